@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+class Material;
+class Texture;
+struct Sprite;
+
+struct Vertex {
+  Vec2 position{0};
+  Vec2 uv{0};
+  /// Multiplies the texture. Red, green and blue above 1 brighten it, which makes a part glow at no cost.
+  Color color;
+};
+
+/// What triangles are filled with. The texture and the material must last until the frame has been drawn.
+struct Paint {
+  /// Null: the material's main texture, or else white.
+  const Texture* texture = nullptr;
+  const Material* material = nullptr;
+  /// Adds light instead of covering. Neither this nor an additive material without a shader ends a batch.
+  bool additive = false;
+};
+
+/// What one camera sees in one frame, back to front. Neighbours with the same texture, shader material, clip and
+/// mask become one draw call. What is out of view or wholly transparent is left out.
+class DrawList {
+public:
+  /// In world space. The corners go round the quad.
+  void AddQuad(const Paint& paint, const std::array<Vertex, 4>& corners);
+  /// Three indices a triangle. Positions go through `world`, and colours are multiplied by `tint`.
+  void AddTriangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                    const Mat4& world = Mat4(1), Color tint = {});
+  /// `rect` is in the space of `world`, here and below. A reversed rectangle mirrors the picture.
+  void AddRect(const Paint& paint, const Mat4& world, const Rect& rect, const Rect& uv, Color color);
+  void AddSprite(const Sprite& sprite, const Mat4& world, const Rect& rect, Color color,
+                 const Material* material = nullptr);
+  /// In nine slices. A design pixel of the border is `borderScale` long; borders shrink where they do not fit.
+  void AddSliced(const Sprite& sprite, const Mat4& world, const Rect& rect, float borderScale, Color color,
+                 const Material* material = nullptr);
+
+  /// Until `Pop`, only what is inside the rectangle's bounding box shows. Clips, masks and tints nest.
+  void PushClip(const Mat4& world, const Rect& rect);
+  /// Until `Pop`, everything is multiplied by the sprite's alpha, sliced when `borderScale` is above zero.
+  /// Of nested masks the innermost gives the shape, and the outer ones clip to their bounds.
+  void PushMask(const Sprite& sprite, const Mat4& world, const Rect& rect, float borderScale = 0);
+  /// Until `Pop`, every colour is multiplied by `tint`.
+  void PushTint(Color tint);
+  void Pop();
+
+  /// Whether any of the rectangle could show: a way to skip building what would be left out.
+  bool IsVisible(const Mat4& world, const Rect& rect) const;
+
+  // The rest is for cameras and the GPU.
+
+  struct Mask {
+    const Sprite* sprite;
+    Mat4 world;
+    Rect rect;
+    float borderScale;
+  };
+
+  struct Batch {
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    Rect clip;
+    int mask = -1;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+  };
+
+  /// Empties the list, keeping its memory. `view` is the part of the world that can be seen.
+  void Reset(const Rect& view);
+  const Rect& View() const { return states_.front().clip; }
+  /// In world space, with premultiplied colours.
+  std::span<const Vertex> Vertices() const { return vertices_; }
+  std::span<const std::uint32_t> Indices() const { return indices_; }
+  std::span<const Batch> Batches() const { return batches_; }
+  std::span<const Mask> Masks() const { return masks_; }
+  /// Pops whatever is still pushed.
+  void PopAll() { states_.resize(1); }
+
+private:
+  struct State {
+    Rect clip;
+    int mask = -1;
+    Color tint;
+  };
+
+  Batch& BatchFor(const Texture* texture, const Material* material);
+
+  std::vector<State> states_{1};
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Batch> batches_;
+  std::vector<Mask> masks_;
+};
+
+}  // namespace Engine
