@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Screen.h"
+
+namespace Engine {
+
+class Window;
+
+struct LaunchOptions {
+  /// With a window and sound, or with neither.
+  bool isOnDesktop = false;
+  /// Empty for the per-user folder.
+  std::filesystem::path dataFolder;
+  /// None for another in each run.
+  std::optional<std::uint64_t> seed;
+  /// Of the picture when there is no window.
+  glm::ivec2 pixelSize = Screen::kDefaultPixelSize;
+  /// Empty for none.
+  std::string firstScene = "Launcher";
+};
+
+/// One run of the engine, from its start to its shutdown. Runs may follow each other in one process, one at a time.
+class Application {
+public:
+  /// Throws an `Error` of one line when the game cannot start.
+  explicit Application(const LaunchOptions& options);
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+  ~Application();
+
+  /// Plays in the window, in real time, until it is closed or the game quits.
+  void Run();
+  /// One frame without its drawing: the clock, the input, the world.
+  static void Step(float seconds);
+
+  /// The run ends after this frame.
+  static void Quit();
+  static bool IsQuitting();
+
+  /// 0 or less for no limit.
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int TargetFrameRate();
+  static void SetVSync(bool on);
+
+  static std::string_view Version();
+
+private:
+  void ShutDown();
+
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#include "engine/platform/Clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+std::string DateTime::ToText() const {
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", year, month, day, hour, minute, second);
+}
+
+namespace Clock {
+namespace {
+
+constexpr int kFirstYearOfTm = 1900;
+
+enum class Source { System, Frames, Held };
+
+Source source = Source::System;
+Ticks offset = 0;  // From the system's clock, or the whole time for the other sources.
+
+Ticks SystemNow() {
+  using Duration = std::chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
+  return kUnixEpochTicks + std::chrono::floor<Duration>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+DateTime Split(Ticks moment, std::tm* (*convert)(const std::time_t*, std::tm*)) {
+  const std::time_t seconds = moment / kTicksPerSecond - kUnixEpochTicks / kTicksPerSecond;
+  std::tm parts{};
+  convert(&seconds, &parts);
+  return {parts.tm_year + kFirstYearOfTm, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+Ticks Join(const DateTime& time, std::time_t (*convert)(std::tm*)) {
+  std::tm parts{.tm_sec = time.second,
+                .tm_min = time.minute,
+                .tm_hour = time.hour,
+                .tm_mday = time.day,
+                .tm_mon = time.month - 1,
+                .tm_year = time.year - kFirstYearOfTm,
+                .tm_isdst = -1};
+  return kUnixEpochTicks + convert(&parts) * kTicksPerSecond;
+}
+
+void Use(Source newSource, Ticks newOffset) {
+  source = newSource;
+  offset = newOffset;
+}
+
+}  // namespace
+
+Ticks Now() {
+  return source == Source::System ? SystemNow() + offset : offset;
+}
+
+DateTime ToUtc(Ticks moment) {
+  return Split(moment, gmtime_r);
+}
+
+DateTime ToLocal(Ticks moment) {
+  return Split(moment, localtime_r);
+}
+
+Ticks FromUtc(const DateTime& time) {
+  return Join(time, timegm);
+}
+
+Ticks FromLocal(const DateTime& time) {
+  return Join(time, std::mktime);
+}
+
+std::optional<Ticks> Parse(std::string_view text) {
+  const std::string whole(text);
+  DateTime time;
+  int length = 0;
+  std::sscanf(whole.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &time.year, &time.month, &time.day, &time.hour, &time.minute,
+              &time.second, &length);
+  if (length == 0 || length != std::ssize(whole) || ToUtc(FromUtc(time)) != time) return std::nullopt;
+  return FromUtc(time);
+}
+
+void UseRealTime() {
+  Use(Source::System, 0);
+}
+
+void FollowGameTime(Ticks start) {
+  Use(Source::Frames, start);
+}
+
+void Hold(Ticks moment) {
+  Use(Source::Held, moment);
+}
+
+void Skip(Ticks span) {
+  offset += span;
+}
+
+void SetTimeZone(const std::string& zone) {
+  setenv("TZ", zone.c_str(), 1);
+  tzset();
+}
+
+void Advance(float seconds) {
+  if (source == Source::Frames) offset += std::llround(static_cast<double>(seconds) * kTicksPerSecond);
+}
+
+}  // namespace Clock
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// 100 ns. A moment is a count of them since 0001-01-01 00:00 UTC.
+using Ticks = std::int64_t;
+
+inline constexpr Ticks kTicksPerMillisecond = 10'000;
+inline constexpr Ticks kTicksPerSecond = 1000 * kTicksPerMillisecond;
+inline constexpr Ticks kTicksPerDay = 86'400 * kTicksPerSecond;
+inline constexpr Ticks kUnixEpochTicks = 621'355'968'000'000'000;
+
+/// A moment as a calendar and a clock show it.
+struct DateTime {
+  int year = 1, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+
+  bool IsSameDate(const DateTime& other) const {
+    return year == other.year && month == other.month && day == other.day;
+  }
+  /// "2024-01-31 23:59:59"
+  std::string ToText() const;
+  bool operator==(const DateTime&) const = default;
+};
+
+/// The wall clock. The local time zone is the system's, or `TZ`.
+namespace Clock {
+
+Ticks Now();
+
+DateTime ToUtc(Ticks moment);
+DateTime ToLocal(Ticks moment);
+Ticks FromUtc(const DateTime& time);
+Ticks FromLocal(const DateTime& time);
+/// Reads "2024-01-01T12:00:00Z"; nothing for any other form or an impossible date.
+std::optional<Ticks> Parse(std::string_view text);
+
+// For tools and tests. These settings outlast a restart of the engine, as time does.
+
+/// The system's clock, which is the default.
+void UseRealTime();
+/// From `start` on, it moves with the frames' unscaled time.
+void FollowGameTime(Ticks start);
+/// It stands still.
+void Hold(Ticks moment);
+/// Moves it either way, whatever it follows.
+void Skip(Ticks span);
+/// An IANA name such as "Asia/Tokyo", or a POSIX rule.
+void SetTimeZone(const std::string& zone);
+
+/// Tells it that a frame has passed.
+void Advance(float seconds);
+
+}  // namespace Clock
+}  // namespace Engine

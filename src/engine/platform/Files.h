@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The player's files. A relative path lies in the data folder. A failure throws an `Error` that names the file.
+namespace Engine::Files {
+
+using Path = std::filesystem::path;
+
+/// The per-user folder for saves and logs, unless another was set. It exists.
+const Path& DataFolder();
+/// Creates the folder. The empty path gives the default back.
+void SetDataFolder(const Path& folder);
+
+bool Exists(const Path& path);
+/// Nothing when the file is absent; throws when it is there and cannot be read.
+std::optional<std::string> Read(const Path& path);
+/// Replaces the file as a whole: after a failure, a kill or a power cut it holds the old bytes or the new ones.
+/// A file that already holds these bytes is left alone, so saving what has not changed costs next to nothing.
+void Write(const Path& path, std::string_view bytes);
+/// Creates the file when it is absent.
+void Append(const Path& path, std::string_view bytes);
+/// Replaces `to` as `Write` does.
+void Copy(const Path& from, const Path& to);
+/// An absent file is no failure.
+void Remove(const Path& path);
+/// With its parents.
+void CreateFolder(const Path& path);
+
+/// Whether `Write` waits for the disk. Runs on throw-away data switch it off.
+void SetFlushing(bool on);
+
+/// For tests: the `nth` step from now, counted from 1, fails; 0 for none. Each opening, writing, flushing and renaming
+/// is a step.
+void FailStep(int nth);
+/// The failure that was asked for has not happened yet.
+bool IsFailurePending();
+
+/// A fresh folder that is deleted with all that it holds.
+class TemporaryFolder {
+public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const Path& GetPath() const { return path_; }
+
+private:
+  Path path_;
+};
+
+}  // namespace Engine::Files
