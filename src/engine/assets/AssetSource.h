@@ -22,6 +22,8 @@ public:
 
   AssetSource(std::string name, std::string place, Reader reader);
   static AssetSource FromBytes(std::string name, std::string bytes);
+  /// The file is not touched until it is read.
+  static AssetSource FromFile(std::string name, std::string file);
 
   const std::string& Name() const { return name_; }
   /// The file, or the bundle and entry, for messages.

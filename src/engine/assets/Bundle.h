@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/AssetSource.h"
+#include "engine/assets/AssetCache.h"
 
 namespace Engine {
 
@@ -23,6 +23,9 @@ public:
   /// These throw an `Error` on a missing or damaged file. `BundleRequest` is their asynchronous form.
   static std::shared_ptr<Bundle> Open(const std::filesystem::path& file);
   static std::shared_ptr<Bundle> FromBytes(std::string name, std::string bytes);
+
+  /// Those that somebody holds, in the order of opening.
+  static std::vector<std::shared_ptr<Bundle>> AllOpen();
 
   /// An empty bundle that `Assets` does not search.
   explicit Bundle(std::string name) : name_(std::move(name)) {}
@@ -44,17 +47,9 @@ public:
   void Add(std::string_view kind, AssetSource source);
 
 private:
-  struct Slot {
-    AssetSource source;
-    std::map<const AssetKind*, std::weak_ptr<void>> loaded;
-    bool isLoading = false;
-  };
-  using Slots = std::map<std::string, Slot, std::less<>>;
-
-  Slot* FindSlot(std::string_view kind, std::string_view name);
-
   std::string name_;
-  std::map<std::string, Slots, std::less<>> kinds_;
+  /// By "Kind/name".
+  std::map<std::string, AssetCache> assets_;
 };
 
 }  // namespace Engine

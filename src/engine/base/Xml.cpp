@@ -47,7 +47,7 @@ private:
 void Append(const XmlElement& element, pugi::xml_node parent) {
   pugi::xml_node node = parent.append_child(element.tag.c_str());
   for (const auto& [name, value] : element.attributes) node.append_attribute(name.c_str()) = value.c_str();
-  node.append_attribute(kPlaceAttribute) = element.place.c_str();
+  if (!element.place.empty()) node.append_attribute(kPlaceAttribute) = element.place.c_str();
   if (!element.text.empty()) node.text() = element.text.c_str();
   for (const XmlElement& child : element.children) Append(child, node);
 }
