@@ -9,7 +9,7 @@ endfunction()
 function(zorvik_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>
-    <ranges> <set> <span> <string> <unordered_map> <variant> <vector>
+    <ranges> <set> <span> <string> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/mat4x4.hpp> <glm/common.hpp> <glm/geometric.hpp>
     <glm/trigonometric.hpp> ${ARGN})
 endfunction()

@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <utility>
+
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Xml.h"
 #include "engine/scene/Fields.h"

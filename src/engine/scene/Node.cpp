@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"

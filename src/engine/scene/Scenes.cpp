@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <utility>
+
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/scene/Node.h"

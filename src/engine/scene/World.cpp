@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Node.h"
