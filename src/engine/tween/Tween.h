@@ -111,20 +111,20 @@ private:
 
   static Tween Start(Owner owner, Ref<Node> node, float seconds, Ease ease, std::function<Motion()> begin);
 
-  template <class Value, class Get, class Set>
-  static Tween Blend(Owner owner, Node& node, Get get, Set set, Value to, float seconds, Ease ease);
+  template <class V, class Get, class Set>
+  static Tween Blend(Owner owner, Node& node, Get get, Set set, V to, float seconds, Ease ease);
   template <class Change>
   Tween With(Change change) const;
 
   std::weak_ptr<TweenState> state_;
 };
 
-template <class Value, class Get, class Set>
-Tween Tween::Blend(Owner owner, Node& node, Get get, Set set, Value to, float seconds, Ease ease) {
+template <class V, class Get, class Set>
+Tween Tween::Blend(Owner owner, Node& node, Get get, Set set, V to, float seconds, Ease ease) {
   return Start(std::move(owner), node, seconds, ease, [=] {
-    const Value from = get();
+    const V from = get();
     Motion motion{[=](float t) { set(t == 1 ? to : Lerp(from, to, t)); }};
-    if constexpr (!std::is_same_v<Value, Color>) motion.distance = glm::distance(from, to);
+    if constexpr (!std::is_same_v<V, Color>) motion.distance = glm::distance(from, to);
     return motion;
   });
 }
