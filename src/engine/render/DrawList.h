@@ -27,6 +27,8 @@ struct Paint {
   const Material* material = nullptr;
   /// Adds light instead of covering. Neither this nor an additive material without a shader ends a batch.
   bool additive = false;
+  /// The part of the texture that is the picture, for shaders that ask.
+  Rect spriteRect{Vec2(0), Vec2(1)};
 };
 
 /// What one camera sees in one frame, back to front. Neighbours with the same texture, shader material, clip and
@@ -70,6 +72,7 @@ public:
   struct Batch {
     const Texture* texture = nullptr;
     const Material* material = nullptr;
+    Rect spriteRect{Vec2(0), Vec2(1)};
     Rect clip;
     int mask = -1;
     std::uint32_t firstIndex = 0;
@@ -94,9 +97,9 @@ private:
     Color tint;
   };
 
-  Batch& BatchFor(const Texture* texture, const Material* material);
+  Batch& BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect);
 
-  std::vector<State> states_{1};
+  std::vector<State> states_ = std::vector<State>(1);
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Batch> batches_;

@@ -25,6 +25,9 @@ public:
   };
 
   static constexpr std::string_view kAssetKind = "Shader";
+  /// The uniform that holds the corners of the sprite within its texture.
+  static constexpr char kSpriteRect[] = "_SpriteRect";
+
   static std::shared_ptr<Shader> Load(const AssetSource& source);
   /// Null when no open bundle has it.
   static std::shared_ptr<Shader> Find(std::string_view name);
@@ -35,10 +38,12 @@ public:
   int PassCount() const { return static_cast<int>(passes_.size()); }
   /// Throws when there is no such pass.
   const Pass& GetPass(int index) const;
+  bool ReadsSpriteRect() const { return readsSpriteRect_; }
 
 private:
   std::string name_;
   std::vector<Pass> passes_;
+  bool readsSpriteRect_ = false;
 };
 
 }  // namespace Engine

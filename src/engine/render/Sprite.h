@@ -15,7 +15,7 @@ struct Sprite {
   static constexpr float kDefaultPixelsPerUnit = 100;
 
   static std::shared_ptr<Sprite> Load(const AssetSource& source);
-  /// The whole texture, a design pixel for each texel.
+  /// The whole texture, a design pixel for each texel. Null for a null texture.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
 
   /// In world units, around the pivot.

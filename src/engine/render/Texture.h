@@ -48,6 +48,7 @@ public:
   int Height() const { return height_; }
   Vec2 Size() const { return {width_, height_}; }
   Rect UvOf(TexelRect area) const;
+  bool Contains(TexelRect area) const;
 
   void SetWrap(WrapMode wrap) { wrap_ = wrap; }
   WrapMode Wrap() const { return wrap_; }
@@ -60,6 +61,8 @@ public:
   Gl::TextureObject& Upload() const;
 
 private:
+  std::size_t RowBytes() const;
+
   std::string name_;
   int width_;
   int height_;

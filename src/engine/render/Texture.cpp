@@ -1,0 +1,110 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/AssetSource.h"
+#include "engine/assets/Bitmap.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/render/gl/Context.h"
+#include "engine/render/gl/TextureObject.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view kJpegSignature = "\xFF\xD8";
+
+int TexelBytes(TextureFormat format) {
+  return format == TextureFormat::Rgba ? sizeof(Pixel) : 1;
+}
+
+void Premultiply(std::span<std::uint8_t> rgba) {
+  for (std::size_t at = 0; at < rgba.size(); at += sizeof(Pixel)) {
+    for (std::uint8_t& channel : rgba.subspan(at, 3)) channel = (channel * rgba[at + 3] + 127) / 255;
+  }
+}
+
+/// Adds the asset's place to a decoder's error.
+template <class Read>
+auto Reading(const AssetSource& source, Read read) {
+  try {
+    return read();
+  } catch (const Error& error) {
+    source.Fail(error.what());
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Load(const AssetSource& source) {
+  const std::string head = source.Head(Bitmap::kHeaderBytes);
+  // A JPEG's size may be anywhere in it.
+  const auto size =
+      Reading(source, [&] { return Bitmap::Measure(head.starts_with(kJpegSignature) ? source.Bytes() : head); });
+  auto texture = std::make_shared<Texture>(size.width, size.height, TextureFormat::Rgba, source.Name());
+  texture->decode_ = [source, size] {
+    Bitmap bitmap = Reading(source, [&] { return Bitmap::Decode(source.Bytes()); });
+    if (bitmap.Width() != size.width || bitmap.Height() != size.height) source.Fail("its size has changed");
+    bitmap.Premultiply();
+    bitmap.FlipVertically();
+    return bitmap;
+  };
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFileBytes(std::string name, std::string bytes) {
+  return Load(AssetSource::FromBytes(std::move(name), std::move(bytes)));
+}
+
+Texture::Texture(int width, int height, TextureFormat format, std::string name)
+    : name_(std::move(name)), width_(width), height_(height), format_(format) {
+  if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::kMaxSide) {
+    throw Error("texture \"{}\" cannot be {} x {}", name_, width, height);
+  }
+}
+
+Texture::~Texture() = default;
+
+Rect Texture::UvOf(TexelRect area) const {
+  return {Vec2(area.x, height_ - area.y - area.height) / Size(), Vec2(area.x + area.width, height_ - area.y) / Size()};
+}
+
+bool Texture::Contains(TexelRect area) const {
+  return std::min({area.x, area.y, area.width, area.height}) >= 0 && area.width <= width_ - area.x &&
+         area.height <= height_ - area.y;
+}
+
+void Texture::SetPixels(TexelRect area, std::span<const std::uint8_t> pixels) {
+  const std::size_t areaRowBytes = static_cast<std::size_t>(area.width) * TexelBytes(format_);
+  if (decode_ || !Contains(area) || pixels.size() != areaRowBytes * area.height) {
+    throw Error("these pixels do not fit texture \"{}\"", name_);
+  }
+  pixels_.resize(RowBytes() * height_);
+  const int end = height_ - area.y;
+  for (int row = 0; row < area.height; ++row) {
+    const auto to =
+        std::span(pixels_).subspan((end - 1 - row) * RowBytes() + area.x * TexelBytes(format_), areaRowBytes);
+    std::ranges::copy(pixels.subspan(row * areaRowBytes, areaRowBytes), to.begin());
+    if (format_ == TextureFormat::Rgba) Premultiply(to);
+  }
+  staleFrom_ = staleFrom_ < staleTo_ ? std::min(staleFrom_, end - area.height) : end - area.height;
+  staleTo_ = std::max(staleTo_, end);
+}
+
+Gl::TextureObject& Texture::Upload() const {
+  if (!object_ || !object_->IsValid()) {
+    Gl::Context::Require();
+    Bitmap decoded;
+    if (decode_) Guarded([&] { decoded = decode_(); });  // A damaged picture is reported once, and stays clear.
+    const void* pixels = pixels_.empty() ? nullptr : pixels_.data();
+    if (!decoded.IsEmpty()) pixels = decoded.Pixels().data();
+    object_ = std::make_unique<Gl::TextureObject>(width_, height_, format_, pixels);
+  } else if (staleFrom_ < staleTo_) {
+    object_->SetRows(staleFrom_, staleTo_ - staleFrom_, &pixels_[staleFrom_ * RowBytes()]);
+  }
+  staleFrom_ = staleTo_ = 0;
+  return *object_;
+}
+
+std::size_t Texture::RowBytes() const {
+  return static_cast<std::size_t>(width_) * TexelBytes(format_);
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/base/Strings.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/Surface.h"
+
+namespace Engine::Gl {
+
+/// Turns draw lists into draw calls. It keeps the buffers and the compiled programs of the present context.
+class Device {
+public:
+  /// Makes the context if need be.
+  static Device& Get();
+
+  Device();
+
+  void Draw(const DrawList& list, const Mat4& worldToClip, const Surface& surface);
+  void Blit(const Texture& source, const Surface& surface, const Material* material, int pass);
+
+  /// What was drawn since the last call.
+  Graphics::FrameStats TakeStats();
+
+private:
+  /// A shader that does not compile is reported once, and the default one stands in for it.
+  const Program& ProgramFor(std::string_view name, std::string_view code, bool isMasked);
+  const Program& Prepare(const DrawList::Batch& batch, int pass, BlendMode blend, const Mat4& worldToClip);
+  void Submit(const DrawList::Batch& batch);
+
+  int generation_;
+  Texture white_{1, 1, TextureFormat::Rgba, "white"};
+  std::array<StringMap<std::optional<Program>>, 2> programs_;  // By whether masked, then by code.
+  Graphics::FrameStats stats_;
+};
+
+}  // namespace Engine::Gl
