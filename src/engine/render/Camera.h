@@ -6,7 +6,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Layer.h"
 
 namespace Engine {
 
@@ -54,10 +54,6 @@ public:
   Mat4 WorldToClip() const;
 
   void Describe(Fields& fields) override;
-
-protected:
-  void OnEnable() override;
-  void OnDisable() override;
 
 private:
   Mat4 ClipToWorld() const;

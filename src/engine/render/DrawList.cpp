@@ -44,10 +44,6 @@ struct Fill {
   Vec2 uvOffset{0};
 };
 
-Paint PaintOf(const Sprite& sprite, const Material* material) {
-  return {.texture = sprite.texture.get(), .material = material, .spriteRect = sprite.uv};
-}
-
 Rect PartOf(const Rect& whole, const Rect& fractions) {
   return {whole.min + whole.Size() * fractions.min, whole.min + whole.Size() * fractions.max};
 }
@@ -58,6 +54,10 @@ Rect SliceAt(const Rect& middle, int column, int row) {
 }
 
 }  // namespace
+
+Paint Paint::Of(const Sprite& sprite, const Material* material) {
+  return {.texture = sprite.texture.get(), .material = material, .spriteRect = sprite.uv};
+}
 
 void DrawList::AddQuad(const Paint& paint, const std::array<Vertex, 4>& corners) {
   AddTriangles(paint, corners, kQuadIndices);
@@ -95,7 +95,7 @@ void DrawList::AddRect(const Paint& paint, const Mat4& world, const Rect& rect, 
 
 void DrawList::AddSprite(const Sprite& sprite, const Mat4& world, const Rect& rect, Color color,
                          const Material* material) {
-  AddRect(PaintOf(sprite, material), world, rect, sprite.uv, color);
+  AddRect(Paint::Of(sprite, material), world, rect, sprite.uv, color);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Mat4& world, const Rect& rect, float borderScale, Color color,
@@ -106,7 +106,7 @@ void DrawList::AddSliced(const Sprite& sprite, const Mat4& world, const Rect& re
       const Rect part = SliceAt(slice.inRect, column, row);
       if (part.IsEmpty()) continue;
       const Rect uv = PartOf(sprite.uv, SliceAt(slice.inSprite, column, row));
-      AddRect(PaintOf(sprite, material), world, PartOf(rect, part), uv, color);
+      AddRect(Paint::Of(sprite, material), world, PartOf(rect, part), uv, color);
     }
   }
 }

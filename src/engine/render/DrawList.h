@@ -22,6 +22,8 @@ struct Vertex {
 
 /// What triangles are filled with. The texture and the material must last until the frame has been drawn.
 struct Paint {
+  static Paint Of(const Sprite& sprite, const Material* material = nullptr);
+
   /// Null: the material's main texture, or else white.
   const Texture* texture = nullptr;
   const Material* material = nullptr;

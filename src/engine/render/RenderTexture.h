@@ -17,9 +17,8 @@ public:
   /// One from a pool, holding anything. It returns to the pool when the last pointer to it is dropped.
   static std::shared_ptr<RenderTexture> Temporary(int width, int height);
 
-  /// Called after every frame: frees the temporaries that have not been asked for in a while.
+  /// Called before every frame: frees the temporaries that have not been asked for in a while.
   static void AgeTemporaries();
-  static void DropTemporaries();
 };
 
 }  // namespace Engine

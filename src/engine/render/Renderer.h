@@ -30,6 +30,7 @@ public:
 private:
   int sortingOrder_ = 0;
   std::shared_ptr<Material> material_;
+  std::weak_ptr<Material> ownCopy_;
 };
 
 }  // namespace Engine

@@ -19,13 +19,21 @@ Shader::Shader(const XmlElement& xml) : name_(xml.Require("name")) {
       common += child.text + '\n';
     } else if (child.tag == "pass") {
       child.AllowOnly({"blend"});
-      passes_.push_back({common + child.text, child.Get<std::optional<BlendMode>>("blend", {})});
-      readsSpriteRect_ |= Contains(passes_.back().code, kSpriteRect);
+      AddPass({common + child.text, child.Get<std::optional<BlendMode>>("blend", {})});
     } else {
       child.Fail("a shader holds only <common> and <pass>");
     }
   }
   if (passes_.empty()) xml.Fail("needs a <pass>");
+}
+
+Shader::Shader(std::string name, std::string code) : name_(std::move(name)) {
+  AddPass({std::move(code)});
+}
+
+void Shader::AddPass(Pass pass) {
+  readsSpriteRect_ |= Contains(pass.code, kSpriteRect);
+  passes_.push_back(std::move(pass));
 }
 
 const Shader::Pass& Shader::GetPass(int index) const {

@@ -33,6 +33,8 @@ public:
   static std::shared_ptr<Shader> Find(std::string_view name);
 
   explicit Shader(const XmlElement& xml);
+  /// With one pass.
+  Shader(std::string name, std::string code);
 
   const std::string& Name() const { return name_; }
   int PassCount() const { return static_cast<int>(passes_.size()); }
@@ -41,6 +43,8 @@ public:
   bool ReadsSpriteRect() const { return readsSpriteRect_; }
 
 private:
+  void AddPass(Pass pass);
+
   std::string name_;
   std::vector<Pass> passes_;
   bool readsSpriteRect_ = false;

@@ -1,0 +1,111 @@
+#include "engine/render/FramePainter.h"
+
+#include <tuple>
+
+#include "engine/base/Diagnostics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/Device.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+PostEffect* AsRunningEffect(const std::unique_ptr<Component>& component) {
+  return component->IsActiveAndEnabled() ? dynamic_cast<PostEffect*>(component.get()) : nullptr;
+}
+
+bool HasEffects(const Camera& camera) {
+  return std::ranges::any_of(camera.GetNode().Components(), AsRunningEffect);
+}
+
+/// An effect that throws leaves the picture as it was.
+void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture>& picture) {
+  for (const auto& component : camera.GetNode().Components()) {
+    PostEffect* const effect = AsRunningEffect(component);
+    if (!effect) continue;
+    Guarded([&] {
+      auto result = RenderTexture::Temporary(picture->Width(), picture->Height());
+      effect->OnRenderImage(picture, *result);
+      picture = std::move(result);
+    });
+  }
+}
+
+}  // namespace
+
+void FramePainter::Paint(const Gl::Surface& screen) {
+  renderers_.clear();
+  cameras_.clear();
+  Collect(World::Root());
+  Sort();
+
+  std::span<const CameraEntry> rest = cameras_;
+  while (!rest.empty() && rest.front().camera->TargetTexture()) {
+    const auto& target = rest.front().camera->TargetTexture();
+    const auto others =
+        std::ranges::find_if(rest, [&](const CameraEntry& entry) { return entry.camera->TargetTexture() != target; });
+    PaintTarget({rest.begin(), others}, Gl::Surface(*target), Color::Clear());
+    rest = {others, rest.end()};
+  }
+  PaintTarget(rest, screen, Color::Black());
+}
+
+void FramePainter::Collect(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (auto* const renderer = dynamic_cast<Renderer*>(component.get())) {
+      renderers_.push_back(
+          {renderer->SortingOrder(), -node.WorldMatrix()[3].z, renderers_.size(), node.GetLayer(), renderer});
+    } else if (typeid(*component) == typeid(Camera)) {
+      cameras_.push_back({cameras_.size(), static_cast<Camera*>(component.get())});
+    }
+  }
+  for (int index = 0; index < node.ChildCount(); ++index) {
+    if (node.Child(index).IsActive()) Collect(node.Child(index));
+  }
+}
+
+// The place in the tree is part of each key, because a stable sort would allocate.
+void FramePainter::Sort() {
+  std::ranges::sort(renderers_, {}, [](const RendererEntry& entry) {
+    return std::tuple(entry.order, entry.nearness, entry.treeIndex);
+  });
+  std::ranges::sort(cameras_, {}, [](const CameraEntry& entry) {
+    return std::tuple(!entry.camera->TargetTexture(), entry.camera->Depth(), entry.treeIndex);
+  });
+}
+
+void FramePainter::PaintTarget(std::span<const CameraEntry> cameras, const Gl::Surface& target, Color blank) {
+  // Effects have to read the picture, so it stays in a texture for as long as any is still to come.
+  auto effectsToCome =
+      std::ranges::count_if(cameras, [](const CameraEntry& entry) { return HasEffects(*entry.camera); });
+  auto picture = effectsToCome > 0 ? RenderTexture::Temporary(target.Size().x, target.Size().y) : nullptr;
+  const auto surface = [&] { return picture ? Gl::Surface(*picture) : target; };
+
+  if (cameras.empty() || cameras.front().camera->GetClearMode() == ClearMode::Keep) surface().Clear(blank);
+  for (const CameraEntry& entry : cameras) {
+    PaintCamera(*entry.camera, surface());
+    if (!picture || !HasEffects(*entry.camera)) continue;
+    ApplyEffects(*entry.camera, picture);
+    if (--effectsToCome == 0) {
+      target.CopyFrom(surface());
+      picture = nullptr;
+    }
+  }
+}
+
+void FramePainter::PaintCamera(const Camera& camera, const Gl::Surface& surface) {
+  if (camera.GetClearMode() == ClearMode::Color) surface.Clear(camera.Background());
+  list_.Reset(camera.ViewBounds());
+  for (const RendererEntry& entry : renderers_) {
+    if (!camera.Sees(entry.layer)) continue;
+    Guarded([&] { entry.renderer->Draw(list_); });
+    list_.PopAll();
+  }
+  Gl::Device::Get().Draw(list_, camera.WorldToClip(), surface);
+}
+
+}  // namespace Engine

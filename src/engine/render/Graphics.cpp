@@ -1,0 +1,81 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/assets/Bitmap.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/FramePainter.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Context.h"
+#include "engine/render/gl/Device.h"
+
+namespace Engine::Graphics {
+namespace {
+
+FrameStats lastFrame;
+
+void Paint(const Gl::Surface& screen) {
+  static FramePainter painter;
+  painter.Paint(screen);
+  lastFrame = Gl::Device::Get().TakeStats();
+}
+
+std::shared_ptr<RenderTexture> PaintOffScreen() {
+  auto screen = RenderTexture::Temporary(Screen::PixelSize().x, Screen::PixelSize().y);
+  Paint(Gl::Surface(*screen));
+  return screen;
+}
+
+void PaintWindow() {
+  const glm::ivec2 window = Gl::Context::WindowPixels();
+  if (window != Screen::PixelSize()) Gl::Surface::InWindow(window).Clear(Color::Black());
+  Paint(Gl::Surface::InWindow(Screen::PixelSize()));
+}
+
+}  // namespace
+
+void PrepareForWindow() {
+  Gl::Context::RequestAttributes();
+}
+
+void AttachWindow(SDL_Window* window) {
+  Gl::Context::Attach(window);
+}
+
+void DetachWindow() {
+  Gl::Context::Detach();
+}
+
+void SetVSync(bool on) {
+  Gl::Context::SetVSync(on);
+}
+
+void DrawFrame() {
+  RenderTexture::AgeTemporaries();
+  if (Gl::Context::HasWindow()) {
+    PaintWindow();
+    Gl::Context::Present();
+  } else {
+    PaintOffScreen();
+    glFinish();
+  }
+}
+
+Bitmap Capture() {
+  RenderTexture::AgeTemporaries();
+  Bitmap picture = ReadPixels(*PaintOffScreen());
+  for (Pixel& pixel : picture.Pixels()) pixel.a = 255;
+  return picture;
+}
+
+Bitmap ReadPixels(const RenderTexture& texture) {
+  return Gl::Surface(texture).Read();
+}
+
+FrameStats LastFrame() {
+  return lastFrame;
+}
+
+void Blit(const Texture& source, RenderTexture& destination, const Material* material, int pass) {
+  Gl::Device::Get().Blit(source, Gl::Surface(destination), material, pass);
+}
+
+}  // namespace Engine::Graphics
