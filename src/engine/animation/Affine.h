@@ -27,6 +27,7 @@ struct Affine {
   static Affine Of(const Mat4& matrix) { return {matrix[0], matrix[1], matrix[3]}; }
   Mat4 ToMatrix() const { return {Vec4(x, 0, 0), Vec4(y, 0, 0), Vec4(0, 0, 1, 0), Vec4(origin, 0, 1)}; }
 
+  Affine Scaled(float factor) const { return {x * factor, y * factor, origin}; }
   Vec2 Direction(Vec2 vector) const { return x * vector.x + y * vector.y; }
   Vec2 Point(Vec2 point) const { return Direction(point) + origin; }
   Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), Point(inner.origin)}; }

@@ -3,8 +3,8 @@
 namespace Engine {
 namespace {
 
-KeyText ParseKey(std::string_view text) {
-  KeyText key;
+KeyText ParseKey(std::string_view text, Ease defaultEase) {
+  KeyText key{.ease = defaultEase};
   if (const auto colon = text.find(':'); colon != std::string_view::npos) {
     ParseValue(text.substr(0, colon), key.time);
     text.remove_prefix(colon + 1);
@@ -21,10 +21,10 @@ KeyText ParseKey(std::string_view text) {
 
 }  // namespace
 
-std::vector<KeyText> SplitKeys(std::string_view text) {
+std::vector<KeyText> SplitKeys(std::string_view text, Ease defaultEase) {
   std::vector<KeyText> keys;
   for (const std::string_view item : Split(text, ',')) {
-    if (!Trim(item).empty()) keys.push_back(ParseKey(item));
+    if (!Trim(item).empty()) keys.push_back(ParseKey(item, defaultEase));
   }
   if (!std::ranges::is_sorted(keys, {}, &KeyText::time)) throw Error("the keys \"{}\" are not in time order", text);
   return keys;

@@ -21,10 +21,17 @@ struct KeyFrames {
 
   std::vector<Key> keys;
 
+  explicit operator bool() const { return !keys.empty(); }
   float Duration() const { return keys.empty() ? 0 : keys.back().time; }
 
-  T Evaluate(float time) const {
-    if (keys.empty()) return T{};
+  /// The value of the key last passed, for what cannot be blended. There must be a key.
+  const T& Held(float time) const {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    return (next == keys.begin() ? next : std::prev(next))->value;
+  }
+
+  T Evaluate(float time, const T& withoutKeys = {}) const {
+    if (keys.empty()) return withoutKeys;
     const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (next == keys.begin()) return next->value;
     const Key& last = *std::prev(next);
@@ -42,12 +49,12 @@ struct KeyText {
   Ease ease = Ease::Linear;
 };
 
-std::vector<KeyText> SplitKeys(std::string_view text);
+std::vector<KeyText> SplitKeys(std::string_view text, Ease defaultEase = Ease::Linear);
 
 template <class T>
-void ParseValue(std::string_view text, KeyFrames<T>& frames) {
+void ParseValue(std::string_view text, KeyFrames<T>& frames, Ease defaultEase = Ease::Linear) {
   frames.keys.clear();
-  for (const KeyText& key : SplitKeys(text)) {
+  for (const KeyText& key : SplitKeys(text, defaultEase)) {
     ParseValue(key.value, frames.keys.emplace_back(typename KeyFrames<T>::Key{key.time, T{}, key.ease}).value);
   }
 }

@@ -166,9 +166,8 @@ AttachmentPtr SkeletonPlayer::AttachmentOf(int slot) const {
   return attachment ? attachment : data_->skins.front()->Find(slot, name);
 }
 
-void SkeletonPlayer::DrawSkeleton(DrawList& list, const Mat4& world, Color tint, const Material* material) {
+void SkeletonPlayer::DrawSkeleton(DrawList& list, const Affine& frame, Color tint, const Material* material) {
   const SkeletonPose& pose = Pose();
-  const Affine toWorld = Affine::Of(world);
   for (int index = 0; index < std::ssize(data_->slots); ++index) {
     const AttachmentPtr attachment = AttachmentOf(index);
     if (!attachment || !attachment->sprite) continue;
@@ -177,7 +176,7 @@ void SkeletonPlayer::DrawSkeleton(DrawList& list, const Mat4& world, Color tint,
     const Sprite& sprite = *attachment->sprite;
     const float brightness = 1 + GlowOf(sprite);
     const Color color = pose.Slot(index).color * tint * Color{brightness, brightness, brightness};
-    const Affine transform = toWorld * pose.BoneTransform(slot.bone) * Affine::Of(attachment->placement);
+    const Affine transform = frame * pose.BoneTransform(slot.bone) * Affine::Of(attachment->placement);
     const Rect region{-attachment->pivot * attachment->size, (1.0f - attachment->pivot) * attachment->size};
     list.AddRect({sprite.texture.get(), material, slot.isAdditive}, transform.ToMatrix(), region, sprite.uv, color);
   }

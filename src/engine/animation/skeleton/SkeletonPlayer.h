@@ -71,8 +71,8 @@ protected:
   /// Starts the template's animation over, unless code has played another since: pooled effects rely on it.
   void ReplayStartAnimation();
   void AdvanceOneFrame();
-  /// `world` takes design pixels to the world.
-  void DrawSkeleton(DrawList& list, const Mat4& world, Color tint, const Material* material);
+  /// `frame` takes design pixels to the world.
+  void DrawSkeleton(DrawList& list, const Affine& frame, Color tint, const Material* material);
 
 private:
   using EntryPtr = std::shared_ptr<TrackEntry>;
