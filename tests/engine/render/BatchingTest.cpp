@@ -1,0 +1,82 @@
+#include <cstdlib>
+#include <new>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/engine/DrawingTest.h"
+
+namespace {
+
+thread_local int allocations = 0;
+
+}  // namespace
+
+// Every form that pairs with the plain `delete` is replaced, or the address sanitizer would see a mismatch.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size ? size : 1);
+}
+
+void* operator new(std::size_t size) {
+  void* const memory = operator new(size, std::nothrow);
+  return memory ? memory : throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+  operator delete(memory);
+}
+
+namespace Engine {
+namespace {
+
+class Orbiter final : public SpriteRenderer {
+public:
+  float angle = 0;
+
+private:
+  void Update() override {
+    angle += 0.01f;
+    GetNode().SetLocalPosition(Vec2(std::cos(angle), std::sin(angle * 1.3f)) * 4.0f);
+  }
+};
+
+using BatchingTest = DrawingTest;
+
+TEST_F(BatchingTest, MovingSpritesOfOneAtlasTakeOneCallAndNoAllocation) {
+  constexpr int kSprites = 500;
+  Assets::SupplyXml(R"(<Assets>
+    <Sprite name="red" texture="quarters" rect="0 0 50 50"/>
+    <Sprite name="green" texture="quarters" rect="50 0 50 50"/>
+    <SpriteAtlas name="atlas"><sprite name="red"/><sprite name="green"/></SpriteAtlas>
+  </Assets>)");
+  const auto atlas = Assets::Get<SpriteAtlas>("atlas");
+  Spawn("<Camera name='camera'/>");
+  for (int index = 0; index < kSprites; ++index) {
+    const auto sprite = Node::Create("sprite")->Add<Orbiter>();
+    sprite->angle = index;
+    sprite->SetSprite(atlas->GetSprite(index % 2 ? "red" : "green"));
+    sprite->SetSortingOrder(index % 7);
+  }
+  const auto allocationsOver = [](int frames) {
+    const int before = allocations;
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      Graphics::DrawFrame();
+    }
+    return allocations - before;
+  };
+
+  EXPECT_GT(allocationsOver(3), 0);
+  EXPECT_EQ(allocationsOver(10), 0);
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
+  EXPECT_EQ(Graphics::LastFrame().triangles, 2 * kSprites);
+}
+
+}  // namespace
+}  // namespace Engine
