@@ -8,6 +8,7 @@
 #include "engine/assets/Manifest.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/scene/World.h"
 
 namespace Engine::Assets {
 namespace {
@@ -21,6 +22,7 @@ struct Library {
 };
 
 std::optional<Library> library;
+const World::Hook kShutDown(Stage::ShutDown, &Reset);
 
 std::filesystem::path FileOf(std::string_view bundleName) {
   return Resources::ContentRoot() / "bundles" / bundleName;

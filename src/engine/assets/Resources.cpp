@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/AssetCache.h"
+#include "engine/scene/World.h"
 
 namespace Engine::Resources {
 namespace {
@@ -18,6 +19,7 @@ fs::path contentRoot;
 fs::path overlay;
 std::optional<Index> files;
 Index supplied;
+const World::Hook kShutDown(Stage::ShutDown, &Reset);
 
 std::string NameOf(std::string_view path) {
   return fs::path(path).filename();
