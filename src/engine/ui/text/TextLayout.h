@@ -3,25 +3,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/ui/layout/Alignment.h"
-#include "engine/ui/text/Font.h"
 #include "engine/ui/text/RichText.h"
+#include "engine/ui/text/TextStyle.h"
 
 namespace Engine {
-
-/// What a text that is too large for its box shrinks to: nothing, the box's width, or its width and height.
-ENGINE_ENUM(TextFit, None, Width, Box);
-
-/// How characters are arranged in a box.
-struct TextFormat {
-  Alignment alignment = Alignment::Center;
-  bool wrap = false;
-  TextFit fit = TextFit::Width;
-  /// A factor on the distance between lines.
-  float lineSpacing = 1;
-
-  bool operator==(const TextFormat&) const = default;
-};
 
 /// Measures a text once, and then breaks it into lines and places it in any box.
 class TextLayout {
