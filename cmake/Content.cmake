@@ -23,4 +23,12 @@ add_custom_target(content ALL
   COMMENT "Packing content"
   VERBATIM)
 
+zorvik_sources(check_sources ${PROJECT_SOURCE_DIR}/tools/check)
+add_executable(zorvik-check ${check_sources})
+target_include_directories(zorvik-check PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+target_link_libraries(zorvik-check PRIVATE engine game)
+
+add_custom_target(check ALL COMMAND zorvik-check COMMENT "Checking content" VERBATIM)
+add_dependencies(check content)
+
 install(DIRECTORY ${CMAKE_BINARY_DIR}/share/zorvik DESTINATION share PATTERN .stamp EXCLUDE)

@@ -1,37 +1,17 @@
-#include <bit>
 #include <cmath>
 
 #include "engine/base/Error.h"
+#include "engine/base/Utf8.h"
 #include "engine/json/JsonValue.h"
 
 namespace Engine {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr char32_t kLastCharacter = 0x10FFFF;
 constexpr char32_t kHighSurrogate = 0xD800;
 constexpr char32_t kLowSurrogate = 0xDC00;
-constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr std::string_view kEscaped = "\"\\\b\t\n\f\r";
 constexpr std::string_view kEscapeLetters = "\"\\btnfr";
-
-/// Bytes that are not UTF-8 give the replacement character, so that whatever is written can be read again.
-char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacement;
-  char32_t character = lead & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-    character = character << 6 | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  const bool isSurrogate = character >= kHighSurrogate && character <= kLastSurrogate;
-  return isSurrogate || character > kLastCharacter ? kReplacement : character;
-}
 
 void PrintUnit(std::uint32_t unit, std::string& out) {
   out += fmt::format("\\u{:04X}", unit);
@@ -41,7 +21,7 @@ void PrintString(std::string_view text, std::string& out) {
   out += '"';
   while (!text.empty()) {
     const std::size_t escape = kEscaped.find(text.front());
-    const char32_t character = TakeCharacter(text);
+    const char32_t character = Utf8::TakeFirst(text);
     if (escape != std::string_view::npos) {
       out += {'\\', kEscapeLetters[escape]};
     } else if (character >= ' ' && character <= '~') {

@@ -97,7 +97,7 @@ void AddPage(Build& build, const Page& page) {
     XmlElement sprite = picture->sprite;
     sprite.Set("texture", page.name);
     sprite.Set("rect", fmt::format("{} {} {} {}", rect.x, rect.y, rect.z, rect.w));
-    if (page.reduction == 1) {
+    if (page.reduction == 1 && !picture->isCopy) {
       build.work.Try([&] { build.output.AddAsset(page.bundle, sprite.tag, sprite); });
     } else {
       build.output.AddCopy(page.bundle, fmt::format("Sprite/{}.xml", picture->name), sprite.ToXml());

@@ -27,6 +27,8 @@ struct Picture {
   std::string bundle;
   /// Empty when it has a texture of its own.
   std::string atlas;
+  /// The same sprite is at home elsewhere.
+  bool isCopy = false;
   /// Its `<Sprite>`, still without a texture and a place in it.
   XmlElement sprite;
   Bitmap::Size texels;

@@ -114,6 +114,16 @@ Picture PictureOf(const SvgFile& svg, const SvgFile::Symbol& source, const Value
   return picture;
 }
 
+/// `home` is "bundle:atlas".
+Picture CopyOf(Picture picture, std::string_view home) {
+  const std::vector<std::string_view> names = Engine::Split(home, ':');
+  if (names.size() != 2 || names[0] == kRoleBundle) picture.sprite.Fail(fmt::format("cannot be copied to {}", home));
+  picture.bundle = names[0];
+  picture.atlas = names[1];
+  picture.isCopy = true;
+  return picture;
+}
+
 }  // namespace
 
 std::vector<Picture> ReadSheet(const Path& file, const std::string& defaultAtlas) {
@@ -122,7 +132,10 @@ std::vector<Picture> ReadSheet(const Path& file, const std::string& defaultAtlas
   std::vector<Picture> pictures;
   for (const SvgFile::Symbol& symbol : svg.symbols) {
     for (const Values& values : Combinations(svg, symbol.element)) {
-      pictures.push_back(PictureOf(svg, symbol, values, defaultAtlas));
+      const Picture picture = PictureOf(svg, symbol, values, defaultAtlas);
+      pictures.push_back(picture);
+      for (const std::string& home : symbol.element.Get("data-also", Names()))
+        pictures.push_back(CopyOf(picture, home));
     }
   }
   return pictures;

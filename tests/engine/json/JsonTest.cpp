@@ -1,0 +1,95 @@
+#include "engine/json/Json.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Error.h"
+#include "engine/base/OrderedMap.h"
+
+namespace Engine {
+namespace {
+
+enum class Mood { Calm, Merry = 4 };
+
+struct Save {
+  int count = 7;
+  std::int64_t ticks = 0;
+  float scale = 0;
+  bool isOpen = false;
+  Mood mood = Mood::Calm;
+  std::optional<std::string> name;
+  std::optional<std::vector<int>> days;
+  OrderedMap<std::string, int> items;
+  std::vector<Save> children;
+
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar("count", count);
+    ar("ticks", ticks);
+    ar("scale", scale);
+    ar("isOpen", isOpen);
+    ar("mood", mood);
+    ar("name", name);
+    ar("days", days);
+    ar("items", items);
+    ar("children", children);
+  }
+};
+
+TEST(JsonTest, WritesFieldsAndMapsInOrderAndKeepsNullApartFromEmpty) {
+  const std::string text =
+      R"({"count":-1,"ticks":638397072000000001,"scale":0.1,"isOpen":true,"mood":4,"name":"","days":[],)"
+      R"("items":{"b":2,"a":1},"children":[{"count":7,"ticks":0,"scale":0.0,"isOpen":false,"mood":0,"name":null,)"
+      R"("days":null,"items":{},"children":[]}]})";
+  const Save save{-1,      638397072000000001, 0.1f, true, Mood::Merry, "", std::vector<int>(), {{"b", 2}, {"a", 1}},
+                  {Save()}};
+  EXPECT_EQ(Json::Write(save), text);
+  EXPECT_EQ(Json::Write(Json::Read<Save>(text)), text);
+}
+
+TEST(JsonTest, AbsentPropertiesKeepDefaultsAndIntegersWiden) {
+  const auto save = Json::Read<Save>(R"({"scale":2,"ticks":5,"items":null})");
+  EXPECT_EQ(save.count, 7);
+  EXPECT_EQ(save.scale, 2);
+  EXPECT_EQ(save.ticks, 5);
+  EXPECT_EQ(Json::Write(Json::Read<OrderedMap<int, bool>>(R"({"9":true,"1":false})")), R"({"9":true,"1":false})");
+}
+
+TEST(JsonTest, EscapesAsUtf16AndSurvivesBytesThatAreNotUtf8) {
+  const std::string text = "a\"\\/\b\t\n\f\r\x01\x7Fé😀";
+  EXPECT_EQ(Json::Write(text), R"("a\"\\/\b\t\n\f\r\u0001\u007F\u00E9\uD83D\uDE00")");
+  EXPECT_EQ(Json::Read<std::string>(Json::Write(text)), text);
+  EXPECT_EQ(Json::Write(std::string("\xFFx\xE4")), R"("\uFFFDx\uFFFD")");
+  EXPECT_NO_THROW(JsonValue::Parse(Json::Write(std::string("half a pair: \xED\xA0\x80"))));
+}
+
+TEST(JsonTest, RefusesBadInputAndSaysWhere) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"x":1})", "save: there is no field \"x\""},
+      {R"({"count":1.0})", "save.count: expected an integer"},
+      {R"({"count":"1"})", "save.count"},
+      {R"({"count":2147483648})", "does not fit"},
+      {R"({"ticks":9223372036854775808})", "save.ticks"},
+      {R"({"scale":1e300})", "too large"},
+      {R"({"isOpen":null})", "save.isOpen"},
+      {R"({"children":[{},{"items":{"a":true}}]})", "save.children[1].items.a"},
+      {"[]", "expected an object"},
+      {"{\n} x", "line 2"},
+      {"", "save: parse error"},
+      {std::string(100000, '['), "nested too deeply"},
+  };
+  for (const auto& [text, message] : cases) {
+    const auto read = [&text = text] { Json::Read<Save>(text, "save"); };
+    EXPECT_THAT(read, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+  }
+}
+
+TEST(JsonTest, ValuesAreBuiltAndSearchedByPath) {
+  JsonValue state = JsonValue::Object({{"ok", false}, {"goals", JsonValue::Array({"red", 18})}});
+  state.Set("ok", true).Set("node", nullptr);
+  EXPECT_EQ(state.ToText(), R"({"ok":true,"goals":["red",18],"node":null})");
+  EXPECT_EQ(state.FindPath("goals.1")->AsInt(), 18);
+  EXPECT_EQ(state.FindPath("goals.2.x"), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine
