@@ -49,10 +49,10 @@ void Reset();
 
 }  // namespace Assets
 
-/// Makes any asset a field of a component or of another asset, spelt by its name. The empty text is none.
-template <Asset T>
-void ParseValue(std::string_view text, std::shared_ptr<T>& asset) {
-  asset = text.empty() ? nullptr : Assets::Get<T>(text);
-}
+/// Makes any asset a field of a component or of another asset; see `ParseValue`.
+template <class T>
+struct AssetByName {
+  static std::shared_ptr<T> Get(std::string_view name) { return Assets::Get<T>(name); }
+};
 
 }  // namespace Engine

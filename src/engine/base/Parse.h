@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,19 @@ void ParseValue(std::string_view text, E& value) {
   const auto parsed = ParseEnum<E>(text);
   if (!parsed) throw Error("\"{}\" is not one of {}", text, EnumDeclaration(E{}));
   value = *parsed;
+}
+
+/// Defined in assets/Assets.h, which a file that reads an asset's name includes.
+template <class T>
+struct AssetByName;
+
+/// An asset of any namespace, by its name. The empty text is none.
+template <class T>
+requires requires {
+  T::kAssetKind;
+}
+void ParseValue(std::string_view text, std::shared_ptr<T>& asset) {
+  asset = text.empty() ? nullptr : AssetByName<T>::Get(text);
 }
 
 /// The items of a list: parted by commas where there are any, else by white space.

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 
 #include "pack/Build.h"
 #include "pack/art/Page.h"
@@ -42,6 +43,7 @@ std::string Render(const Picture& picture) {
 
 /// Drops those that fail.
 void RenderAll(Build& build, std::vector<Picture>& pictures) {
+  setenv("RAYON_NUM_THREADS", "1", 1);  // Else each renderer starts a thread for every core, and ours are busy already.
   build.work.ForEach(pictures, [&](Picture& picture) {
     const Path file = build.cache.PathOf(picture.svg);
     if (build.work.Try([&] { Cache::Ensure(file, [&] { return Render(picture); }); }, picture.sprite.place)) {

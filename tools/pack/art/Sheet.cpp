@@ -119,7 +119,7 @@ Picture CopyOf(Picture picture, std::string_view home) {
   const std::vector<std::string_view> names = Engine::Split(home, ':');
   if (names.size() != 2 || names[0] == kRoleBundle) picture.sprite.Fail(fmt::format("cannot be copied to {}", home));
   picture.bundle = names[0];
-  picture.atlas = names[1];
+  picture.atlas = names[1] == kNoAtlas ? "" : names[1];
   picture.isCopy = true;
   return picture;
 }

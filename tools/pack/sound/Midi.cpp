@@ -16,7 +16,7 @@ constexpr int kProgramChange = 0xC0;
 constexpr int kChannelPressure = 0xD0;
 constexpr int kHighBit = 0x80;
 constexpr long kDefaultMicrosecondsPerBeat = 500'000;
-/// Tracks end a few ticks after their music, so the end is rounded to a sixteenth note.
+/// Ends of tracks and changes of tempo come a few ticks late, so they are rounded to a sixteenth note.
 constexpr long kStepsPerBeat = 4;
 
 /// Microseconds per beat, by the tick from which they hold.
@@ -86,10 +86,11 @@ double MidiSeconds(std::string_view midi) {
   long end = 0;
   while (!file.IsAtEnd()) end = std::max(end, ReadTrack(file.Chunk(), tempos));
 
-  double lastBeat = std::round(end / ticksPerBeat * kStepsPerBeat) / kStepsPerBeat;
+  const auto beatAt = [&](long tick) { return std::round(tick / ticksPerBeat * kStepsPerBeat) / kStepsPerBeat; };
+  double lastBeat = beatAt(end);
   double microseconds = 0;
   for (auto tempo = tempos.rbegin(); tempo != tempos.rend(); ++tempo) {
-    const double firstBeat = std::min(tempo->first / ticksPerBeat, lastBeat);
+    const double firstBeat = std::min(beatAt(tempo->first), lastBeat);
     microseconds += (lastBeat - firstBeat) * tempo->second;
     lastBeat = firstBeat;
   }
