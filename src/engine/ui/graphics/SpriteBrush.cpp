@@ -29,10 +29,6 @@ Vec2 EdgePoint(float turns) {
   return 0.5f + 0.5f * hand / std::max(std::abs(hand.x), std::abs(hand.y));
 }
 
-Paint PaintOf(const SpriteBrush& brush) {
-  return {brush.sprite.texture.get(), brush.material};
-}
-
 void Sweep(const SpriteBrush& brush, float amount, float direction) {
   static constexpr std::uint16_t kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7, 0, 7, 8, 0, 8, 9};
   const auto vertexAt = [&](Vec2 fraction) {
@@ -42,13 +38,13 @@ void Sweep(const SpriteBrush& brush, float amount, float direction) {
   for (int octant = 0; octant <= kOctants; ++octant) {
     vertices[octant + 1] = vertexAt(EdgePoint(direction * std::min(amount, static_cast<float>(octant) / kOctants)));
   }
-  brush.list.AddTriangles(PaintOf(brush), vertices, kFan, brush.world, brush.color);
+  brush.list.AddTriangles(Paint::Of(brush.sprite, brush.material), vertices, kFan, brush.world, brush.color);
 }
 
 }  // namespace
 
 void SpriteBrush::Stretch() const {
-  list.AddRect(PaintOf(*this), world, rect, sprite.uv, color);
+  list.AddSprite(sprite, world, rect, color, material);
 }
 
 void SpriteBrush::Slice(float borderScale) const {
@@ -63,7 +59,8 @@ void SpriteBrush::Tile(float tileScale) const {
       const Vec2 shown = glm::min(count - Vec2(column, row), 1.0f);
       const Rect part{{0, 1 - shown.y}, {shown.x, 1}};
       const Vec2 corner(rect.min.x + column * tile.x, rect.max.y - (row + 1) * tile.y);
-      list.AddRect(PaintOf(*this), world, PartOf({corner, corner + tile}, part), PartOf(sprite.uv, part), color);
+      list.AddRect(Paint::Of(sprite, material), world, PartOf({corner, corner + tile}, part), PartOf(sprite.uv, part),
+                   color);
     }
   }
 }
@@ -74,7 +71,7 @@ void SpriteBrush::Fill(FillMethod method, float amount, float borderScale) const
   if (method == FillMethod::Clockwise || method == FillMethod::Anticlockwise) {
     Sweep(*this, amount, method == FillMethod::Clockwise ? 1 : -1);
   } else if (sprite.border == Insets{}) {
-    list.AddRect(PaintOf(*this), world, PartOf(rect, part), PartOf(sprite.uv, part), color);
+    list.AddRect(Paint::Of(sprite, material), world, PartOf(rect, part), PartOf(sprite.uv, part), color);
   } else {
     list.PushClip(world, PartOf(rect, part));
     Slice(borderScale);

@@ -59,7 +59,9 @@ void LinearLayout::ArrangeAlong() {
 
 void LinearLayout::ArrangeAcross(Axis axis) {
   for (Node* item : Items()) {
-    const float size = stretches_ ? Room(axis) : ItemSize(*item, axis);
+    float size = stretches_ ? Room(axis) : ItemSize(*item, axis);
+    // A long text in a column wraps or shrinks instead of sticking out.
+    if (fitsChildren_ && axis == kHorizontal && item->Get<LayoutSource>()) size = std::min(size, Room(axis));
     Place(*item, axis, AlignedStart(axis, size), size);
   }
 }
