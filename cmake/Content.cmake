@@ -9,10 +9,7 @@ target_link_libraries(zorvik-pack PRIVATE common engine_libraries)
 target_compile_options(zorvik-pack PRIVATE $<$<CONFIG:Debug>:-O1>)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/tools/pack/main.cpp PROPERTIES COMPILE_OPTIONS -O0)
 
-set(fonts quicksand/Quicksand-Regular.ttf quicksand/Quicksand-Medium.ttf quicksand/Quicksand-Bold.ttf
-          lato/Lato-Regular.ttf lato/Lato-Italic.ttf lato/Lato-Bold.ttf lato/Lato-BoldItalic.ttf lato/Lato-Black.ttf
-          vollkorn/Vollkorn-Regular.ttf vollkorn/Vollkorn-Italic.ttf vollkorn/Vollkorn-SemiBold.ttf
-          vollkorn/Vollkorn-Bold.ttf vollkorn/Vollkorn-BoldItalic.ttf vollkorn/Vollkorn-Black.ttf
+set(fonts quicksand/Quicksand-Bold.ttf lato/Lato-Regular.ttf lato/Lato-Bold.ttf vollkorn/Vollkorn-Bold.ttf
           wqy/wqy-microhei.ttc)
 list(TRANSFORM fonts PREPEND /usr/share/fonts/truetype/)
 

@@ -44,10 +44,6 @@ struct Fill {
   Vec2 uvOffset{0};
 };
 
-Rect PartOf(const Rect& whole, const Rect& fractions) {
-  return {whole.min + whole.Size() * fractions.min, whole.min + whole.Size() * fractions.max};
-}
-
 Rect SliceAt(const Rect& middle, int column, int row) {
   const Vec2 lines[] = {Vec2(0), middle.min, middle.max, Vec2(1)};
   return {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};

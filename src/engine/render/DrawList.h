@@ -58,6 +58,8 @@ public:
   /// Until `Pop`, every colour is multiplied by `tint`.
   void PushTint(Color tint);
   void Pop();
+  /// The product of the tints that are pushed.
+  Color Tint() const { return states_.back().tint; }
 
   /// Whether any of the rectangle could show: a way to skip building what would be left out.
   bool IsVisible(const Mat4& world, const Rect& rect) const;

@@ -11,6 +11,10 @@ inline Vec2 Project(const Mat4& matrix, Vec2 point) {
   return Vec2(matrix[0]) * point.x + Vec2(matrix[1]) * point.y + Vec2(matrix[3]);
 }
 
+inline Rect PartOf(const Rect& whole, const Rect& fractions) {
+  return {whole.min + whole.Size() * fractions.min, whole.min + whole.Size() * fractions.max};
+}
+
 /// What `Project` does, as a matrix that leaves z alone.
 Mat4 Flatten(const Mat4& matrix);
 /// Takes the square from 0 to 1 to `rect`.

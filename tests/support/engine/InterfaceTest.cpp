@@ -19,7 +19,7 @@ Pixel InterfaceTest::PixelAt(float x, float y) const {
 }
 
 Vec2 InterfaceTest::ScreenPoint(float x, float y) {
-  return Vec2(Screen::kWidth, Screen::kHeight) / 2.0f + Vec2(x, y);
+  return Screen::Size() / 2.0f + Vec2(x, y);
 }
 
 }  // namespace Engine

@@ -120,7 +120,7 @@ void Canvas::FitToCamera() {
   const Node& eye = camera_->GetNode();
   const float parentScale = node.Parent() ? node.Parent()->WorldScale().y : 1;
   if (parentScale == 0) return;
-  node.Rect().SetSize({Screen::kWidth, Screen::kHeight});
+  node.Rect().SetSize(Screen::Size());
 
   // Moving the root makes every matrix under it stale, so it is moved only when it is out of place.
   const Vec3 scale(2 * camera_->OrthographicSize() / Screen::kHeight / parentScale);

@@ -10,7 +10,12 @@ namespace {
 
 const RegisterComponent<Image> kRegistration("Image");
 
-constexpr std::string_view kGreyMaterial = "Gray";
+// Not from content, so that it works whichever bundles are open.
+constexpr char kGreyShader[] = R"(
+vec4 Shade() {
+  vec4 tinted = texture(_MainTex, uv) * color;
+  return vec4(vec3(dot(tinted.rgb, vec3(0.299, 0.587, 0.114))), tinted.a);
+})";
 
 }  // namespace
 
@@ -68,11 +73,11 @@ void Image::OnFieldsChanged() {
   TakeFirstSize();
 }
 
-const Material* Image::DrawnMaterial() {
+const Material* Image::DrawnMaterial() const {
+  static const Material kGrey(std::make_shared<Shader>("Grey", kGreyShader));
   static const Material kAdditive(nullptr, BlendMode::Additive);
-  if (!isGrey_) return isAdditive_ ? &kAdditive : SharedMaterial().get();
-  if (!greyMaterial_) greyMaterial_ = Assets::Get<Material>(kGreyMaterial);
-  return greyMaterial_.get();
+  if (isGrey_) return &kGrey;
+  return isAdditive_ ? &kAdditive : SharedMaterial().get();
 }
 
 void Image::TakeFirstSize() {

@@ -20,6 +20,7 @@ public:
   void SetSprite(std::shared_ptr<Sprite> sprite);
   /// From whichever open bundle has it.
   void SetSprite(std::string_view name);
+  void SetSprite(std::nullptr_t) { sprite_.reset(); }
   void SetNativeSize();
 
   ImageType Type() const { return type_; }
@@ -48,11 +49,10 @@ public:
   void OnFieldsChanged() override;
 
 private:
-  const Material* DrawnMaterial();
+  const Material* DrawnMaterial() const;
   void TakeFirstSize();
 
   std::shared_ptr<Sprite> sprite_;
-  std::shared_ptr<Material> greyMaterial_;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::FromLeft;
   float fillAmount_ = 1;

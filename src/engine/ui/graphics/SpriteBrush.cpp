@@ -2,16 +2,13 @@
 
 #include <numbers>
 
+#include "engine/render/Geometry.h"
+
 namespace Engine {
 namespace {
 
 constexpr float kMaxTilesPerSide = 100;
 constexpr int kOctants = 8;
-
-/// `part` is in fractions of `whole`.
-Rect PartOf(const Rect& whole, const Rect& part) {
-  return {whole.min + whole.Size() * part.min, whole.min + whole.Size() * part.max};
-}
 
 Rect FilledPart(FillMethod method, float amount) {
   switch (method) {

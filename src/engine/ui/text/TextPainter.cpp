@@ -37,12 +37,15 @@ const Material& GlyphMaterial() {
 
 void TextPainter::Paint(Color color, const TextEffects& effects) const {
   const auto faded = [&](Color other) { return other.WithAlpha(other.a * color.a); };
+  // The coats behind fade faster than the letters, or they would show through and muddy them.
+  const float opacity = color.a * list_.Tint().a;
+  const auto behind = [&](Color other) { return faded(other.WithAlpha(other.a * opacity * opacity)); };
   if (effects.shadowOffset != Vec2(0)) {
-    const Color shadow = faded(effects.shadowColor.value_or(effects.outlineColor));
+    const Color shadow = behind(effects.shadowColor.value_or(effects.outlineColor));
     PaintCoat({shadow, shadow, effects.outlineWidth, effects.shadowOffset});
   }
   if (effects.outlineWidth > 0) {
-    PaintCoat({faded(effects.outlineColor), faded(effects.outlineColor), effects.outlineWidth});
+    PaintCoat({behind(effects.outlineColor), behind(effects.outlineColor), effects.outlineWidth});
   }
   PaintCoat({.top = color, .bottom = effects.bottomColor ? faded(*effects.bottomColor) : color, .takesTagColor = true});
 }
