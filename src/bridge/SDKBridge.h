@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/singleton/SingletonComponent.h"
+
+namespace Zorvik {
+
+class SDKBridge final : public SingletonComponent<SDKBridge> {
+public:
+  void Init();
+};
+
+}  // namespace Zorvik

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/save/SaveFiles.h"
+#include "core/save/SaveRecord.h"
+#include "core/save/ServerDataType.h"
+#include "core/singleton/Singleton.h"
+
+namespace Zorvik {
+
+/// The save service: one record of each type in memory, and one file for each. A record type names its kind in `kType`.
+/// Nothing is written before `LoadData` has read the files.
+class DataManager final : public Singleton<DataManager> {
+public:
+  DataManager();
+
+  /// Reads every file, hands the records to their owners and sets up a first run.
+  void LoadData();
+  bool IsLoaded() const { return isLoaded_; }
+
+  /// The reference holds for the run, across reloads too.
+  template <class T>
+  T& GetData() {
+    return dynamic_cast<SaveRecordOf<T>&>(Record(T::kType)).value;
+  }
+
+  /// Unless `isDircSave`, the owner first copies its live state into the record.
+  void SaveDataByType(ServerDataType type, bool isDircSave = false);
+  /// Every record at once, but not the books' files.
+  void SaveData();
+
+  /// Empties every file; with `isReset`, goes on as on a first run.
+  void ClearData(bool isReset);
+  void Reset();
+
+  /// Each book has a file of its own.
+  template <class Book>
+  Book GetBookServerDataById(int bookId) {
+    SaveRecordOf<Book> record;
+    Load(BookFileName(bookId), record);
+    return std::move(record.value);
+  }
+  void WriteBookFile(int bookId, std::string_view json) { files_.Write(BookFileName(bookId), json); }
+
+  static bool CheckLocalFile(std::string_view fileName);
+  static void SaveGlobalDataByKey(std::string_view key, std::string_view value);
+  static void SaveGlobalDataByKey(std::string_view key, int value) { SaveGlobalDataByKey(key, std::to_string(value)); }
+  static std::string GetGlobalDataByKey(std::string_view key);
+
+private:
+  static std::string BookFileName(int bookId);
+  SaveRecord& Record(ServerDataType type);
+  void Load(const std::string& fileName, SaveRecord& record);
+  void InitData();
+
+  SaveFiles files_;
+  std::map<ServerDataType, std::unique_ptr<SaveRecord>> dataDic_;
+  bool isLoaded_ = false;
+};
+
+}  // namespace Zorvik

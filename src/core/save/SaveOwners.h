@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/save/SaveRecord.h"
+#include "core/save/ServerDataType.h"
+
+/// What the save service needs of the managers that own its records. The composition root in core/app answers.
+namespace Zorvik::SaveOwners {
+
+std::unique_ptr<SaveRecord> MakeRecord(ServerDataType type);
+/// Has the owner of that type copy its live state into the record.
+void CopyState(ServerDataType type);
+void CopyAllState();
+/// Has every owner take its freshly loaded record.
+void HandOver();
+/// Gives a new player a book, items and lives.
+void SetUpFirstRun();
+/// Restarts the owners after the data were cleared.
+void Restart();
+
+std::vector<int> BookIds();
+/// Has every book write its own file.
+void SaveBooks();
+
+}  // namespace Zorvik::SaveOwners

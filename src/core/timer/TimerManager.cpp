@@ -1,0 +1,99 @@
+#include "core/timer/TimerManager.h"
+
+#include <limits>
+#include <ranges>
+
+#include "core/ConstDefine.h"
+#include "core/save/CommonServerData.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/platform/Clock.h"
+
+namespace Zorvik {
+namespace {
+
+constexpr float kDayCheckSeconds = 60;
+constexpr int kSecondsPerMinute = 60;
+constexpr int kSecondsPerHour = 3600;
+constexpr float kSecondsPerDay = 86'400;
+
+}  // namespace
+
+TimerManager::TimerManager() {
+  AddTimer(*this, kDayCheckSeconds, &CheckDayChange, {.isLoop = true, .isAutoDestory = false});
+}
+
+Timer TimerManager::AddTimer(Owner owner, float triggerTime, std::function<void()> action, TimerOptions options) {
+  Timer timer;
+  timer.state_ = std::make_shared<Timer::State>(
+      Timer::State{std::move(owner), std::move(action), triggerTime, options, currentFrame_});
+  return timerList_.emplace_back(std::move(timer));
+}
+
+// Only marks, since it may be called from an action while `Update` walks the list.
+void TimerManager::RemoveAll(bool isCallOnComplete) {
+  const std::vector<Timer> timers = timerList_;
+  for (const Timer& timer : timers | std::views::reverse) {
+    if (isCallOnComplete) timer.Fire();
+    if (timer.state_->options.isAutoDestory) timer.Remove();
+  }
+}
+
+void TimerManager::Update(float deltaTime, float unscaledDeltaTime) {
+  for (std::size_t i = 0; i < timerList_.size(); ++i) {
+    const Timer timer = timerList_[i];
+    if (timer) Tick(timer, timer.state_->options.isUnscaledTime ? unscaledDeltaTime : deltaTime);
+  }
+  std::erase_if(timerList_, [](const Timer& timer) {
+    // A handle that is kept must not keep what the action captured.
+    if (!timer) timer.state_->action = nullptr;
+    return !timer;
+  });
+  currentFrame_ = (currentFrame_ + 1) % std::numeric_limits<int>::max();
+}
+
+int TimerManager::LiveCount() const {
+  return static_cast<int>(std::ranges::count_if(timerList_, &Timer::IsLive));
+}
+
+void TimerManager::Tick(const Timer& timer, float seconds) const {
+  Timer::State& state = *timer.state_;
+  if (!state.isStop) state.time += seconds;
+  if (state.time < state.triggerTime || state.frame == currentFrame_) return;
+  timer.Fire();
+  state.options.isLoop ? timer.Restart() : timer.Remove();
+}
+
+void TimerManager::CheckDayChange() {
+  if (!isSameDay(CommonData().lastLoginTimeTicks)) Bus::Publish(ConstDefine::Event_StartNewDay, "");
+}
+
+std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {
+  const Ticks ticks = Clock::Now() - (isInteractional ? kUnixEpochTicks : 0);
+  switch (unit) {
+    case TimeUnit::Ticks: return ticks;
+    case TimeUnit::Millisecond: return ticks / kTicksPerMillisecond;
+    case TimeUnit::Second: return ticks / kTicksPerSecond;
+  }
+  Log::Error("Error GetCurrentTime 尚未处理的时间单位：{}", unit);
+  return 0;
+}
+
+bool TimerManager::isSameDay(std::int64_t lastTime) {
+  return Clock::ToLocal(lastTime).IsSameDate(Clock::ToLocal(Clock::Now()));
+}
+
+int TimerManager::GetIntervalDays(std::int64_t last, std::int64_t now) {
+  // In `float` at every step: divided in `double`, the rounded difference of exactly one day comes out as two.
+  // The ticks come from save files, so their difference wraps and does not overflow.
+  const auto ticks = static_cast<Ticks>(static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(last));
+  return CeilToInt(static_cast<float>(ticks) / static_cast<float>(kTicksPerSecond) / kSecondsPerDay);
+}
+
+std::string TimerManager::Sec_2_HMS(std::int64_t duration) {
+  const std::int64_t seconds = std::max<std::int64_t>(duration, 0);
+  return fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
+                     seconds % kSecondsPerMinute);
+}
+
+}  // namespace Zorvik

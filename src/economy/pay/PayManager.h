@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/save/ServerDataType.h"
+#include "core/singleton/Singleton.h"
+
+namespace Zorvik {
+
+struct PayNodeServerData {
+  static constexpr ServerDataType kType = ServerDataType::pay;
+
+  template <class Archive>
+  void Fields([[maybe_unused]] Archive& ar) {}
+};
+
+class PayManager final : public Singleton<PayManager> {
+public:
+  void LoadServerData();
+  void SaveServerData();
+};
+
+}  // namespace Zorvik

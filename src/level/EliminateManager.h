@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/save/ServerDataType.h"
+#include "core/singleton/Singleton.h"
+#include "level/GoEliminateOriginType.h"
+
+namespace Zorvik {
+
+struct EliminateServerData {
+  static constexpr ServerDataType kType = ServerDataType::eliminate;
+
+  template <class Archive>
+  void Fields([[maybe_unused]] Archive& ar) {}
+};
+
+class EliminateManager final : public Singleton<EliminateManager> {
+public:
+  void LoadServerData();
+  void SaveServerData();
+  void SaveDataImmediate();
+  void Dispose();
+  void OpenOrCloseTimer(bool isOpen);
+  int Prepare2Level() const;
+  void SetPrepare2Level(int level);
+  GoEliminateOriginType OriginType = GoEliminateOriginType::None;
+  bool HadShowUIStart = false;
+};
+
+}  // namespace Zorvik

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/save/ServerDataType.h"
+#include "core/singleton/Singleton.h"
+
+namespace Zorvik {
+
+struct AchievementServerData {
+  static constexpr ServerDataType kType = ServerDataType::achievement;
+
+  template <class Archive>
+  void Fields([[maybe_unused]] Archive& ar) {}
+};
+
+class AchievementManager final : public Singleton<AchievementManager> {
+public:
+  void SaveServerData();
+  void Dispose();
+};
+
+}  // namespace Zorvik

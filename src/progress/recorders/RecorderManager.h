@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/save/ServerDataType.h"
+#include "core/singleton/Singleton.h"
+#include "progress/recorders/RecorderType.h"
+
+namespace Zorvik {
+
+struct RecorderServerData {
+  static constexpr ServerDataType kType = ServerDataType::recorder;
+
+  template <class Archive>
+  void Fields([[maybe_unused]] Archive& ar) {}
+};
+
+class RecorderManager final : public Singleton<RecorderManager> {
+public:
+  void SaveServerData();
+  void OnApplicationQuit();
+  void Dispose();
+  bool Record(RecorderType type, int addCount, bool saveImmediate);
+};
+
+}  // namespace Zorvik

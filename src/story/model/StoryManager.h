@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "core/save/ServerDataType.h"
+#include "core/singleton/Singleton.h"
+
+namespace Zorvik::StoryModel {
+
+struct StoryServerData {
+  static constexpr ServerDataType kType = ServerDataType::story;
+
+  int currentBookId = 0;
+
+  template <class Archive>
+  void Fields([[maybe_unused]] Archive& ar) {
+    ar("currentBookId", currentBookId);
+  }
+};
+
+struct AllBookServerData {
+  static constexpr ServerDataType kType = ServerDataType::book;
+
+  template <class Archive>
+  void Fields([[maybe_unused]] Archive& ar) {}
+};
+
+class StoryManager final : public Singleton<StoryManager> {
+public:
+  void Init();
+  void SaveServerData();
+  void Dispose();
+  std::vector<int> BookIds() const;
+  int CurrentBookId() const;
+  /// Has each book write its own file.
+  void SaveBookFiles();
+  /// An unknown book is logged.
+  void SetBookCursor(int bookId, int chapter, int paragraph, int nodeNumber);
+};
+
+}  // namespace Zorvik::StoryModel
