@@ -38,7 +38,7 @@ std::shared_ptr<ItemIconAtlas> ItemIconAtlas::Load(const AssetSource& source) {
 
 std::shared_ptr<Sprite> ItemIconAtlas::GetByName(std::string_view name) const {
   const auto found = std::ranges::find_if(
-      items, [wanted = ToLower(name)](const auto& sprite) { return sprite && ToLower(sprite->Name()) == wanted; });
+      items, [wanted = ToLower(name)](const auto& sprite) { return sprite && ToLower(sprite->name) == wanted; });
   return found == items.end() ? nullptr : *found;
 }
 

@@ -36,7 +36,11 @@ void BaseWindow::PreLoad(const std::vector<std::string>& args) {
   canvasGroup_ = GetNode().GetOrAdd<CanvasGroup>();
   canvasGroup_->SetBlocksRaycasts(false);
   animator_ = GetNode().Get<Animator>();
-  if (animator_) { animator_->OnEvent(*this, [this](const std::string& event) { if (event == "ExitAnimationComplete") ExitAnimationComplete(); }); }
+  if (animator_) {
+    animator_->OnEvent(*this, [this](const std::string& event) {
+      if (event == "ExitAnimationComplete") ExitAnimationComplete();
+    });
+  }
   SetOpacity(0);
   isInited_ = true;
   GetNode().SetLayer(Layer::UI);
