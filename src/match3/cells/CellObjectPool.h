@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/singleton/Singleton.h"
+#include "match3/cells/Cell.h"
+
+namespace Zorvik::Match3Core {
+
+class MoveGridData;
+
+/// Owns every cell and moving layer of a level, and hands them out first in, first out.
+class CellObjectPool final : public Singleton<CellObjectPool> {
+public:
+  CellObjectPool();
+  ~CellObjectPool() override;
+
+  /// Begins a level, and frees what the last `Dispose` has ended.
+  void CreatePoolObj();
+  /// Each makes twice `poolSize` at once. A kind's pool is otherwise made when its first cell is asked for.
+  void InitMoveGridDataPool(int poolSize);
+  void InitCellPool(CellType type, int poolSize);
+
+  /// With its kind's hit points, no colour and no position. Null for a kind without a class.
+  BaseCell* SpawnCell(CellType type, bool haveSkin);
+  /// Null also when the kind's class is not a `T`.
+  template <class T>
+  T* Spawn(CellType type, bool haveSkin) {
+    BaseCell* cell = SpawnCell(type, haveSkin);
+    T* wanted = dynamic_cast<T*>(cell);
+    if (!wanted) DespawnCell(cell);
+    return wanted;
+  }
+  /// Its label and its children return with it. Null, and a cell that is already back, are ignored.
+  void DespawnCell(BaseCell* cell);
+
+  MoveGridData* SpawnMoveGridData();
+  void DespawnMoveGridData(MoveGridData* data);
+
+  /// Cells that are out of their pools.
+  int SpawnedCellCount() const;
+
+  /// Ends every cell's callbacks and drops its skin. The memory lasts until the next level begins.
+  void Dispose();
+
+private:
+  struct Pools;
+
+  const Ref<Node>& RootFor(CellType type);
+  void Park(BaseCell& cell);
+
+  std::unique_ptr<Pools> pools_;
+  std::vector<std::unique_ptr<Pools>> disposed_;
+};
+
+}  // namespace Zorvik::Match3Core
