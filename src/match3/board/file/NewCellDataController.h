@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "match3/cells/CellType.h"
+#include "match3/cells/ColorType.h"
+
+namespace Zorvik::Match3Core {
+
+/// What a spawn point is to bring next.
+struct ScriptedCell {
+  CellType type = CellType::none;
+  ColorType color = ColorType::none;
+  /// Hit points; a timer bomb's countdown.
+  int health = 1;
+
+  bool operator==(const ScriptedCell&) const = default;
+};
+
+/// The scripted refills of a level: for each stage of moves left, a queue of cell codes for some spawn points.
+class NewCellDataController {
+public:
+  NewCellDataController() = default;
+  /// Reads the stages from the level's "screen" section. Throws an `Error` on a bad script.
+  NewCellDataController(std::string_view screen, int rows, int columns);
+
+  /// True while every stage still holds a code for the point, however many moves are left.
+  bool HasNextNew(int move, int r, int c) const;
+  /// Takes and decodes the next code. An unknown code gives `defaultCell` in a random colour, and stays.
+  ScriptedCell PopNextNewCell(int move, int r, int c, CellType defaultCell = CellType::normal);
+  /// Takes the next code as it is written.
+  std::optional<std::string> PopNextNew(int move, int r, int c);
+
+  /// Writes out each REPEAT(n:code) of a script line.
+  static std::string ParseRepeat(std::string_view row);
+
+private:
+  using Queue = std::deque<std::string>;
+
+  struct NewCellData {
+    /// The stage applies while at least this many moves are left.
+    int move = 0;
+    std::map<std::pair<int, int>, Queue> lists;
+  };
+
+  void Parse(std::string_view script, int move, int rows, int columns);
+  Queue* DueQueue(int move, int r, int c);
+
+  std::vector<NewCellData> newCellDatas_;
+};
+
+}  // namespace Zorvik::Match3Core
