@@ -46,7 +46,7 @@ public:
 
   // Placing cells.
   void CreateAllCell(int row, int col);
-  void RemoveBaseCell(const Ref<BaseCell>& bc);
+  void RemoveBaseCell(BaseCell* bc);
   /// Fills the rectangle above and to the right of `anchor`. Gives its positions, or none when it does not fit.
   std::vector<GridPosition> CreateBigAreaCell(const Ref<Grid>& anchor, int rowCount, int columnCount, CellType type);
   void CreateBigStone(const Ref<Grid>& anchor, int stoneType);
