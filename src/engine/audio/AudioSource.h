@@ -30,18 +30,18 @@ public:
 
   bool IsPlaying() const { return isPlaying_; }
   /// Seconds into the clip.
-  float Position() const { return position_; }
+  float Position() const { return static_cast<float>(position_); }
 
+private:
   void Update() override;
   void OnDisable() override { Stop(); }
 
-private:
   std::shared_ptr<AudioClip> clip_;
   std::shared_ptr<Voice> voice_;
   bool isLooping_ = false;
   bool isPlaying_ = false;
   float volume_ = 1;
-  float position_ = 0;
+  double position_ = 0;
 };
 
 }  // namespace Engine

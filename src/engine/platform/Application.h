@@ -52,8 +52,6 @@ public:
   static std::string_view Version();
 
 private:
-  void ShutDown();
-
   std::unique_ptr<Window> window_;
 };
 

@@ -18,8 +18,6 @@ public:
 
   /// Takes in what has happened since the last call.
   void PollEvents();
-  /// Sleeps until something happens, or at most that long.
-  void WaitForEvent(int milliseconds);
 
   bool IsCloseRequested() const { return isCloseRequested_; }
   bool IsMinimized() const;

@@ -1,0 +1,107 @@
+#include "engine/platform/Application.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+/// The game goes on unseen, so that its timers and its music stay in step.
+constexpr int kMinimizedFrameRate = 15;
+constexpr const char* kIconSprite = "app_icon";
+
+int targetFrameRate = kDefaultFrameRate;
+bool isQuitting = false;
+
+void ResetPlatform() {
+  InputFeed::Reset();
+  Device::Reset(false);
+  targetFrameRate = kDefaultFrameRate;
+  isQuitting = false;
+}
+
+const World::Hook kResetHook(Stage::ShutDown, &ResetPlatform);
+
+}  // namespace
+
+Application::Application(const LaunchOptions& options) {
+  Log::SetEnabled(true);
+  Screen::SetPixelSize(options.pixelSize);
+  if (options.isOnDesktop) window_ = std::make_unique<Window>();
+  Files::SetDataFolder(options.dataFolder);
+  Files::CreateFolder(Files::DataFolder());
+  Random::Seed(options.seed ? *options.seed : Random::FreshSeed());
+  if (!options.firstScene.empty()) {
+    if (!Assets::Has(Template::kAssetKind, options.firstScene)) {
+      throw Error("The game's content is missing from {}", Resources::ContentRoot().string());
+    }
+    Scenes::Load(options.firstScene);
+  }
+  Device::Reset(options.isOnDesktop);
+  if (options.isOnDesktop) Mixer::Open();
+}
+
+// The world goes first: it saves as it ends, and its textures need the window's context.
+Application::~Application() {
+  World::ShutDown();
+  Mixer::Close();
+}
+
+void Application::Run() {
+  FramePacer pacer;
+  bool hasIcon = false;
+  while (!isQuitting && !window_->IsCloseRequested()) {
+    const float seconds = pacer.NextFrame(window_->IsMinimized() ? kMinimizedFrameRate : targetFrameRate);
+    window_->PollEvents();
+    Step(seconds);
+    if (!window_->IsMinimized()) Guarded(Graphics::DrawFrame);
+    if (!hasIcon) hasIcon = window_->SetIcon(kIconSprite);
+  }
+}
+
+void Application::Step(float seconds) {
+  Clock::Advance(seconds);
+  InputFeed::Advance();
+  World::Step(seconds);
+}
+
+void Application::Quit() {
+  isQuitting = true;
+}
+
+bool Application::IsQuitting() {
+  return isQuitting;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  targetFrameRate = framesPerSecond;
+}
+
+int Application::TargetFrameRate() {
+  return targetFrameRate;
+}
+
+void Application::SetVSync(bool on) {
+  Graphics::SetVSync(on);
+}
+
+std::string_view Application::Version() {
+  return ZORVIK_VERSION;
+}
+
+}  // namespace Engine

@@ -1,0 +1,115 @@
+#include <algorithm>
+#include <array>
+
+#include "drive/Driver.h"
+#include "drive/Registry.h"
+#include "drive/Widgets.h"
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+
+constexpr std::string_view kSavePrefix = "save:";
+constexpr std::array<std::string_view, 6> kOperators = {"!=", "<", "<=", ">", ">=", "contains"};
+
+/// What is not JSON is a text.
+JsonValue ReadValue(const std::string& text) {
+  try {
+    return JsonValue::Parse(text);
+  } catch (const Error&) {
+    return text;
+  }
+}
+
+std::string Spelling(const JsonValue& value) {
+  return value.GetKind() == JsonValue::Kind::String ? value.AsString() : value.ToText();
+}
+
+std::optional<JsonValue> Field(const JsonValue& object, std::string_view path) {
+  const JsonValue* field = object.FindPath(path);
+  return field ? std::optional(*field) : std::nullopt;
+}
+
+std::optional<JsonValue> SavedField(std::string_view path) {
+  const std::size_t dot = path.find('.');
+  const auto text = Files::Read(path.substr(0, dot));
+  if (!text) return std::nullopt;
+  return dot == std::string_view::npos ? ReadValue(*text) : Field(ReadValue(*text), path.substr(dot + 1));
+}
+
+std::optional<JsonValue> WidgetText(std::string_view path) {
+  const std::size_t slash = path.find('/');
+  Node* window = TryFindWindow(path.substr(0, slash));
+  const Node* widget = window ? TryFindWidget(*window, path.substr(slash + 1)) : nullptr;
+  const auto text = widget ? ShownText(*widget) : std::nullopt;
+  return text ? std::optional<JsonValue>(*text) : std::nullopt;
+}
+
+/// "PATH [OPERATOR] VALUE"
+class Expectation {
+public:
+  explicit Expectation(Arguments& arguments) : path_(arguments.Word()) {
+    Arguments ahead = arguments;
+    if (std::ranges::count(kOperators, ahead.Word()) > 0 && !ahead.IsEmpty()) operator_ = arguments.Word();
+    text_ = arguments.Rest();
+  }
+
+  bool Holds(const Driver& driver) const {
+    const auto actual = Actual(driver);
+    return actual && Compare(*actual, ReadValue(text_));
+  }
+
+  /// Exceptions and missing names that a script has expected do not fail it at its end.
+  void Require(Driver& driver) const {
+    if (!Holds(driver)) {
+      const auto actual = Actual(driver);
+      throw Error("{} is {}, not {}{}{}", path_, actual ? actual->ToText() : "absent", operator_,
+                  operator_.empty() ? "" : " ", text_);
+    }
+    if (path_ == "exceptions") driver.AcceptExceptions();
+    if (path_.starts_with("missing")) driver.AcceptMissing();
+  }
+
+private:
+  std::optional<JsonValue> Actual(const Driver& driver) const {
+    if (path_.starts_with(kSavePrefix)) return SavedField(std::string_view(path_).substr(kSavePrefix.size()));
+    return Contains(path_, "/") ? WidgetText(path_) : Field(driver.State(), path_);
+  }
+
+  bool Equals(const JsonValue& actual, const JsonValue& expected) const {
+    return actual == expected || Spelling(actual) == text_;
+  }
+
+  bool Compare(const JsonValue& actual, const JsonValue& expected) const {
+    if (operator_.empty()) return Equals(actual, expected);
+    if (operator_ == "!=") return !Equals(actual, expected);
+    if (operator_ == "contains") {
+      if (actual.GetKind() != JsonValue::Kind::Array) return Contains(Spelling(actual), Spelling(expected));
+      return std::ranges::any_of(actual.Items(), [&](const JsonValue& item) { return Equals(item, expected); });
+    }
+    // Ticks need all the 64 bits that a long double has.
+    const auto left = ParseNumber<long double>(Spelling(actual));
+    const auto right = ParseNumber<long double>(text_);
+    if (!left || !right) return false;
+    return *left == *right ? operator_.ends_with('=') : (*left < *right) == operator_.starts_with('<');
+  }
+
+  std::string path_;
+  std::string operator_;
+  std::string text_;
+};
+
+const Command kExpect("expect", "PATH VALUE...",
+                      [](Driver& driver, Arguments& arguments) { Expectation(arguments).Require(driver); });
+
+const Command kUntil("until value", "PATH VALUE...", [](Driver& driver, Arguments& arguments) {
+  const Expectation expectation(arguments);
+  driver.TryUntil([&] { return expectation.Holds(driver); }, Driver::kPatience);
+  expectation.Require(driver);
+});
+
+}  // namespace
+}  // namespace Drive

@@ -1,0 +1,51 @@
+#include <algorithm>
+
+#include "drive/Driver.h"
+#include "drive/Registry.h"
+#include "drive/Widgets.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Scenes.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+
+const Command kWait("wait", "SECONDS", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Seconds()); });
+
+const Command kUntilWindow("until window", "NAME", [](Driver& driver, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  driver.Until([&] { return TryFindWindow(name) != nullptr; }, "the window " + name);
+});
+
+const Command kUntilClosed("until closed", "NAME", [](Driver& driver, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  driver.Until([&] { return TryFindWindow(name) == nullptr; }, "the window " + name + " to close");
+});
+
+const Command kUntilTopic("until topic", "NAME", [](Driver& driver, Arguments& arguments) {
+  const std::string name = arguments.Word();
+  driver.Until([&] { return driver.Topics().Claim(name); }, "the topic " + name);
+});
+
+const Command kUntilRest("until rest", "", [](Driver& driver, Arguments&) { driver.UntilRest(); });
+
+const Command kSkipClock("skip-clock", "SECONDS", [](Driver&, Arguments& arguments) {
+  Clock::Skip(std::llround(arguments.Number() * 1000) * kTicksPerMillisecond);
+});
+
+const Command kRestart("restart", "", [](Driver& driver, Arguments&) { driver.Launch(); });
+
+const Command kHelp("help", "", [](Driver&, Arguments&) {
+  std::set<std::string> lines;
+  for (const Command* command : Command::All())
+    lines.emplace(Trim(fmt::format("{} {}", command->name, command->usage)));
+  JsonValue commands = JsonValue::Array();
+  for (const std::string& line : lines) commands.Append(line);
+  return JsonValue::Object({{"commands", commands}});
+});
+
+const RestCondition kSceneLoaded("the scene change", [] { return !Scenes::IsLoading(); });
+
+}  // namespace
+}  // namespace Drive
