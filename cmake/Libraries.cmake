@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_mixer glesv2 freetype2 libwebp stb pugixml re2 libzip libcrypto)
+                  sdl2 vorbisfile glesv2 freetype2 libwebp stb pugixml re2 libzip libcrypto)
 
 # What every file of the project may use.
 add_library(common INTERFACE)

@@ -76,7 +76,6 @@ void Application::Run() {
 
 void Application::Step(float seconds) {
   Clock::Advance(seconds);
-  InputFeed::Advance();
   World::Step(seconds);
 }
 
