@@ -2,7 +2,6 @@
 set(content_root ${CMAKE_BINARY_DIR}/share/zorvik)
 
 install(TARGETS zorvik DESTINATION bin)
-install(DIRECTORY ${content_root}/bundles ${content_root}/resources DESTINATION share/zorvik)
 install(FILES packaging/zorvik.desktop DESTINATION share/applications)
 
 # The desktop's icon is the one that the content build has drawn for the window.

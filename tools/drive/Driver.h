@@ -32,6 +32,7 @@ class Driver {
 public:
   static constexpr float kFrame = 1.0f / 60;
   static constexpr float kPatience = 60;
+  static constexpr float kDragSeconds = 0.2f;
 
   /// Launches the game and runs its first frame.
   explicit Driver(Options options = {});
@@ -50,7 +51,7 @@ public:
   void UntilRest();
 
   void Tap(Engine::Vec2 point);
-  void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds = 0.2f);
+  void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds = kDragSeconds);
   /// Runs frames until the game has seen all that was given to `InputFeed`.
   void DeliverInput();
 

@@ -9,7 +9,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FramePacer.h"
-#include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Graphics.h"
@@ -29,7 +28,6 @@ int targetFrameRate = kDefaultFrameRate;
 bool isQuitting = false;
 
 void ResetPlatform() {
-  InputFeed::Reset();
   Device::Reset(false);
   targetFrameRate = kDefaultFrameRate;
   isQuitting = false;

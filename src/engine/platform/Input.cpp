@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/scene/World.h"
+
 namespace Engine {
 namespace {
 
@@ -83,6 +85,18 @@ void AgeTouches() {
     }
   }
 }
+
+void StartFrame() {
+  AgeTouches();
+  state.wheel = Vec2(0);
+  state.key.reset();
+  state.text.clear();
+  while (!state.queue.empty() && state.queue.front()()) state.queue.pop_front();
+}
+
+// The first stage of the frame, so that whatever runs at `Stage::Input` finds it done.
+const World::Hook kFrameHook(Stage::SceneLoad, &StartFrame);
+const World::Hook kResetHook(Stage::ShutDown, [] { state = {}; });
 
 }  // namespace
 
@@ -175,18 +189,6 @@ void Type(std::string text) {
 
 bool IsDrained() {
   return state.queue.empty();
-}
-
-void Advance() {
-  AgeTouches();
-  state.wheel = Vec2(0);
-  state.key.reset();
-  state.text.clear();
-  while (!state.queue.empty() && state.queue.front()()) state.queue.pop_front();
-}
-
-void Reset() {
-  state = {};
 }
 
 }  // namespace InputFeed

@@ -72,9 +72,5 @@ void Type(std::string text);
 /// Everything fed so far has been shown.
 bool IsDrained();
 
-/// Starts a frame.
-void Advance();
-void Reset();
-
 }  // namespace InputFeed
 }  // namespace Engine

@@ -155,6 +155,11 @@ int Tween::ActiveCount() {
   return static_cast<int>(std::ranges::count_if(tweens, IsDriven));
 }
 
+int Tween::FiniteCount() {
+  const auto isFinite = [](const auto& tween) { return IsDriven(tween) && tween->settings.loops != kForever; };
+  return static_cast<int>(std::ranges::count_if(tweens, isFinite));
+}
+
 void Tween::Reserve(int capacity) {
   tweens.reserve(capacity);
 }

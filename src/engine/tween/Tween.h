@@ -99,6 +99,8 @@ public:
   static void KillGroup(TweenGroup group);
   static bool IsTweening(TweenTarget target);
   static int ActiveCount();
+  /// Those that will end by themselves.
+  static int FiniteCount();
   static void Reserve(int capacity);
 
 private:

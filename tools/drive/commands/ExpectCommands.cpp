@@ -43,7 +43,7 @@ std::optional<JsonValue> SavedField(std::string_view path) {
 std::optional<JsonValue> WidgetText(std::string_view path) {
   const std::size_t slash = path.find('/');
   Node* window = TryFindWindow(path.substr(0, slash));
-  const Node* widget = window ? TryFindWidget(*window, path.substr(slash + 1)) : nullptr;
+  Node* widget = window ? TryFindWidget(*window, path.substr(slash + 1)) : nullptr;
   const auto text = widget ? ShownText(*widget) : std::nullopt;
   return text ? std::optional<JsonValue>(*text) : std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 namespace Drive {
 namespace {
@@ -40,6 +41,7 @@ const StateField kLinks("links", [] { return ListOf(Device::OpenedLinks()); });
 const StateField kExceptions("exceptions", Diagnostics::ExceptionCount);
 const StateField kMissing("missing", [] { return ListOf(Diagnostics::Missing()); });
 const StateField kNodes("live.nodes", World::NodeCount);
+const StateField kTweens("live.tweens", Tween::ActiveCount);
 const StateField kSubscriptions("live.subscriptions", Bus::SubscriptionCount);
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include <algorithm>
+#include <set>
 
 #include "drive/Driver.h"
 #include "drive/Registry.h"
 #include "drive/Widgets.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 
 namespace Drive {
 namespace {
@@ -46,6 +47,7 @@ const Command kHelp("help", "", [](Driver&, Arguments&) {
 });
 
 const RestCondition kSceneLoaded("the scene change", [] { return !Scenes::IsLoading(); });
+const RestCondition kTweensDone("the tweens", [] { return Tween::FiniteCount() == 0; });
 
 }  // namespace
 }  // namespace Drive
