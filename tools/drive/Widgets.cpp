@@ -3,7 +3,6 @@
 #include "drive/Driver.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Control.h"
@@ -33,7 +32,8 @@ std::vector<Node*> ActiveNodesNamed(Node& root, std::string_view name) {
 
 /// A label or an icon takes no touches of its own, and is reached by way of the control that it stands on.
 bool Reaches(Vec2 point, const Node& node) {
-  const Graphic* graphic = Rect{Vec2(0), Screen::Size()}.Contains(point) ? Canvas::Raycast(point) : nullptr;
+  if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) return false;
+  const Ref<Graphic> graphic = Canvas::Raycast(point);
   if (!graphic) return false;
   const Node* target = EventSystem::TargetAt(point);
   if (node.Get<Control>()) return target == &node;
@@ -46,7 +46,7 @@ std::optional<Vec2> PointWithin(Node& part, const Node& node) {
   const Rect area = part.Rect().LocalRect();
   for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
     for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-      const Vec2 point = ScreenPointOf(part, area.min + area.Size() * Vec2(x, y));
+      const Vec2 point = Canvas::LocalToScreen(part, area.min + area.Size() * Vec2(x, y));
       if (Reaches(point, node)) return point;
     }
   }
@@ -55,7 +55,7 @@ std::optional<Vec2> PointWithin(Node& part, const Node& node) {
 
 std::string WhyUntouchable(Node& node) {
   if (!EventSystem::IsEnabled()) return "input is switched off";
-  const Graphic* cover = Canvas::Raycast(ScreenPointOf(node, Vec2(0)));
+  const Ref<Graphic> cover = Canvas::Raycast(Canvas::LocalToScreen(node, Vec2(0)));
   return cover ? "a touch there goes to " + cover->GetNode().Path() : "nothing there takes touches";
 }
 
@@ -90,12 +90,6 @@ std::optional<std::string> ShownText(Node& node) {
     if (text->IsActiveAndEnabled()) return text->GetText();
   }
   return std::nullopt;
-}
-
-Vec2 ScreenPointOf(Node& node, Vec2 localPoint) {
-  const Vec3 world = node.ToWorld(Vec3(localPoint, 0));
-  if (const Canvas* canvas = node.GetInParent<Canvas>()) return canvas->WorldToScreenPoint(world);
-  return Camera::Main() ? Camera::Main()->WorldToScreenPoint(world) : Vec2(0);
 }
 
 std::optional<Vec2> TouchablePoint(Node& node) {

@@ -20,9 +20,6 @@ Engine::Node* TryFindWidget(Engine::Node& window, std::string_view path);
 /// The first active text on or under the node.
 std::optional<std::string> ShownText(Engine::Node& node);
 
-/// Where a point of the node's own space is on the screen.
-Engine::Vec2 ScreenPointOf(Engine::Node& node, Engine::Vec2 localPoint);
-
 /// A point at which a touch would reach the node; none when it is covered or off the screen.
 std::optional<Engine::Vec2> TouchablePoint(Engine::Node& node);
 

@@ -7,10 +7,12 @@
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"
 #include "engine/base/Xml.h"
+#include "engine/platform/TopCanvas.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 
 namespace Drive {
@@ -19,14 +21,11 @@ namespace {
 using namespace Engine;
 
 constexpr std::string_view kStageName = "DriveStage";
+constexpr int kDepthOverGame = 0;
 constexpr std::string_view kEmptyStage = R"(
   <Node name="DriveStage">
     <Camera name="camera" main="true" pos="0 0 -10" background="#3A3470"/>
-    <Canvas name="canvas" layer="UI"/>
-  </Node>)";
-constexpr std::string_view kStageOverGame = R"(
-  <Node name="DriveStage">
-    <Canvas name="canvas" layer="UI" sortingOrder="20000"/>
+    <Canvas name="canvas" layer="UI" camera="camera"/>
   </Node>)";
 
 std::unique_ptr<Node> Build(std::string_view xml) {
@@ -44,7 +43,7 @@ Node& OpenStage(Driver& driver) {
     if (Time::FrameCount() <= 1) {
       ClearStage(driver);
     } else {
-      Node::Adopt(Build(kStageOverGame));
+      CreateTopCanvas(std::string(kStageName), kDepthOverGame);
     }
   }
   Assets::OpenAll();
@@ -72,7 +71,7 @@ JsonValue Outline(Node& node) {
   if (const Text* text = node.Get<Text>()) outline.Set("text", text->GetText());
 
   const Rect area = node.HasRect() ? node.Rect().LocalRect() : Rect();
-  const Vec2 center = ScreenPointOf(node, area.Center());
+  const Vec2 center = Canvas::LocalToScreen(node, area.Center());
   outline.Set("at", JsonValue::Array({RoundToInt(center.x), Screen::kHeight - RoundToInt(center.y)}));
   if (node.HasRect()) outline.Set("size", JsonValue::Array({RoundToInt(area.Width()), RoundToInt(area.Height())}));
 
