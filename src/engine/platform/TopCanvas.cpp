@@ -1,6 +1,7 @@
 #include "engine/platform/TopCanvas.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/canvas/Canvas.h"
 
 namespace Engine {
