@@ -22,11 +22,11 @@ protected:
   /// Three buttons: one in the open, one half under a cover, and one wholly under it.
   void ShowWindow() {
     Run(R"(spawn-xml <Node name="Shop" anchor="fill"> )"
-        R"(<Graphic name="item" size="200 200" pos="0 500"><Button/><Text name="price" text="25"/></Graphic>)"
-        R"(<Graphic name="item" size="200 200" pos="0 90"><Button/></Graphic>)"
-        R"(<Graphic name="covered" size="100 100"><Button/></Graphic>)"
-        R"(<Graphic name="cover" size="1080 200"/>)"
-        R"(<Graphic name="hidden" size="200 200" active="false"><Button/></Graphic></Node>)");
+        R"(<Image name="item" size="200 200" pos="0 500"><Button/><Text name="price" text="25"/></Image>)"
+        R"(<Image name="item" size="200 200" pos="0 90"><Button/></Image>)"
+        R"(<Image name="covered" size="100 100"><Button/></Image>)"
+        R"(<Image name="cover" size="1080 200"/>)"
+        R"(<Image name="hidden" size="200 200" active="false"><Button/></Image></Node>)");
     for (const Ref<Button>& button : World::Root().GetAllInChildren<Button>()) {
       button->OnClick(*button, [this, button] {
         clicks.push_back(button->GetNode().SiblingIndex());
