@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bitmap.h"
+#include "engine/assets/RawData.h"
 #include "engine/base/Error.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -20,16 +21,6 @@ constexpr const char* kTitle = "Zorvik";
 constexpr glm::ivec2 kMinimumSize{180, 320};
 /// Left free for the title bar on a display too low for the usual size.
 constexpr int kFrameAllowance = 48;
-
-/// A texture's file decoded in memory, not on the GPU.
-struct TexturePixels {
-  static constexpr std::string_view kAssetKind = "Texture";
-  static std::shared_ptr<TexturePixels> Load(const AssetSource& source) {
-    return std::make_shared<TexturePixels>(TexturePixels{Bitmap::Decode(source.Bytes())});
-  }
-
-  Bitmap bitmap;
-};
 
 glm::ivec2 FirstSize() {
   SDL_Rect usable;
@@ -138,10 +129,10 @@ bool Window::IsMinimized() const {
 
 bool Window::SetIcon(const char* spriteName) {
   const auto sprite = Assets::Find<Sprite>(spriteName);
-  const auto pixels = sprite ? Assets::Find<TexturePixels>(sprite->texture->Name()) : nullptr;
-  if (!pixels) return false;
+  const auto file = sprite ? Assets::Find<RawData>(sprite->texture->Name()) : nullptr;
+  if (!file) return false;
 
-  Bitmap& sheet = pixels->bitmap;
+  Bitmap sheet = Bitmap::Decode(file->bytes);
   const glm::ivec2 topLeft = glm::round(Vec2(sprite->uv.min.x, 1 - sprite->uv.max.y) * sprite->texture->Size());
   const glm::ivec2 size = glm::round(sprite->uv.Size() * sprite->texture->Size());
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(

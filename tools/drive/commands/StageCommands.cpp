@@ -4,6 +4,8 @@
 #include "drive/Registry.h"
 #include "drive/Widgets.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Bitmap.h"
+#include "engine/assets/RawData.h"
 #include "engine/base/Error.h"
 #include "engine/base/TypeName.h"
 #include "engine/base/Xml.h"
@@ -94,6 +96,14 @@ const Command kSpawn("spawn", "TEMPLATE [X Y] [SCALE]", [](Driver& driver, Argum
 const Command kSpawnXml("spawn-xml", "XML...", [](Driver& driver, Arguments& arguments) {
   Node& stage = OpenStage(driver);
   Show(driver, stage, Build(arguments.Rest()), arguments);
+});
+
+const Command kExport("export", "TEXTURE FILE.png", [](Driver&, Arguments& arguments) {
+  Assets::OpenAll();
+  const std::string name = arguments.Word();
+  const auto file = Assets::Find<RawData>(name);
+  if (!file) throw Error("there is no texture {}", name);
+  Files::Write(std::filesystem::absolute(arguments.Word()), Bitmap::Decode(file->bytes).EncodePng());
 });
 
 const Command kTree("tree", "[NODE]", [](Driver&, Arguments& arguments) {
