@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/ui/controls/ScrollRect.h"
+
+namespace Zorvik::UI {
+
+/// A scroll view that passes drags across its own direction to `parentScroll`, wherever that one stands.
+class VHScrollRectComponent final : public ScrollRect {
+public:
+  void OnPointer(const PointerEvent& event) override;
+  void Describe(Fields& fields) override;
+
+private:
+  bool WantsDrag(Vec2 direction) const override { return parentScroll_ || ScrollRect::WantsDrag(direction); }
+
+  Ref<ScrollRect> parentScroll_;
+  bool isVertical_ = true;
+  bool isSelf_ = true;
+};
+
+}  // namespace Zorvik::UI
