@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+/// Fixed texts of the economy's and the wardrobe's windows.
+namespace Zorvik::TextEnum {
+
+inline constexpr std::string_view Tips_OutDiam_Text = "Out of diamonds";
+inline constexpr std::string_view UIHeart_NotFull_Text = "Next life in:";
+inline constexpr std::string_view UIHeart_Full_Text = "You have enough lives to keep playing.";
+inline constexpr std::string_view UIHeart_Infinite_Text = "Unlimited lives:";
+inline constexpr std::string_view GarderobeExitView_Title = "Check Out?";
+inline constexpr std::string_view GarderobeExitView_Content = "Perfect! Save the items you're wearing?";
+inline constexpr std::string_view GiftBoxOpenView_Continue_Txt = "Tap to continue";
+/// A format for the level to win.
+inline constexpr std::string_view LevelGiftPopView_Continue_Txt = "Win puzzle <color=#C869B8>{0}</color> to open.";
+
+}  // namespace Zorvik::TextEnum
