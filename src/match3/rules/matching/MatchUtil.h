@@ -1,0 +1,24 @@
+#pragma once
+
+#include "match3/rules/matching/ColorMap.h"
+#include "match3/rules/matching/MatchResult.h"
+
+/// The pure match search. It knows nothing of the board but a map of colours.
+namespace Zorvik::Match3Core::MatchUtil {
+
+/// Runs the five passes below in their order. A cell belongs to one match at most, so the earlier patterns win.
+std::vector<MatchResult> GetMatchResult(ColorMap grids);
+
+// Each pass scans from the bottom left, row by row, appends what it finds and clears those cells in `board`.
+/// Five or more in a line.
+void GetSameMatch(ColorMap& board, std::vector<MatchResult>& result);
+/// An L, a T or a cross.
+void GetBombMatch(ColorMap& board, std::vector<MatchResult>& result);
+/// A square of four.
+void GetButterflyMatch(ColorMap& board, std::vector<MatchResult>& result);
+/// Four in a line.
+void GetLineMatch(ColorMap& board, std::vector<MatchResult>& result);
+/// Three in a line.
+void GetNormalMatch(ColorMap& board, std::vector<MatchResult>& result);
+
+}  // namespace Zorvik::Match3Core::MatchUtil
