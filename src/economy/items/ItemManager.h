@@ -2,6 +2,8 @@
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "economy/items/Item.h"
+#include "economy/items/ItemChangeReason.h"
 
 namespace Zorvik {
 
@@ -20,6 +22,8 @@ public:
   void FirstLoginHandle();
   /// The first-run items once more, for no reason that is tracked.
   void GrantDebugStartItems();
+  void AddItemCount(int itemId, int num, ItemChangeReason reason, bool isBuy, bool isUpdateView);
+  void SetItemCount(int itemId, int count);
 };
 
 }  // namespace Zorvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
 
@@ -16,6 +18,7 @@ class PayManager final : public Singleton<PayManager> {
 public:
   void LoadServerData();
   void SaveServerData();
+  bool IsPayNode(std::string_view payPoint) const;
 };
 
 }  // namespace Zorvik

@@ -16,6 +16,8 @@ class SignManager final : public Singleton<SignManager> {
 public:
   void LoadServerData();
   void SaveServerData();
+
+  int signInTime = 0;
 };
 
 }  // namespace Zorvik

@@ -7,6 +7,8 @@
 
 namespace Zorvik::StoryModel {
 
+class StoryBook;
+
 struct StoryServerData {
   static constexpr ServerDataType kType = ServerDataType::story;
 
@@ -36,6 +38,10 @@ public:
   void SaveBookFiles();
   /// An unknown book is logged.
   void SetBookCursor(int bookId, int chapter, int paragraph, int nodeNumber);
+  /// Null for an unknown id.
+  StoryBook* FindBook(int bookId);
+
+  StoryBook* currentSelectBook = nullptr;
 };
 
 }  // namespace Zorvik::StoryModel
