@@ -24,6 +24,10 @@ public:
   void SetPrepare2Level(int level);
   GoEliminateOriginType OriginType = GoEliminateOriginType::None;
   bool HadShowUIStart = false;
+  bool IsShowUIStart = false;
+
+  static constexpr bool IsVideoUsePackage = false;
+  static constexpr bool IsWithoutSdkPackage = false;
 };
 
 }  // namespace Zorvik

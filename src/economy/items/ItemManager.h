@@ -24,6 +24,7 @@ public:
   void GrantDebugStartItems();
   void AddItemCount(int itemId, int num, ItemChangeReason reason, bool isBuy, bool isUpdateView);
   void SetItemCount(int itemId, int count);
+  int GetItemCount(Item item) const;
 };
 
 }  // namespace Zorvik

@@ -19,6 +19,8 @@ public:
   void LoadServerData();
   void SaveServerData();
   bool IsPayNode(std::string_view payPoint) const;
+
+  int payCount = 0;
 };
 
 }  // namespace Zorvik

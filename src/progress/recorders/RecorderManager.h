@@ -19,6 +19,7 @@ public:
   void OnApplicationQuit();
   void Dispose();
   bool Record(RecorderType type, int addCount, bool saveImmediate);
+  int GetCount(RecorderType type) const;
 };
 
 }  // namespace Zorvik

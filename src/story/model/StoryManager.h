@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/save/ServerDataType.h"
@@ -7,6 +8,7 @@
 
 namespace Zorvik::StoryModel {
 
+class BookNode;
 class StoryBook;
 
 struct StoryServerData {
@@ -42,6 +44,7 @@ public:
   StoryBook* FindBook(int bookId);
 
   StoryBook* currentSelectBook = nullptr;
+  std::shared_ptr<BookNode> currentNode;
 };
 
 }  // namespace Zorvik::StoryModel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "match3/board/LevelObject.h"
+
+namespace Zorvik::Match3Core {
+
+class CellInputManager final : public LevelObject {
+public:
+  /// For debugging: a swap only exchanges the two cells.
+  bool ExchangeCellsMode = false;
+};
+
+}  // namespace Zorvik::Match3Core
