@@ -24,8 +24,15 @@ std::string_view ReadKey(std::string_view text, std::string_view key, std::strin
 std::optional<int> ToNumber(std::string_view value);
 /// An optional sign and any number of digits, even none.
 bool IsInt(std::string_view value);
+/// From "row,column,row,column,…". A pair that is not two numbers is left out.
+std::vector<GridPosition> ReadPositions(std::string_view text);
 
-/// Exactly `row` lines of `column` entries: surplus lines are dropped from the top, and whatever lacks is filled in.
+/// The lines that are not blank, without their blanks, tabs and carriage returns.
+std::vector<std::string> CompactLines(std::string_view map);
+/// Exactly `row` lines of `column` entries. Lines are dropped or added at the top, entries at the right.
+TextTable FitMatrix(TextTable lines, int row, int column, std::string_view defaultChar);
+
+/// The comma-separated entries of a matrix, fitted to its size.
 TextTable AnalysisMatrixHaveSplitMap(std::string_view map, int row, int column, std::string_view defaultChar);
 /// The fields of every line that is not blank.
 TextTable AnalysisNoMatrixHaveSplitMap(std::string_view map);
@@ -36,7 +43,9 @@ GoalCounts TargetStrToMap(std::string_view text);
 BoosterStates BoosterToolsToMap(std::string_view text);
 BoosterStates MagicToolsToMap(std::string_view text);
 
-/// The steps of the "help" section. Faults are logged and read past; only an absurd step count throws.
+/// The steps of the "help" section. Faults are logged and read past; only a bad step count throws.
 std::vector<HelpStep> AnalysisHelpDatas(std::string_view help);
+/// The older tutorial format, of seven lines a step. It stops at the first fault.
+std::vector<HelpStep> AnalysisHelpData(std::string_view help);
 
 }  // namespace Zorvik::Match3Core::ConfigReader

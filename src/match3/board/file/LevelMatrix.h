@@ -14,6 +14,16 @@ using TextTable = std::vector<std::vector<std::string>>;
 /// One text entry for each position of the board's rectangle.
 class LevelMatrix {
 public:
+  /// A rectangle that reaches up and to the right from its anchor.
+  struct Area {
+    GridPosition anchor;
+    int rows = 0;
+    int columns = 0;
+
+    /// Row by row from the bottom, each row from the left.
+    std::vector<GridPosition> Positions() const;
+  };
+
   LevelMatrix() = default;
   /// `lines` are of one length, the top row first.
   explicit LevelMatrix(TextTable lines) : lines_(std::move(lines)) {}
@@ -23,6 +33,8 @@ public:
   bool Contains(GridPosition pos) const {
     return pos.row >= 0 && pos.row < Rows() && pos.column >= 0 && pos.column < Columns();
   }
+  /// The whole of it; false for an empty one.
+  bool Contains(const Area& area) const;
 
   /// In board coordinates, row 0 at the bottom. Throws outside the matrix.
   const std::string& operator[](GridPosition pos) const { return lines_.at(Rows() - 1 - pos.row).at(pos.column); }

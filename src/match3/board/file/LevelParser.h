@@ -8,6 +8,6 @@ namespace Zorvik::Match3Core {
 
 /// The level that a text describes, with its automatic goals counted. It depends on nothing but its arguments, and
 /// accepts any bytes: a text that is no playable level throws an `Error` that says where and why.
-LevelData ParseLevel(std::string_view text, int level = 0);
+LevelData ParseLevel(std::string_view text, int levelNumber = 0);
 
 }  // namespace Zorvik::Match3Core

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct ScriptedCell {
 /// The scripted refills of a level: for each stage of moves left, a queue of cell codes for some spawn points.
 class NewCellDataController {
 public:
+  /// Draws a colour for a number of moves left.
+  using ColorSource = std::function<ColorType(int move)>;
+
   NewCellDataController() = default;
   /// Reads the stages from the level's "screen" section. Throws an `Error` on a bad script.
   NewCellDataController(std::string_view screen, int rows, int columns);
@@ -33,7 +37,8 @@ public:
   /// True while every stage still holds a code for the point, however many moves are left.
   bool HasNextNew(int move, int r, int c) const;
   /// Takes and decodes the next code. An unknown code gives `defaultCell` in a random colour, and stays.
-  ScriptedCell PopNextNewCell(int move, int r, int c, CellType defaultCell = CellType::normal);
+  ScriptedCell PopNextNewCell(int move, int r, int c, const ColorSource& randomColor,
+                              CellType defaultCell = CellType::normal);
   /// Takes the next code as it is written.
   std::optional<std::string> PopNextNew(int move, int r, int c);
 

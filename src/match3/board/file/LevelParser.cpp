@@ -1,0 +1,197 @@
+#include "match3/board/file/LevelParser.h"
+
+#include <algorithm>
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "match3/board/file/CellCode.h"
+#include "match3/board/file/ConfigReader.h"
+#include "match3/board/file/FallGraph.h"
+#include "match3/board/file/LabelString.h"
+#include "match3/board/file/LevelGoals.h"
+#include "match3/board/file/LevelLimits.h"
+
+namespace Zorvik::Match3Core {
+namespace {
+
+using namespace LabelString;
+using ConfigReader::ReadKey;
+using LevelLimits::RequireNumber;
+
+constexpr std::size_t kCoveringFields = 6;
+/// A shorter list of colour weights means all the level's colours alike.
+constexpr std::size_t kFewestColorWeights = 4;
+
+/// Reads the matrices and lists of the "screen" section.
+class ScreenReader {
+public:
+  ScreenReader(std::string_view screen, const LevelData& level) : screen_(screen), level_(level) {}
+
+  LevelLayout ReadLayout() const {
+    LevelLayout layout;
+    layout.map = Matrix(kMap, kCell);
+    for (const auto& line : PositionLines(kNew, 1)) layout.spawnPoints.push_back(line[0]);
+    for (const auto& line : PositionLines(kFrom, 2)) layout.portals.push_back({line[0], line[1]});
+    for (const auto& line : PositionLines(kExit, 1)) layout.exits.push_back(line[0]);
+    for (const auto& line : PositionLines(kBar, 2)) layout.walls.push_back({line[0], line[1]});
+    for (const auto& line : List(kRoad)) layout.roads.push_back(Positions(line, kRoad));
+    return layout;
+  }
+
+  LevelLayers ReadLayers() const {
+    LevelLayers layers;
+    layers.jelly = Matrix(kJelly);
+    layers.oil = Matrix(kOil);
+    layers.lock = Matrix(kLock);
+    layers.moveoil = Matrix(kMoveOil);
+    layers.footcloth = Matrix(kFootCloth);
+    layers.jellyBear = Matrix(kJellyBear);
+    layers.coin = Matrix(kCoin);
+    layers.color2 = Matrix(kColor2, "-1");
+    layers.collectType = Matrix(kCollectType);
+    layers.covering = Coverings();
+    layers.middle = Matrix(kMiddle, kRandomPiece);
+    std::ranges::transform(kHave, layers.have.begin(), [this](Key key) { return Matrix(key, kMiddleNull); });
+    return layers;
+  }
+
+private:
+  using Line = std::vector<std::string>;
+
+  static int Number(std::string_view field, Key key) { return LevelLimits::Tame(RequireNumber(field, key)); }
+
+  /// An odd last field is ignored.
+  static std::vector<GridPosition> Positions(const Line& line, Key key) {
+    std::vector<GridPosition> positions;
+    for (std::size_t i = 0; i + 1 < line.size(); i += 2) {
+      positions.push_back({Number(line[i], key), Number(line[i + 1], key)});
+    }
+    return positions;
+  }
+
+  LevelMatrix Matrix(Key key, std::string_view fallback = kNothing) const {
+    return LevelMatrix(
+        ConfigReader::AnalysisMatrixHaveSplitMap(ReadKey(screen_, key), level_.row, level_.column, fallback));
+  }
+
+  TextTable List(Key key) const { return ConfigReader::AnalysisNoMatrixHaveSplitMap(ReadKey(screen_, key)); }
+
+  /// The lines that hold exactly `count` positions.
+  std::vector<std::vector<GridPosition>> PositionLines(Key key, std::size_t count) const {
+    std::vector<std::vector<GridPosition>> lines;
+    for (const Line& line : List(key)) {
+      if (line.size() == 2 * count) lines.push_back(Positions(line, key));
+    }
+    return lines;
+  }
+
+  std::vector<CoveringEntry> Coverings() const {
+    std::vector<CoveringEntry> coverings;
+    for (const Line& line : List(kCovering)) {
+      if (line.size() != kCoveringFields) {
+        Log::Warning("{}关的covering有问题", level_.level);
+        continue;
+      }
+      const auto number = [&](int index) { return Number(line[index], kCovering); };
+      coverings.push_back({{number(0), number(1)}, number(2), number(3), static_cast<GoalType>(number(4)), number(5)});
+    }
+    return coverings;
+  }
+
+  std::string_view screen_;
+  const LevelData& level_;
+};
+
+void ReadSettings(std::string_view text, LevelData& level) {
+  const std::string_view config = ReadKey(text, kConfig);
+  const auto number = [&](Key key, LevelLimits::Range range) {
+    return RequireNumber(ReadKey(config, key), key, range);
+  };
+  level.row = number(kRowCount, LevelLimits::kSide);
+  level.column = number(kColumnCount, LevelLimits::kSide);
+  level.ColorCount = number(kColorCount, LevelLimits::kColors);
+  level.stepCount = number(kMovesTotal, LevelLimits::kMoves);
+  if (const std::string_view charge = ReadKey(text, kMagicChargeNeed); !charge.empty()) {
+    level.magicChargePoint = RequireNumber(charge, kMagicChargeNeed);
+  }
+}
+
+void CheckColorWeights(std::string_view radio, Key key) {
+  const std::vector<std::string_view> parts = Split(ReadKey(radio, key), ':');
+  if (parts.size() < kFewestColorWeights) return;
+  bool anyColor = false;
+  for (int color = 0; color < std::ssize(parts); ++color) {
+    if (RequireNumber(parts[color], key, LevelLimits::kColorWeight) == 0) continue;
+    if (color > LevelLimits::kColor.max) throw Error("{}: there is no colour {}", key, color);
+    anyColor = true;
+  }
+  if (!anyColor) throw Error("{}: every weight is 0", key);
+}
+
+std::string ReadWeights(std::string_view text, Key section) {
+  const std::string_view weights = ReadKey(text, section);
+  for (const Key key : kChances) {
+    if (const std::string_view value = ReadKey(weights, key); !value.empty()) {
+      RequireNumber(value, key, LevelLimits::kChance);
+    }
+  }
+  return std::string(weights);
+}
+
+void CheckCodes(const LevelMatrix& map, const LevelMatrix& codes, Key key, auto parse) {
+  for (const GridPosition pos : map.Positions()) {
+    try {
+      if (map[pos] == kCell) parse(codes[pos]);
+    } catch (const Error& error) {
+      throw Error("{}, row {}, column {}: {}", key, pos.row, pos.column, error.what());
+    }
+  }
+}
+
+void CheckBoard(const LevelData& level) {
+  const LevelLayout& layout = level.SpecialMapData;
+  if (level.GetVaildRow() == 0) throw Error("{}: the board has no cell", kMap);
+
+  CheckCodes(layout.map, level.NormalMapData.middle, kMiddle, ParseMiddleCode);
+  for (std::size_t i = 0; i < kHave.size(); ++i) {
+    CheckCodes(layout.map, level.NormalMapData.have[i], kHave[i], ParseChildCode);
+  }
+
+  if (layout.portals.size() > LevelLimits::kPortals)
+    throw Error("{}: more than {} portals", kFrom, LevelLimits::kPortals);
+  if (const auto loop = FallGraph(layout).FindEndlessLoop()) {
+    throw Error("{}: row {}, column {} is on a loop that no spawn point feeds", kFrom, loop->row, loop->column);
+  }
+}
+
+}  // namespace
+
+LevelData ParseLevel(std::string_view text, int levelNumber) {
+  if (text.size() > LevelLimits::kTextBytes) throw Error("the file is longer than {} bytes", LevelLimits::kTextBytes);
+
+  LevelData level;
+  level.level = levelNumber;
+  ReadSettings(text, level);
+  level.goalCounts = ConfigReader::TargetStrToMap(text);
+  level.boosterToolsState = ConfigReader::BoosterToolsToMap(text);
+  level.magicToolsState = ConfigReader::MagicToolsToMap(text);
+
+  level.ratioStr = ReadWeights(text, kRadio);
+  level.ratioeggStr = ReadWeights(text, kRadioEgg);
+  level.ratioluckStr = ReadWeights(text, kRadioEggGood);
+  for (const Key key : {kColorWeight, kColorWeightTail5, kColorWeightTail10}) CheckColorWeights(level.ratioStr, key);
+
+  const std::string_view screen = ReadKey(text, kScreen);
+  const ScreenReader reader(screen, level);
+  level.SpecialMapData = reader.ReadLayout();
+  level.NormalMapData = reader.ReadLayers();
+  CheckBoard(level);
+  CheckData(level);
+
+  level.HelpData = ConfigReader::AnalysisHelpDatas(ReadKey(text, kHelp));
+  level.newCellDataController = NewCellDataController(screen, level.row, level.column);
+  return level;
+}
+
+}  // namespace Zorvik::Match3Core
