@@ -110,7 +110,7 @@ void ReadSettings(std::string_view text, LevelData& level) {
   };
   level.row = number(kRowCount, LevelLimits::kSide);
   level.column = number(kColumnCount, LevelLimits::kSide);
-  level.ColorCount = number(kColorCount, LevelLimits::kColors);
+  level.ColorCount = number(LabelString::kColorCount, LevelLimits::kColors);
   level.stepCount = number(kMovesTotal, LevelLimits::kMoves);
   if (const std::string_view charge = ReadKey(text, kMagicChargeNeed); !charge.empty()) {
     level.magicChargePoint = RequireNumber(charge, kMagicChargeNeed);
