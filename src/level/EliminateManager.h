@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/audio/AudioType.h"
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "engine/base/OrderedMap.h"
 #include "level/GoEliminateOriginType.h"
 
 namespace Zorvik {
@@ -22,6 +24,9 @@ public:
   void OpenOrCloseTimer(bool isOpen);
   int Prepare2Level() const;
   void SetPrepare2Level(int level);
+  void PlayAudio(AudioType type);
+  void ResetBoosterAdRewardProp();
+  OrderedMap<int, int> BoosterAdRewardPropDict;
   GoEliminateOriginType OriginType = GoEliminateOriginType::None;
   bool HadShowUIStart = false;
   bool IsShowUIStart = false;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/singleton/Singleton.h"
+#include "engine/scene/Node.h"
 
 namespace Zorvik {
 
 class EffectManager final : public Singleton<EffectManager> {
 public:
+  void PlayEffect(std::string_view effectName, const Ref<Node>& parent, Layer layer);
   void Dispose();
 };
 

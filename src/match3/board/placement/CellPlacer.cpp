@@ -1,0 +1,148 @@
+#include "match3/board/placement/CellPlacer.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "match3/board/Managers.h"
+#include "match3/board/file/LabelString.h"
+#include "match3/board/placement/LargeObstacles.h"
+#include "match3/cells/CellObjectPool.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
+#include "match3/cells/pieces/Cell_timer_bomb.h"
+#include "match3/rules/falling/RandomCellManager.h"
+#include "match3/rules/matching/MatchManager.h"
+
+namespace Zorvik::Match3Core {
+namespace {
+
+constexpr int kMaxRecolorings = 1000;
+constexpr int kMaxJellyHp = 2;
+
+struct TopLayer {
+  LevelMatrix LevelLayers::*matrix;
+  CellType type;
+  int maxHp;
+};
+
+/// A grid keeps only the first of these that it is given.
+constexpr TopLayer kTopLayers[] = {{&LevelLayers::lock, CellType::lock_chain, 2},
+                                   {&LevelLayers::oil, CellType::oil, 5},
+                                   {&LevelLayers::moveoil, CellType::moveoil, 5}};
+
+ColorType RandomColor() {
+  return Managers::randomCellManager->GetRandomColorType(RandomCellManager::Max_step);
+}
+
+MiddleCell* MakeCell(const CellCode& code) {
+  auto* cell = CellObjectPool::Instance().Spawn<MiddleCell>(code.type, false);
+  if (!cell) return nullptr;
+  if (code.hp) cell->info.HP = *code.hp;
+  cell->color = code.hasRandomColor ? RandomColor() : code.color;
+  if (auto* timer = dynamic_cast<Cell_timer_bomb*>(cell)) timer->SetCountDown(code.number);
+  return cell;
+}
+
+/// Null unless the entry is one digit from 1 to `maxHp`.
+template <class T>
+T* MakeLayerCell(CellType type, std::string_view entry, int maxHp) {
+  const int hp = entry.size() == 1 ? entry[0] - '0' : 0;
+  T* cell = hp >= 1 && hp <= maxHp ? CellObjectPool::Instance().Spawn<T>(type, false) : nullptr;
+  if (cell) cell->info.HP = hp;
+  return cell;
+}
+
+bool StandsInTheWay(CellType large, std::string_view entry) {
+  if (large == CellType::pie_bomb1) return entry == LabelString::kLargeFill;
+  return Contains(entry, "piebomb") || Contains(entry, "chargebomb");
+}
+
+}  // namespace
+
+CellPlacer::CellPlacer(Board& board, LevelData& level)
+    : board_(board), map_(level.SpecialMapData.map), layers_(level.NormalMapData) {}
+
+void CellPlacer::PlaceAll() {
+  for (const Ref<Grid>& grid : board_.AllGrids()) {
+    if (IsPlayable(*grid)) PlaceMiddleCell(*grid);
+  }
+  for (const Ref<Grid>& grid : board_.AllGrids()) PlaceObstacleLayers(*grid);
+  for (const CoveringEntry& entry : layers_.covering) LargeObstacles::PlaceCovering(board_, entry);
+
+  std::vector<Ref<MiddleCell>> randomCells;
+  for (const Ref<Grid>& grid : board_.AllGrids()) {
+    if (!IsPlayable(*grid)) continue;
+    LargeObstacles::PlaceJellyBear(board_, layers_.jellyBear, grid);
+    const std::string& entry = layers_.middle[grid->gridPosition];
+    if (const Ref<MiddleCell> cell = grid->GetMiddleCell()) {
+      if (Contains(entry, "_*")) randomCells.push_back(cell);
+      StackChildren(*grid);
+    } else if (entry == LabelString::kMiddleNull && grid->moveGrid && grid->moveGrid->topObstacles.empty()) {
+      grid->DespawnMoveGrid();
+    }
+  }
+  AvoidMatches(randomCells);
+  board_.InjectCellPosInfo();
+}
+
+bool CellPlacer::IsPlayable(const Grid& grid) const {
+  return map_[grid.gridPosition] == LabelString::kCell;
+}
+
+void CellPlacer::PlaceMiddleCell(Grid& grid) {
+  const std::optional<CellCode> code = ParseMiddleCode(layers_.middle[grid.gridPosition]);
+  if (!code) return;
+  if (code->Side() > 1) return PlaceLargeObstacle(grid, *code);
+
+  grid.EnsureMoveGrid().middleCell = MakeCell(*code);
+  if (code->type == CellType::mushroom) LargeObstacles::JoinMushrooms(grid.gridPosition);
+}
+
+void CellPlacer::PlaceLargeObstacle(Grid& grid, const CellCode& code) {
+  const LevelMatrix::Area area{grid.gridPosition, code.Side(), code.Side()};
+  if (!map_.Contains(area)) return;
+  std::vector<GridPosition> others = area.Positions();
+  std::erase(others, area.anchor);
+  const auto isTaken = [&](GridPosition pos) { return StandsInTheWay(code.type, layers_.middle[pos]); };
+  if (std::ranges::any_of(others, isTaken)) return;
+
+  for (const GridPosition pos : area.Positions()) layers_.middle[pos] = LabelString::kLargeFill;
+  if (code.type == CellType::bigstone) {
+    board_.CreateBigStone(grid, code.number);
+  } else {
+    LargeObstacles::PlacePieBomb(board_, grid);
+  }
+}
+
+void CellPlacer::PlaceObstacleLayers(Grid& grid) const {
+  const GridPosition pos = grid.gridPosition;
+  if (!Managers::specialCtrlManager->CheckPosHaveCellType(pos, CellType::road)) {
+    if (auto* jelly = MakeLayerCell<BottomObstacleCell>(CellType::jelly, layers_.jelly[pos], kMaxJellyHp)) {
+      grid.fixedGrid.bottomCells.emplace_back(jelly);
+    }
+  }
+  if (grid.GetMiddleCellType() == CellType::chocolate) return;
+  for (const auto& [matrix, type, maxHp] : kTopLayers) {
+    if (auto* top = MakeLayerCell<TopObstacleCell>(type, (layers_.*matrix)[pos], maxHp)) {
+      return grid.EnsureMoveGrid().AddTopObstacle(top);
+    }
+  }
+}
+
+void CellPlacer::StackChildren(const Grid& grid) const {
+  for (const LevelMatrix& have : layers_.have) {
+    const std::optional<CellCode> code = ParseChildCode(have[grid.gridPosition]);
+    if (MiddleCell* child = code ? MakeCell(*code) : nullptr)
+      grid.GetMiddleCell()->childrenMiddleCells.push_back(child);
+  }
+}
+
+void CellPlacer::AvoidMatches(const std::vector<Ref<MiddleCell>>& randomCells) const {
+  for (int pass = 0; pass < kMaxRecolorings; ++pass) {
+    if (MatchManager::FindMatch().empty()) return;
+    for (const Ref<MiddleCell>& cell : randomCells) cell->color = RandomColor();
+  }
+  Log::Warning("Error 无法找出无消除棋盘！");
+}
+
+}  // namespace Zorvik::Match3Core
