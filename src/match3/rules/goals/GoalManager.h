@@ -1,0 +1,53 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
+#include "match3/board/LevelObject.h"
+#include "match3/rules/goals/GoalMessage.h"
+
+namespace Zorvik::UI {
+class UILevelPanel;
+}
+
+namespace Zorvik::Match3Core {
+
+/// Counts the level's goals down as things are removed, and completes the level with the last of them.
+class GoalManager final : public LevelObject {
+public:
+  /// Starts listening and fills the level's display. `GoalObjPool::Init` follows with the same goals.
+  void Init(const OrderedMap<GoalType, int>& goals);
+
+  /// What is left of each goal, in the order in which they are shown.
+  const OrderedMap<GoalType, int>& Counts() const { return collectCounts_; }
+  /// The level has that goal, and it is still open.
+  bool IsTarget(GoalType type) const { return collectCounts_.ValueOr(type) > 0; }
+  bool IsVictory() const { return GetRemainGoalsCount() == 0; }
+  int GetRemainGoalsCount() const;
+  /// The open goals.
+  std::vector<GoalType> AllColcetTypes() const;
+  /// The goal of this level, open or not, that such a removal counts for; or `none`.
+  GoalType GoalOf(CellType type, ColorType color = ColorType::none) const;
+
+  /// The level's display; made, but not shown, when there is none yet.
+  Ref<UILevelPanel> TopUI();
+
+  /// The goal that a kind of cell counts for, and that goal's "_auto" twin. Either may be `none`.
+  static std::pair<GoalType, GoalType> CellTypeToGoalTypes(CellType type, ColorType color);
+  static GoalType CellTypeToGoalType(CellType type, ColorType color) { return CellTypeToGoalTypes(type, color).first; }
+  /// The kind of cell that a goal counts, and for a colour goal the colour.
+  static CellType GetCellType(GoalType type);
+  static ColorType GetColorType(GoalType type);
+
+private:
+  void CellBeCollect(const GoalMessage& message);
+  void Collect(GoalType type, const GoalMessage& message);
+  void ChocolateSpread();
+
+  OrderedMap<GoalType, int> collectCounts_;
+  Ref<UILevelPanel> panelUI_;
+};
+
+}  // namespace Zorvik::Match3Core
