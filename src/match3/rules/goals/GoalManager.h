@@ -14,6 +14,14 @@ class UILevelPanel;
 
 namespace Zorvik::Match3Core {
 
+/// The kind of cell that a goal counts. Only a colour goal has a colour.
+struct GoalCell {
+  CellType type = CellType::none;
+  ColorType color = ColorType::none;
+
+  bool operator==(const GoalCell&) const = default;
+};
+
 /// Counts the level's goals down as things are removed, and completes the level with the last of them.
 class GoalManager final : public LevelObject {
 public:
@@ -37,9 +45,7 @@ public:
   /// The goal that a kind of cell counts for, and that goal's "_auto" twin. Either may be `none`.
   static std::pair<GoalType, GoalType> CellTypeToGoalTypes(CellType type, ColorType color);
   static GoalType CellTypeToGoalType(CellType type, ColorType color) { return CellTypeToGoalTypes(type, color).first; }
-  /// The kind of cell that a goal counts, and for a colour goal the colour.
-  static CellType GetCellType(GoalType type);
-  static ColorType GetColorType(GoalType type);
+  static GoalCell GetCellType(GoalType type);
 
 private:
   void CellBeCollect(const GoalMessage& message);
