@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "match3/board/CellInfos.h"
+#include "match3/board/LevelObject.h"
 #include "match3/cells/EliminateReason.h"
 #include "match3/cells/skins/BaseSkin.h"
 
@@ -19,19 +20,21 @@ using CellQueue = std::deque<MiddleCell*>;
 
 /// Anything that stands on a board cell. The `CellObjectPool` owns it, at one address for the whole level.
 /// As an owner of callbacks the cell lasts for the level, and `Use()` until it next returns to its pool.
-class BaseCell : public Object {
+class BaseCell : public LevelObject {
 public:
   explicit BaseCell(const CellInfo& info) : info(info) {}
 
   CellType Type() const { return info.cellType; }
   Owner Use() const { return use_; }
+  /// It is out of its pool.
+  bool IsSpawned() const { return isSpawned_; }
 
-  /// Makes its skin under `parent`, unless it has one.
+  /// Puts its skin under `parent`, making it first when it has none.
   virtual void SetInBoard(const Ref<Node>& parent);
   virtual void InitSkin(CellType type, ColorType color, int hp);
   /// A hit. Each kind takes some reasons and silently ignores the rest.
   virtual void BeTriggered(EliminateReason /*reason*/, GridPosition /*selfPos*/) {}
-  /// Drops the skin.
+  /// Drops the skin and ends every callback.
   virtual void Dispose();
 
   /// How long a cell takes to vanish, in seconds.
@@ -89,7 +92,7 @@ public:
 
   virtual void ClickAnim();
   virtual void IdleAnim();
-  /// `onComplete` may be empty. It never runs once the cell has returned to its pool.
+  /// `onComplete` may be empty. It runs even when the cell has returned to its pool by then.
   virtual void DieAnim(EliminateReasonType type, std::function<void()> onComplete);
   virtual void GenerateAnim() {}
   virtual void FallStopAnim();
@@ -116,6 +119,8 @@ protected:
   void DieAfterAnim(EliminateReasonType type, GridPosition selfPos);
   /// The fading highlight under a cell that a blast or a merge removes; nothing for other reasons.
   void ShowDieHighlight(EliminateReasonType type) const;
+  /// Calls back when the die time of `type` has passed, and shows the highlight meanwhile.
+  void WaitForDeath(EliminateReasonType type, std::function<void()> onComplete);
   /// Swells the skin and lets it sink back; false, and nothing, while it is being tweened.
   bool Pulse(std::function<void()> onComplete = {});
 };

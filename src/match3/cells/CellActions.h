@@ -22,6 +22,8 @@ Grid& GridAt(GridPosition pos);
 MiddleCell* MiddleCellAt(GridPosition pos);
 /// The grid's moving layer; an empty grid gets one from the pool.
 MoveGridData& EnsureMoveGrid(GridPosition pos);
+/// Holds the grid still while a revealed or hatched cell appears.
+void LockForNewCell(GridPosition pos);
 
 /// Through the level, which keeps one sound from piling up.
 void PlayAudio(AudioType sound);

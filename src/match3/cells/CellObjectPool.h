@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "core/singleton/Singleton.h"
 #include "match3/cells/Cell.h"
 
@@ -13,10 +10,7 @@ class MoveGridData;
 /// Owns every cell and moving layer of a level, and hands them out first in, first out.
 class CellObjectPool final : public Singleton<CellObjectPool> {
 public:
-  CellObjectPool();
-  ~CellObjectPool() override;
-
-  /// Begins a level, and frees what the last `Dispose` has ended.
+  /// Begins a level.
   void CreatePoolObj();
   /// Each makes twice `poolSize` at once. A kind's pool is otherwise made when its first cell is asked for.
   void InitMoveGridDataPool(int poolSize);
@@ -33,25 +27,24 @@ public:
     return wanted;
   }
   /// Its label and its children return with it. Null, and a cell that is already back, are ignored.
-  void DespawnCell(BaseCell* cell);
+  void DespawnCell(const Ref<BaseCell>& cell);
 
   MoveGridData* SpawnMoveGridData();
-  void DespawnMoveGridData(MoveGridData* data);
+  void DespawnMoveGridData(const Ref<MoveGridData>& data);
 
   /// Cells that are out of their pools.
   int SpawnedCellCount() const;
 
-  /// Ends every cell's callbacks and drops its skin. The memory lasts until the next level begins.
+  /// Ends every cell's callbacks and drops its skin. The memory lasts until the level is cleared.
   void Dispose();
 
 private:
   struct Pools;
 
-  const Ref<Node>& RootFor(CellType type);
-  void Park(BaseCell& cell);
+  Pools& Current();
+  static void Park(BaseCell& cell, const Ref<Node>& root);
 
-  std::unique_ptr<Pools> pools_;
-  std::vector<std::unique_ptr<Pools>> disposed_;
+  Ref<Pools> pools_;
 };
 
 }  // namespace Zorvik::Match3Core

@@ -23,7 +23,7 @@ class CellOutLinePool final : public Singleton<CellOutLinePool> {
 public:
   /// Begins a level.
   void Init();
-  /// Empty for a plain piece without a colour.
+  /// Empty for a plain piece without a colour, and after `Dispose`.
   Ref<CellOutLine> Spawn(CellType cellType, ColorType color, const Ref<Node>& parent);
   /// An empty or destroyed one is ignored.
   void Despawn(const Ref<CellOutLine>& outLine);

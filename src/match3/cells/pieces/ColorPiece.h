@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "engine/scene/Layer.h"
 #include "match3/cells/Cell.h"
 
 namespace Zorvik::Match3Core {
@@ -20,13 +19,12 @@ protected:
   void Die(GridPosition selfPos) override { LeaveBoard(selfPos); }
   void OnDespawn() override;
 
-  void HitNeighbours(EliminateReasonType type, GridPosition selfPos) const;
+  /// Hits its neighbours and bursts in its colour.
+  void Pop(EliminateReasonType type, GridPosition selfPos, Layer effectLayer);
   /// Returns to the pool at once; its moving layer goes when it has flown to the combine point.
   void Gather(GridPosition selfPos);
   /// Leaves the combine point at once, to make room for the special piece.
   void GiveWay(GridPosition selfPos);
-  /// The burst in its colour.
-  std::string PopEffect() const;
 
 private:
   bool isDying_ = false;
