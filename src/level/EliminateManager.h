@@ -8,6 +8,13 @@
 
 namespace Zorvik {
 
+enum class AudioType : int;
+
+namespace Match3Core {
+enum class CellType : int;
+class Cell_timer_bomb;
+}  // namespace Match3Core
+
 struct EliminateServerData {
   static constexpr ServerDataType kType = ServerDataType::eliminate;
 
@@ -21,6 +28,9 @@ public:
   void SaveServerData();
   void SaveDataImmediate();
   void Dispose();
+  bool LockBoard() const;
+  void TimerBombTimeoutHandle(Cell_timer_bomb& cell);
+  void PlayClickSound(CellType type);
   void OpenOrCloseTimer(bool isOpen);
   int Prepare2Level() const;
   void SetPrepare2Level(int level);

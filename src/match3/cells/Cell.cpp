@@ -22,7 +22,7 @@ bool IsOneOf(EliminateReasonType type, std::initializer_list<EliminateReasonType
 }
 
 float DieTime(bool byProp) {
-  return byProp ? MatchConfig().NormalCellByPropDieTime : MatchConfig().NormalCellDieTime;
+  return byProp ? Tuning().NormalCellByPropDieTime : Tuning().NormalCellDieTime;
 }
 
 }  // namespace

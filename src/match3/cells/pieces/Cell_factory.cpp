@@ -106,7 +106,7 @@ void Cell_factory::GenerateColorCell(GridPosition selfPos) {
 
 void Cell_factory::MoveTo(const Ref<Node>& creation, Grid& target) {
   target.SetLockType(LockReasonType::generate_cell);
-  Tween::Move(creation, target.transform->Position(), MatchConfig().factoryCreateCellMoveDuration)
+  Tween::Move(creation, target.transform->Position(), Tuning().factoryCreateCellMoveDuration)
       .OnComplete(*creation, [this, self = Owner(*this), creation, &target, pieceColor = color] {
         creation->Destroy();
         if (self.IsAlive()) CreateNormal(target, pieceColor);
@@ -123,9 +123,9 @@ void Cell_factory::CreateNormal(Grid& target, ColorType pieceColor) {
   layer.SetMiddleCell(CellType::normal, pieceColor, 1, false);
   layer.SetGridPos(target.gridPosition);
   layer.transform->SetLocalScale(kArrivalScale);
-  Tween::Scale(layer.transform, 1, kArrivalGrowSeconds).SetEase(MatchConfig().propCreateEaseCurve);
+  Tween::Scale(layer.transform, 1, kArrivalGrowSeconds).SetEase(Tuning().propCreateEaseCurve);
 
-  After(*this, MatchConfig().factoryCreateCellDelayUnlockTime, [&target] {
+  After(*this, Tuning().factoryCreateCellDelayUnlockTime, [&target] {
     target.SetLockType(LockReasonType::none);
     Managers::fallManager->TryMatchAndCollect();
   });

@@ -89,7 +89,9 @@ void Cell_timer_bomb::ContinueGame() {
 }
 
 void Cell_timer_bomb::TimeOutHandle() {
-  if (Managers::stateManager->IsDecided()) return;
+  // Running out on the winning move must not lose the level.
+  const LevelState state = Managers::stateManager->State;
+  if (state == LevelState::Complete || state == LevelState::End || state == LevelState::Quit) return;
   PlayAudio(AudioType::sound_done_timer_bomb);
   EliminateManager::Instance().TimerBombTimeoutHandle(*this);
 }

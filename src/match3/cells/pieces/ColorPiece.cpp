@@ -44,7 +44,7 @@ void ColorPiece::Pop(EliminateReasonType type, GridPosition selfPos, Layer effec
 void ColorPiece::Gather(GridPosition selfPos) {
   CellObjectPool::Instance().DespawnCell(this);
   Grid& grid = GridAt(selfPos);
-  const float delay = MatchConfig().ComboCompleteDelay;
+  const float delay = Tuning().ComboCompleteDelay;
   grid.SetLockTypeNone(LockReasonType::eliminating, delay);
   After(*this, delay, [this, &grid, selfPos] {
     if (MiddleCellAt(selfPos) == this) grid.DespawnMoveGrid();

@@ -1,6 +1,7 @@
 #include "match3/cells/pieces/ToolCell.h"
 
 #include "core/timer/Timer.h"
+#include "engine/animation/skeleton/SkeletonAnimation.h"
 #include "level/EliminateManager.h"
 #include "match3/cells/CellOutLine.h"
 #include "match3/cells/CellOutLinePool.h"
@@ -44,6 +45,10 @@ void ToolCell::IdleAnim() {
 
 void ToolCell::PlayThenIdle(std::string_view animation) {
   if (skin) Skeleton().Play(animation, Use(), [this] { IdleAnim(); });
+}
+
+void ToolCell::PlayOverIdle(std::string_view animation) {
+  if (skin && Skeleton().skeleton) Skeleton().skeleton->Play(animation, false, 1);
 }
 
 void ToolCell::ClickAnim() {

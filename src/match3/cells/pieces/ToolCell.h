@@ -42,6 +42,8 @@ protected:
   std::function<void()> HandOver(const EliminateReason& reason, GridPosition selfPos);
   SkeletonSkin& Skeleton() const;
   void PlayThenIdle(std::string_view animation);
+  /// Once, on a track above the idle loop.
+  void PlayOverIdle(std::string_view animation);
   void CompleteAfter(float seconds, std::function<void()> onComplete);
 
 private:

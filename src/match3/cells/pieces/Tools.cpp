@@ -64,8 +64,9 @@ void Cell_tool_line::Hit(const EliminateReason& reason, GridPosition selfPos) {
 }
 
 void Cell_tool_line::DieAnim(EliminateReasonType, std::function<void()> onComplete) {
-  if (skin) Skeleton().Play("spine_launch");
-  CompleteAfter(MatchConfig().LineDestorySelfDelay, std::move(onComplete));
+  IdleAnim();
+  PlayOverIdle("launch");
+  CompleteAfter(Tuning().LineDestorySelfDelay, std::move(onComplete));
 }
 
 Cell_tool_bomb::Cell_tool_bomb(const CellInfo& info)
@@ -116,11 +117,10 @@ void Cell_tool_same::Hit(const EliminateReason& reason, GridPosition selfPos) {
 }
 
 void Cell_tool_same::DieAnim(EliminateReasonType, std::function<void()> onComplete) {
-  if (skin) {
-    skin->SetOrder(info.ScreenOrderLayer + kFiringLanternRaise);
-    Skeleton().Play("spine_fire", true);
-  }
-  CompleteAfter(MatchConfig().SameCompleteDelay, std::move(onComplete));
+  if (skin) skin->SetOrder(info.ScreenOrderLayer + kFiringLanternRaise);
+  IdleAnim();
+  PlayOverIdle("blaze");
+  CompleteAfter(Tuning().SameCompleteDelay, std::move(onComplete));
 }
 
 void Cell_tool_same::Die(GridPosition selfPos) {

@@ -38,7 +38,7 @@ void tool_line_effectCtrl::Trigger(const Ref<EffectObject>& effect, CellType typ
   }
   PlayAll(animCtrlSmoke_, type == CellType::tool_row ? "Trail_smoke" : "Trail_smoke_Horizontal");
 
-  const float seconds = MatchConfig().EffectLineFlyTime;
+  const float seconds = Tuning().EffectLineFlyTime;
   Tween::MoveLocalY(leftOrUpPart_, kFlightDistance, seconds, Ease::InSine);
   Tween::MoveLocalY(rightOrDownPart_, -kFlightDistance, seconds, Ease::InSine).OnComplete(*this, [this, effect] {
     DespawnEffect(effect);

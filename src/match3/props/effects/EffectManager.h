@@ -2,6 +2,7 @@
 
 #include "core/singleton/Singleton.h"
 #include "engine/scene/Node.h"
+#include "match3/props/effects/EffectObject.h"
 
 namespace Zorvik {
 

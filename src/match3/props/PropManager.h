@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "match3/board/LevelObject.h"
+#include "match3/cells/EliminateReason.h"
+
+namespace Zorvik::Match3Core {
+
+class PropManager final : public LevelObject {
+public:
+  void Tool_RowTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
+  void Tool_ColTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
+  void BombBeTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
+  void ButterflyTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
+  void SameTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
+  void TriggerAroundCells(GridPosition selfPos, EliminateReason reason, EliminateReasonType dieCellReason);
+};
+
+}  // namespace Zorvik::Match3Core
