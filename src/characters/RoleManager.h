@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routine/Routine.h"
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
 
@@ -14,6 +15,9 @@ struct AllRoleServerData {
 
 class RoleManager final : public Singleton<RoleManager> {
 public:
+  void Init();
+  int CaculateInitRoleItemByChapterFrameCount(int bookId, int chapter);
+  Routine InitRoleItemByChapter(int bookId, int chapter, std::function<void()> onStep);
   void SaveServerData();
   void Dispose();
 };

@@ -24,6 +24,7 @@ struct EliminateServerData {
 
 class EliminateManager final : public Singleton<EliminateManager> {
 public:
+  void Init();
   void LoadServerData();
   void SaveServerData();
   void SaveDataImmediate();

@@ -3,6 +3,7 @@
 #include "core/ConstDefine.h"
 #include "core/resource/ResourcesAssetManager.h"
 #include "core/util/StringUtils.h"
+#include "core/util/StringUtils.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Clip.h"
 #include "engine/assets/Assets.h"

@@ -3,6 +3,7 @@
 #include "core/ConstDefine.h"
 #include "core/resource/ResourcesAssetManager.h"
 #include "core/util/StringUtils.h"
+#include "core/util/StringUtils.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Log.h"

@@ -14,6 +14,7 @@ struct HeartServerData {
 
 class HeartManager final : public Singleton<HeartManager> {
 public:
+  void Init();
   void LoadServerData();
   void SaveServerData();
   void FirstLoginHandle();

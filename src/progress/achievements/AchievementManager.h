@@ -14,6 +14,7 @@ struct AchievementServerData {
 
 class AchievementManager final : public Singleton<AchievementManager> {
 public:
+  void Init();
   void SaveServerData();
   void Dispose();
 };

@@ -15,6 +15,7 @@ struct RecorderServerData {
 
 class RecorderManager final : public Singleton<RecorderManager> {
 public:
+  void Init();
   void SaveServerData();
   void OnApplicationQuit();
   void Dispose();

@@ -14,6 +14,7 @@ struct TaskServerData {
 
 class DailyTaskManager final : public Singleton<DailyTaskManager> {
 public:
+  void Init();
   void LoadServerData();
   void SaveServerData();
   void Dispose();

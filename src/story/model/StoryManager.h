@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -29,8 +30,20 @@ struct AllBookServerData {
   void Fields([[maybe_unused]] Archive& ar) {}
 };
 
+struct StoryCursor {
+ int chapter = 0;
+ int paragraph = 0;
+ int nodeNumber = 0;
+};
+
 class StoryManager final : public Singleton<StoryManager> {
 public:
+  /// Where the book was left; nothing for an unknown one.
+  std::optional<StoryCursor> BookCursor(int bookId) const;
+  void StartLoadBook(int bookId);
+  /// Whether its script has loaded.
+  bool HasChapter(int bookId, int chapter) const;
+  void PlayBook(int bookId, int chapter, int paragraph, int nodeNumber);
   void Init();
   void SaveServerData();
   void Dispose();

@@ -8,6 +8,7 @@ namespace Zorvik {
 
 class EffectManager final : public Singleton<EffectManager> {
 public:
+  void SetPoolState(bool isActive);
   void PlayEffect(std::string_view effectName, const Ref<Node>& parent, Layer layer);
   void Dispose();
 };
