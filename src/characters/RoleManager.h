@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/routine/Routine.h"
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "engine/routine/Routine.h"
 
 namespace Zorvik {
 

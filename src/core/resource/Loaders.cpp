@@ -3,7 +3,6 @@
 #include "core/ConstDefine.h"
 #include "core/resource/ResourcesAssetManager.h"
 #include "core/util/StringUtils.h"
-#include "core/util/StringUtils.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Clip.h"
 #include "engine/assets/Assets.h"

@@ -3,7 +3,6 @@
 #include "core/ConstDefine.h"
 #include "core/resource/ResourcesAssetManager.h"
 #include "core/util/StringUtils.h"
-#include "core/util/StringUtils.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Log.h"

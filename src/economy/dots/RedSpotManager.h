@@ -5,7 +5,7 @@
 namespace Zorvik {
 
 class RedSpotManager final : public Singleton<RedSpotManager> {
- public:
+public:
   void Init();
 };
 

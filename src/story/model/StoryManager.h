@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/save/ServerDataType.h"
@@ -31,9 +31,9 @@ struct AllBookServerData {
 };
 
 struct StoryCursor {
- int chapter = 0;
- int paragraph = 0;
- int nodeNumber = 0;
+  int chapter = 0;
+  int paragraph = 0;
+  int nodeNumber = 0;
 };
 
 class StoryManager final : public Singleton<StoryManager> {
