@@ -25,11 +25,15 @@ struct EliminateServerData {
 class EliminateManager final : public Singleton<EliminateManager> {
 public:
   void Init();
+  void PlayRandomBgm();
+  void SetBoardActive(bool activate);
+  void OnGameStart();
+  void SetLockBoard(bool isLocked);
+  bool LockBoard() const;
   void LoadServerData();
   void SaveServerData();
   void SaveDataImmediate();
   void Dispose();
-  bool LockBoard() const;
   void TimerBombTimeoutHandle(Cell_timer_bomb& cell);
   void PlayClickSound(CellType type);
   void OpenOrCloseTimer(bool isOpen);

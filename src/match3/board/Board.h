@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "match3/board/Grid.h"
+#include "match3/board/file/LevelMatrix.h"
 
 namespace Zorvik::Match3Core {
 
@@ -59,12 +60,20 @@ public:
   void FliterCreatePropPos(std::vector<GridPosition>& originLst) const;
   std::vector<GridPosition> GetGuideUsePos() const;
 
+  /// `color0` for a number that is no colour.
+  static ColorType getColorType(int number);
+  static bool IsNullOrEmpty(const TextTable& table);
+  /// Whether the table holds any of the entries.
+  static bool IsInMap(const TextTable& table, const std::vector<std::string>& entries);
+
   /// The root, with the parent of the grids' nodes and the parent of tiles, borders, roads and bars under it.
   Ref<Node> AllBoardObj;
   Ref<Node> boardTrans;
   Ref<Node> bordersTrans;
 
 private:
+  int IndexOf(GridPosition pos) const { return pos.row * columns_ + pos.column; }
+  /// Lays the floor and its frame, and makes the grids.
   void CreateBoarders();
 
   int rows_ = 0;

@@ -9,6 +9,10 @@
 #include "match3/cells/CellType.h"
 #include "match3/cells/ColorType.h"
 
+namespace Engine {
+class Tween;
+}
+
 namespace Zorvik::Match3Core {
 
 class MiddleCell;
@@ -25,7 +29,7 @@ public:
   explicit MoveGridData(const Ref<Node>& parent);
 
   void SetTransformParent(const Ref<Node>& parent);
-  /// Parks it under the pool's node, empty and at rest.
+  /// Parks it under the pool's node, empty and at rest. Whoever waits for its move is still told.
   void Despawn(const Ref<Node>& parent);
 
   void AddTopObstacle(const Ref<TopObstacleCell>& cell);
@@ -50,15 +54,16 @@ public:
   /// One step along a conveyor road.
   void MoveTo(GridPosition tar, Done action);
   void SwapTo(GridPosition tar, Done onComplete);
-  /// As `SwapTo`, stretched and overshooting.
+  /// As `SwapTo`, stretched, and ending beyond the grid.
   void SwapToBomb(GridPosition tar, Done onComplete);
-  /// As `SwapTo`, shrinking into the piece that waits there.
-  void SwapCombineBomb(GridPosition tar, Done onComplete);
   void SwapBy(GridPosition tar, Done onComplete);
   void SwapToBack(GridPosition tar, Done onComplete);
   void SwapByBack(GridPosition tar, Done onComplete);
 
-  /// The flight of a matched piece into the new special piece. The layer keeps its parent.
+  // These two keep their parent.
+  /// A quick, squashed hop into the special piece that it combines with.
+  void SwapCombineBomb(GridPosition tar, Done onComplete);
+  /// The flight of a matched piece into the new special piece.
   void CombineTo(GridPosition to, Done onCompleted);
 
   Ref<Node> transform;
@@ -70,6 +75,15 @@ public:
 
 private:
   void ShowMiddleCell(int hp, bool haveCreateAnim);
+  /// Sets its piece's drawing order to that many above its kind's.
+  void Lift(int orders);
+  void BeginSwap(GridPosition tar);
+  void Pulse(Vec3 scale, float outSeconds, float backSeconds);
+  /// When `move` ends: `arrive`, and then `done`.
+  void Travel(const Tween& move, std::function<void()> arrive, Done done);
+  void TravelTo(GridPosition tar, float seconds, Done done);
+
+  Done pendingDone_;
 };
 
 }  // namespace Zorvik::Match3Core

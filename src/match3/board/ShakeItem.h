@@ -29,7 +29,7 @@ private:
   Vec3 norDir_;
   Strength strength_;
   std::function<void()> onCompleted_;
-  bool hasArrived_ = false;
+  float pushed_ = 0;
   float recoverTime_ = 0;
 };
 

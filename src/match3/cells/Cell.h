@@ -66,6 +66,8 @@ private:
 class TopObstacleCell : public BaseCell {
 public:
   using BaseCell::BaseCell;
+  /// The reaction to a tap.
+  virtual void ClickAnim() {}
 };
 
 /// Jelly, cloth or a bear's marker in the fixed layer.

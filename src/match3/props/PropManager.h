@@ -4,6 +4,7 @@
 
 #include "match3/board/LevelObject.h"
 #include "match3/cells/EliminateReason.h"
+#include "match3/board/GridPosition.h"
 
 namespace Zorvik::Match3Core {
 
@@ -15,6 +16,7 @@ public:
   void ButterflyTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
   void SameTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
   void TriggerAroundCells(GridPosition selfPos, EliminateReason reason, EliminateReasonType dieCellReason);
+  bool HasSelectedByButterfly(GridPosition pos) const;
 };
 
 }  // namespace Zorvik::Match3Core

@@ -16,6 +16,7 @@ struct RecorderServerData {
 class RecorderManager final : public Singleton<RecorderManager> {
 public:
   void Init();
+  void OnGameStart();
   void SaveServerData();
   void OnApplicationQuit();
   void Dispose();

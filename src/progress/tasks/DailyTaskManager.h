@@ -15,6 +15,7 @@ struct TaskServerData {
 class DailyTaskManager final : public Singleton<DailyTaskManager> {
 public:
   void Init();
+  void InitCollectionPools();
   void LoadServerData();
   void SaveServerData();
   void Dispose();

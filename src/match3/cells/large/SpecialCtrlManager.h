@@ -2,8 +2,15 @@
 
 #include "match3/board/Managers.h"
 #include "match3/cells/large/BaseLargeCellCtrl.h"
+#include "match3/props/effects/EffectManager.h"
 
 namespace Zorvik::Match3Core {
+
+class ChocolateCtrl;
+class FootClothCtrl;
+class JellyCtrl;
+class OilCtrl;
+class PortalCtrl;
 
 /// The level's controllers of large obstacles and areas.
 class SpecialCtrlManager final : public LevelObject {
@@ -19,10 +26,23 @@ public:
 
   bool CheckPosHaveCellType(GridPosition g, CellType ct) const;
   int GetBigCellCountByType(CellType ct) const;
+
+  // The level's one controller of each of these kinds, made on first use.
   BaseLargeCellCtrl& Mushrooms();
+  ChocolateCtrl& chocolateCtrl();
+  FootClothCtrl& footClothCtrl();
+  JellyCtrl& jellyCtrl();
+  OilCtrl& oilCtrl();
+  PortalCtrl& portalCtrl();
+
+  std::vector<Ref<EffectObject>> specialEffectObjects;
 
 private:
   void AddDynamicCtrl(BaseLargeCellCtrl& bc);
+  template <class T>
+  T& Sole();
+
+  std::vector<Ref<BaseLargeCellCtrl>> ctrls_;
 };
 
 }  // namespace Zorvik::Match3Core

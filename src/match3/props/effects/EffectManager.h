@@ -9,7 +9,9 @@ namespace Zorvik {
 class EffectManager final : public Singleton<EffectManager> {
 public:
   void SetPoolState(bool isActive);
-  void PlayEffect(std::string_view effectName, const Ref<Node>& parent, Layer layer);
+  void InitLevelEffectPool();
+  Ref<EffectObject> PlayEffect(std::string_view effectName, const Ref<Node>& parent, Layer layer);
+  Ref<EffectObject> PlayEffect(std::string_view effectName, Vec3 position, bool autoRestore, Layer layer);
   void Dispose();
 };
 

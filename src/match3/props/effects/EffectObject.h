@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "engine/base/Object.h"
+#include "engine/scene/Component.h"
 
 namespace Zorvik::Effect {
 
-class EffectObject final : public Object {
+class EffectObject final : public Component {
 public:
   void DelayDeSpawn(float seconds);
 };

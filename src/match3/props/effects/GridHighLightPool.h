@@ -7,6 +7,8 @@ namespace Zorvik::Match3Core {
 
 class GridHighLightPool final : public Singleton<GridHighLightPool> {
 public:
+  void Init();
+  void FixedUpdate();
   void SpawnAndShow(GridPosition pos);
 };
 

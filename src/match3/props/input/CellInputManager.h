@@ -6,6 +6,9 @@ namespace Zorvik::Match3Core {
 
 class CellInputManager final : public LevelObject {
 public:
+  void Update();
+  void LateUpdate();
+  void SetAllowOperation(bool allow);
   /// For debugging: a swap only exchanges the two cells.
   bool ExchangeCellsMode = false;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "match3/cells/large/BaseLargeCellCtrl.h"
+
+namespace Zorvik::Match3Core {
+
+class FootClothCtrl final : public BaseLargeCellCtrl {
+public:
+  FootClothCtrl() : BaseLargeCellCtrl(CellType::footcloth) {}
+  void InitInScreen();
+};
+
+}  // namespace Zorvik::Match3Core

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/base/OrderedMap.h"
+#include "match3/cells/large/BaseLargeCellCtrl.h"
+
+namespace Zorvik::Match3Core {
+
+/// From each entrance to its exits.
+using PortalTable = OrderedMap<GridPosition, std::vector<GridPosition>>;
+
+class PortalCtrl final : public BaseLargeCellCtrl {
+public:
+  PortalCtrl() : BaseLargeCellCtrl(CellType::normal) {}
+  void InitPortals(PortalTable portals);
+};
+
+}  // namespace Zorvik::Match3Core

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "match3/cells/Cell.h"
+
+namespace Zorvik::Match3Core {
+
+class Cell_stone final : public MiddleCell {
+public:
+  using MiddleCell::MiddleCell;
+  /// For the whole level: 1 when these stones hold a goal, 0 when they are plain.
+  static void SetState(int state);
+};
+
+}  // namespace Zorvik::Match3Core

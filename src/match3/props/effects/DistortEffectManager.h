@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/singleton/Singleton.h"
+
+namespace Zorvik::Match3Core {
+
+class DistortEffectManager final : public Singleton<DistortEffectManager> {
+public:
+  void Init();
+  void SetMaxDistortCount(int count);
+  void SetQuality(int quality);
+};
+
+}  // namespace Zorvik::Match3Core
