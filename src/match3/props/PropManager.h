@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "match3/board/GridPosition.h"
 #include "match3/board/LevelObject.h"
 #include "match3/cells/EliminateReason.h"
-#include "match3/board/GridPosition.h"
 
 namespace Zorvik::Match3Core {
 
