@@ -24,6 +24,8 @@ struct EliminateServerData {
 
 class EliminateManager final : public Singleton<EliminateManager> {
 public:
+  bool CheckStandState() const;
+  void PlayWordEffect(std::string_view resName);
   void Init();
   void PlayRandomBgm();
   void SetBoardActive(bool activate);

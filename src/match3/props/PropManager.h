@@ -10,6 +10,7 @@ namespace Zorvik::Match3Core {
 
 class PropManager final : public LevelObject {
 public:
+  bool HasSelectedByButterfly() const;
   void Tool_RowTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
   void Tool_ColTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
   void BombBeTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);

@@ -15,6 +15,7 @@ struct RecorderServerData {
 
 class RecorderManager final : public Singleton<RecorderManager> {
 public:
+  bool ResetRecorder(RecorderType type);
   void Init();
   void OnGameStart();
   void SaveServerData();

@@ -2,6 +2,8 @@
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "engine/base/Math.h"
+#include "progress/tasks/TaskTarget.h"
 
 namespace Zorvik {
 
@@ -14,6 +16,7 @@ struct TaskServerData {
 
 class DailyTaskManager final : public Singleton<DailyTaskManager> {
 public:
+  void DoCollectAnim(TaskTarget target, Vec3 startPosition);
   void Init();
   void InitCollectionPools();
   void LoadServerData();

@@ -8,6 +8,7 @@ class CellInputManager final : public LevelObject {
 public:
   void Update();
   void LateUpdate();
+  bool AllowOperation() const;
   void SetAllowOperation(bool allow);
   /// For debugging: a swap only exchanges the two cells.
   bool ExchangeCellsMode = false;

@@ -23,6 +23,9 @@ struct FallDownData {
   int CurrentFrame = 0;
   /// Its grid was locked, so it goes no further and does not land.
   bool stopsAtArrival = false;
+
+  /// The `TargetDirection` of a step from one grid to another.
+  static Vec3 DirectionOf(GridPosition step) { return glm::normalize(Vec3(step.column, step.row, 0)); }
 };
 
 /// The board's gravity. It lets pieces fall, slide and refill, looks for matches after they land, and ends the turn
@@ -76,17 +79,18 @@ public:
   /// Cancels the pieces on order.
   void StopAllRoutine();
 
-  /// The moves left at the last turn end. Whoever adds moves raises it by as many.
+  /// The moves left at the last turn end. Added moves raise it by as many.
   int step = 0;
 
 private:
   FallDownData* FindFall(const MoveGridData* layer);
   const FallDownData* FindFall(const MoveGridData* layer) const;
-  void FallToCentre(Grid& grid);
+  FallDownData& BeginFall(MoveGridData& layer);
+  void EnterFromAbove(GridPosition spawnPoint, GridPosition target);
   void CheckFallDownGrids();
   void ResumeHaltedPieces();
   void UpdateFallDownCellPosition();
-  void Arrive(FallDownData fall);
+  void Arrive(const FallDownData& fall);
   void FallDownComplete(Grid& grid);
 
   bool IsBoardBusy() const;
@@ -97,6 +101,7 @@ private:
 
   /// In the order in which they began, so that a piece moves before the one that follows it.
   std::vector<FallDownData> falls_;
+  /// Falls that a match or a hit has ended short of the centre.
   std::vector<FallDownData> halted_;
   std::vector<GridPosition> exits_;
   std::map<GridPosition, RoutineHandle> spawnRoutines_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,13 +42,14 @@ public:
 private:
   /// The entries are tried in turn, and each is taken once in `oneIn` tries.
   struct Entry {
-    RandomCell cell;
+    CellType type = CellType::none;
+    int health = 1;
     bool isColored = false;
     int oneIn = 0;
   };
   using Table = std::vector<Entry>;
 
-  bool Draw(const Table& table, int step, RandomCell& cell) const;
+  std::optional<RandomCell> Draw(const Table& table, int step) const;
 
   Table drops_, eggs_, lucks_;
   /// A colour stands in each of these as often as it weighs.

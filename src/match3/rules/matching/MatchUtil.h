@@ -8,6 +8,8 @@ namespace Zorvik::Match3Core::MatchUtil {
 
 /// Runs the five passes below in their order. A cell belongs to one match at most, so the earlier patterns win.
 std::vector<MatchResult> GetMatchResult(ColorMap grids);
+/// Whether that one cell lies in a line of three or a square: far cheaper than a search.
+bool IsInPattern(const ColorMap& board, GridPosition pos);
 
 // Each pass scans from the bottom left, row by row, appends what it finds and clears those cells in `board`.
 /// Five or more in a line.
