@@ -45,6 +45,7 @@ public:
   void ResetBoosterAdRewardProp();
   OrderedMap<int, int> BoosterAdRewardPropDict;
   GoEliminateOriginType OriginType = GoEliminateOriginType::None;
+  bool IsShowShopView = false;
   bool HadShowUIStart = false;
   bool IsShowUIStart = false;
 

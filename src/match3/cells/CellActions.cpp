@@ -4,9 +4,11 @@
 #include "level/EliminateManager.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
+#include "match3/board/WallManager.h"
 #include "match3/cells/CellObjectPool.h"
 #include "match3/cells/SpecialCtrlManager.h"
 #include "match3/cells/areas/ChocolateCtrl.h"
+#include "match3/cells/areas/FootClothCtrl.h"
 #include "match3/props/effects/EffectManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/goals/ScoreManager.h"
@@ -55,6 +57,21 @@ MoveGridData& EnsureMoveGrid(GridPosition pos) {
 
 void LockForNewCell(GridPosition pos) {
   GridAt(pos).SetLockTypeNone(LockReasonType::generate_cell, kNewCellLockSeconds);
+}
+
+bool CanBeSwappedAway(GridPosition pos) {
+  return std::ranges::any_of(GridPosition::fourNeighbours, [pos](GridPosition step) {
+    const Ref<Grid> neighbour = Managers::board->FindGrid(pos + step);
+    return neighbour && neighbour->IsSwapable() && Managers::wallManager->CanMove(pos, pos + step);
+  });
+}
+
+bool HasCarpet(GridPosition pos) {
+  return Managers::specialCtrlManager->footClothCtrl().HasCarpet(pos);
+}
+
+void LayFootCloth(GridPosition pos) {
+  Managers::specialCtrlManager->footClothCtrl().TryCreateFootClothAt(pos);
 }
 
 void PlayAudio(AudioType sound) {

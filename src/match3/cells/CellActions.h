@@ -24,6 +24,12 @@ MiddleCell* MiddleCellAt(GridPosition pos);
 MoveGridData& EnsureMoveGrid(GridPosition pos);
 /// Holds the grid still while a revealed or hatched cell appears.
 void LockForNewCell(GridPosition pos);
+/// A side neighbour is empty or can be swapped, with no wall in between.
+bool CanBeSwappedAway(GridPosition pos);
+
+bool HasCarpet(GridPosition pos);
+/// Nothing where there is some already, or where the grid takes none.
+void LayFootCloth(GridPosition pos);
 
 /// Through the level, which keeps one sound from piling up.
 void PlayAudio(AudioType sound);

@@ -5,7 +5,6 @@
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/board/MatchGlobalConfig.h"
-#include "match3/board/WallManager.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellFactory.h"
 #include "match3/cells/skins/SkeletonSkin.h"
@@ -33,13 +32,6 @@ bool FiresRocket(const EliminateReason& reason) {
   const EliminateReasonType type = reason.reasonType;
   return reason.IsPropHit() || type == same || type == swap_or_double_click || type == prop_with_prop_swap ||
          type == victory_reward;
-}
-
-bool CanBeSwappedAway(GridPosition pos) {
-  return std::ranges::any_of(GridPosition::fourNeighbours, [pos](GridPosition step) {
-    const Ref<Grid> neighbour = Managers::board->FindGrid(pos + step);
-    return neighbour && neighbour->IsSwapable() && Managers::wallManager->CanMove(pos, pos + step);
-  });
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ public:
   bool IsWorking() const { return working_ > 0; }
 
 private:
+  Routine Hammer(GridPosition pos);
   Routine Brush(GridPosition pos, EliminateReason hit);
   Routine Hand(GridPosition from, GridPosition to, std::function<void()> onCompleted);
   Routine Work(Routine booster);

@@ -12,6 +12,8 @@ public:
   void InitLevelEffectPool();
   Ref<EffectObject> PlayEffect(std::string_view effectName, const Ref<Node>& parent, Layer layer);
   Ref<EffectObject> PlayEffect(std::string_view effectName, Vec3 position, bool autoRestore, Layer layer);
+  Ref<EffectObject> SpawnEffect(std::string_view name, float delayDespawnTime);
+  void DespawnEffect(std::string_view name, const Ref<EffectObject>& obj);
   void Dispose();
 };
 

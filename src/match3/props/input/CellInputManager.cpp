@@ -30,7 +30,7 @@ bool IsGaming() {
 }
 
 bool IsNeighbour(GridPosition a, GridPosition b) {
-  return a.GetManhattanDistance(b) == 1;
+  return std::ranges::count(GridPosition::fourNeighbours, a - b) > 0;
 }
 
 bool CanClick(GridPosition pos) {
