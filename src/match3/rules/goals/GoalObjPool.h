@@ -37,8 +37,6 @@ public:
   void Dispose();
 
 private:
-  void Park(GoalObj& obj) const;
-
   std::map<GoalType, std::shared_ptr<Quarlo::Core::ObjectPool<GoalObj>>> pools_;
   Ref<Node> root_;
 };

@@ -5,6 +5,9 @@
 
 namespace Zorvik::Match3Core {
 
+/// The board stands, and no match that has just formed is still to be found.
+bool IsBoardAtRest();
+
 /// Counts the moves, and decides at the end of each turn whether the level is won or lost.
 class StepManager final : public LevelObject {
 public:
