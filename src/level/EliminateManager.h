@@ -1,10 +1,17 @@
 #pragma once
 
+#include <functional>
+
 #include "core/audio/AudioType.h"
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Ref.h"
 #include "level/GoEliminateOriginType.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Zorvik {
 
@@ -22,8 +29,26 @@ struct EliminateServerData {
   void Fields([[maybe_unused]] Archive& ar) {}
 };
 
+enum class EliminateLevelType { Normal, Hard };
+enum class EliminateCameraState { Bg_Bottom };
+enum class RoleTalkType { OnAddStepGuide };
+
 class EliminateManager final : public Singleton<EliminateManager> {
 public:
+  void SetCameraState(const Ref<Camera>& camera, EliminateCameraState state);
+  void TryRoleTalking(RoleTalkType type, float delay);
+  void SetHadShowAddStepGuide(bool had);
+  bool HadShowAddStepGuide() const;
+  void StopAllRoutine();
+  void PlayHideBoardAnim(float duration, Owner owner, std::function<void()> onCompleted);
+  void SetClickLock(bool toLock);
+  void PlayRoleAnim(std::string_view name, bool isLoop, bool auto2Idle);
+  void HideAdGift();
+  void Try2AddPropUnlockPresent();
+  void SetLastLevel(int level);
+  int LastLevel() const;
+  EliminateLevelType GetLevelType(int level) const;
+  static constexpr bool IsDebugScorePackage = false;
   bool CheckStandState() const;
   void PlayWordEffect(std::string_view resName);
   void Init();

@@ -14,7 +14,6 @@
 namespace Zorvik::Match3Core {
 namespace {
 
-constexpr float kMinShakeInterval = 0.2f;
 constexpr float kIntervalPerPush = 1.5f;
 constexpr float kVariation = 0.1f;
 constexpr int kDirectionCount = 8;
@@ -61,7 +60,7 @@ bool CameraManager::AddShake(CameraShakeReason shakeReason, ShakeDir shakeDir) {
   if (!strength) Log::Error("AddShake error! 尚未定义的 CameraShakeReason：{}", shakeReason);
   if (!strength || !canShake_) return false;
 
-  const float interval = std::max(kIntervalPerPush * strength->amplitude / strength->speed, kMinShakeInterval);
+  const float interval = std::max(kIntervalPerPush * strength->amplitude / strength->speed, MinShakeIntervalTime);
   canShake_ = false;
   After(*this, interval, [this] { canShake_ = true; });
 

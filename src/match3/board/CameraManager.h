@@ -42,6 +42,9 @@ public:
   void Update();
   void Dispose();
 
+  /// The shortest time between two shakes.
+  float MinShakeIntervalTime = 0.2f;
+
 private:
   bool canShake_ = true;
   bool isEnabled_ = true;

@@ -14,6 +14,8 @@ struct AchievementServerData {
 
 class AchievementManager final : public Singleton<AchievementManager> {
 public:
+  int GetNum(int id) const;
+  void AddNum(int id, int add);
   void Init();
   void SaveServerData();
   void Dispose();

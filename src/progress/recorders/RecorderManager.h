@@ -15,6 +15,7 @@ struct RecorderServerData {
 
 class RecorderManager final : public Singleton<RecorderManager> {
 public:
+  void LevelVictoryHandle(int value);
   bool ResetRecorder(RecorderType type);
   void Init();
   void OnGameStart();

@@ -6,6 +6,7 @@ namespace Zorvik::Match3Core {
 
 class DistortEffectManager final : public Singleton<DistortEffectManager> {
 public:
+  void Dispose();
   void Init();
   void SetMaxDistortCount(int count);
   void SetQuality(int quality);

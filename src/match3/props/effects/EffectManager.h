@@ -8,6 +8,8 @@ namespace Zorvik {
 
 class EffectManager final : public Singleton<EffectManager> {
 public:
+  void Dispose(std::string_view poolName);
+  void FreeAll();
   void SetPoolState(bool isActive);
   void InitLevelEffectPool();
   Ref<EffectObject> PlayEffect(std::string_view effectName, const Ref<Node>& parent, Layer layer);

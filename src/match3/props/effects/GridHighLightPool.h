@@ -7,6 +7,7 @@ namespace Zorvik::Match3Core {
 
 class GridHighLightPool final : public Singleton<GridHighLightPool> {
 public:
+  void Dispose();
   void Init();
   void FixedUpdate();
   void SpawnAndShow(GridPosition pos);
