@@ -1,0 +1,190 @@
+#include "match3/board/file/LevelParser.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Random.h"
+#include "match3/board/file/ConfigReader.h"
+#include "match3/board/file/LevelLoader.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/FixtureLevels.h"
+
+namespace Zorvik::Match3Core {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using Cells = std::vector<GridPosition>;
+
+std::string Tag(std::string_view key, std::string_view value) {
+  return fmt::format("[{0}]{1}[{0}]", key, value);
+}
+
+/// The first copy of a key holds, so `top` and `config` override what follows them.
+std::string Level(std::string_view screen, std::string_view top = "", std::string_view config = "") {
+  const std::string usual =
+      Tag("row_count", "9") + Tag("column_count", "9") + Tag("color_count", "5") + Tag("moves_total", "20");
+  return std::string(top) + Tag("config", std::string(config) + usual) + Tag("screen", screen);
+}
+
+LevelData Fixture(int level) {
+  return ParseLevel(FixtureLevels::Text(level));
+}
+
+/// Why the text is refused; empty when it loads.
+std::string Refusal(std::string_view text) {
+  try {
+    ParseLevel(text);
+    return "";
+  } catch (const Error& error) {
+    return error.what();
+  }
+}
+
+TEST(LevelParser, ReadsSettingsMapAndTutorial) {
+  const LevelData level = Fixture(FixtureLevels::kTutorial);
+  EXPECT_EQ(std::tuple(level.row, level.column, level.ColorCount, level.stepCount, level.magicChargePoint),
+            std::tuple(6, 7, 4, 15, 120));
+  EXPECT_EQ(std::tuple(level.GetEmptyRowFromTop(), level.GetEmptyRowFromBottom(), level.GetVaildRow()),
+            std::tuple(1, 0, 5));
+  EXPECT_EQ(level.SpecialMapData.SpawnPointsInUse(), (Cells{{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}));
+  EXPECT_EQ((level.NormalMapData.middle[{0, 3}]), "normal_2");
+  EXPECT_EQ((level.NormalMapData.middle[{2, 3}]), "normal_*");
+  EXPECT_TRUE(level.boosterToolsState.ValueOr(Item::SameBooster) && !level.magicToolsState.ValueOr(Item::Cross));
+  EXPECT_THAT(level.ratioeggStr, HasSubstr("radio_tool_4"));
+  ASSERT_EQ(level.HelpData.size(), 3u);
+  EXPECT_EQ(level.HelpData[0].ctrlPos, (Cells{{0, 3}, {1, 3}}));
+  EXPECT_EQ(level.HelpData[1].text, "Tap the hammer.");
+}
+
+TEST(LevelParser, SkipsListEntriesOfTheWrongLength) {
+  const LevelData level =
+      ParseLevel(Level(Tag("new", "8,1\nx\n8,2,3") + Tag("exit", "0,4") + Tag("from", "1,2,3\n1,2,5,2") +
+                       Tag("road", "1,1,1,2,x") + Tag("covering", "1,1\n1,2,3,4,5,6")));
+  const LevelLayout& layout = level.SpecialMapData;
+  EXPECT_EQ(layout.SpawnPointsInUse(), (Cells{{8, 1}}));
+  EXPECT_TRUE(level.HasBottomExit());
+  EXPECT_THAT(layout.portals, ElementsAre(testing::FieldsAre(GridPosition{1, 2}, GridPosition{5, 2})));
+  EXPECT_THAT(layout.roads, ElementsAre(Cells{{1, 1}, {1, 2}}));
+  EXPECT_THAT(level.NormalMapData.covering,
+              ElementsAre(testing::FieldsAre(GridPosition{1, 2}, 3, 4, GoalType::color5, 6)));
+}
+
+TEST(LevelParser, KeepsThreeGoalsWithTheAreasFirst) {
+  using enum GoalType;
+  const std::string written = Tag("target_movestone", "4") + Tag("target_stone_10", "3") + Tag("target_s3", "0") +
+                              Tag("target_s12", "2") + Tag("target_s5", "1") + "[target_oil_auto]";
+  EXPECT_THAT(ParseLevel(Level("", written)).goalCounts,
+              ElementsAre(Pair(color5, 1), Pair(collection1, 2), Pair(stone10, 3)));
+  EXPECT_THAT(Fixture(FixtureLevels::kFootCloth).goalCounts,
+              ElementsAre(Pair(jelly_bear_auto, 3), Pair(footcloth_auto, 78), Pair(color0, 10)));
+}
+
+TEST(LevelParser, CountsAutomaticGoals) {
+  using enum GoalType;
+  const std::string screen = Tag("lock", "1,Z,2") + Tag("footcloth", "1,1") +
+                             Tag("middle", "firefly_3,firefly_25,factory_1,stone_1,movestone_1,colorstone_1_1,stone_2");
+  const auto count = [&](std::string_view tag, GoalType goal) {
+    return ParseLevel(Level(screen, tag)).goalCounts.ValueOr(goal);
+  };
+  EXPECT_EQ(count("", footcloth_auto), 81 - 2 - 1 - 1);
+  EXPECT_EQ(count("[target_lock_auto]", lock_auto), 2);
+  EXPECT_EQ(count("[target_firefly_auto]", firefly_auto), 3);
+  EXPECT_EQ(count("[target_stone_0_auto]", stone0_auto), 2);
+  EXPECT_EQ(count("[target_movestone_auto]", movestone_auto), 1);
+  EXPECT_EQ(count("", movestone_auto), 0);
+}
+
+TEST(LevelParser, FindsTheBearsUnderTheJelly) {
+  const LevelMatrix bears = Fixture(FixtureLevels::kFootCloth).NormalMapData.jellyBear;
+  EXPECT_EQ((bears[{0, 0}] + bears[{1, 7}] + bears[{2, 7}] + bears[{1, 8}]), "CAA0");
+
+  // One leaves the jelly, one lies within another, and one leaves the board.
+  const LevelData declared =
+      ParseLevel(Level(Tag("jelly", "1,1,1,0,0,0,0,0,1") + Tag("jelly_bear", "a,U,B,0,0,0,0,0,A")));
+  EXPECT_THAT(declared.goalCounts, ElementsAre(Pair(GoalType::jelly_bear_auto, 1)));
+}
+
+TEST(LevelParser, RefusesWhatCannotBePlayedAndSaysWhere) {
+  const auto config = [](std::string_view key, std::string_view value) { return Level("", "", Tag(key, value)); };
+  const auto radio = [](std::string_view key, std::string_view value) {
+    return Level("", Tag("radio", Tag(key, value)));
+  };
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"", "row_count: a number is missing"},
+      {config("row_count", "2000000000"), "row_count"},
+      {config("column_count", "0"), "column_count"},
+      {config("color_count", "7"), "color_count"},
+      {config("moves_total", ""), "moves_total"},
+      {Level("", Tag("target_s1", "many")), "target_s1"},
+      {Level("", Tag("magic_charge_need", "x")), "magic_charge_need"},
+      {Level("", Tag("help", Tag("stagecount", "2000000000"))), "stagecount"},
+      {radio("color_weight", "1:1:1:2000000000"), "color_weight"},
+      {radio("color_weight_tail_5", "0:0:0:0"), "every weight is 0"},
+      {radio("color_weight", "1:1:1:1:1:1:1"), "no colour 6"},
+      {radio("radio_bottle", "x"), "radio_bottle"},
+      {Level(Tag("map", "0"), "", Tag("row_count", "1") + Tag("column_count", "1")), "no cell"},
+      {Level(Tag("middle", "normal_1,normal_6")), "middle, row 0, column 1"},
+      {Level(Tag("have2", "timer_1")), "have2, row 0, column 0"},
+      {Level(Tag("bar", "1,1,1,x")), "bar"},
+      {Level(Tag("new_cell_data", "9,0,1,1")), "new_cell_data: row"},
+      {Level(Tag("new_cell_data", "8,0,895")), "895"},
+      {Level(Tag("new_cell_data_step_5", "8,0,REPEAT(2000000000:J)")), "REPEAT"},
+      {Level(Tag("new_cell_data", "8,0,REPEAT(99999:JJJJJJJJJJJJJJJJ)")), "too long"}};
+  for (const auto& [text, reason] : cases) EXPECT_THAT(Refusal(text), HasSubstr(std::string(reason))) << text;
+}
+
+TEST(LevelParser, RefusesOnlyThePortalLoopsThatNothingFeeds) {
+  const std::string beside = Tag("new", "8,3");
+  const std::string wall = Tag("bar", "5,4,6,4");
+  const std::string loop = Tag("from", "5,4,0,4");
+  const std::string refused[] = {beside + Tag("from", "8,4,0,4"), beside + Tag("from", "8,4,0,5\n8,5,0,4"),
+                                 wall + loop};
+  const std::string loaded[] = {loop,                                      // Fed from above,
+                                beside + loop,                             // by pieces that slide in above it,
+                                beside + Tag("from", "8,4,0,4\n6,4,0,3"),  // or through a portal.
+                                Tag("from", "8,4,0,4"),                    // It leads into a spawn point.
+                                beside + wall + Tag("from", "8,4,0,4"),    // A wall breaks it.
+                                beside + Tag("from", "8,4,0,5\n2,2,2,2\n9,4,0,4")};
+  for (const std::string& screen : refused) EXPECT_THAT(Refusal(Level(screen)), HasSubstr("loop")) << screen;
+  for (const std::string& screen : loaded) EXPECT_EQ(Refusal(Level(screen)), "") << screen;
+}
+
+TEST(LevelParser, DamagedTextsLoadOrAreRefused) {
+  constexpr std::string_view kDamage[] = {"", ",", "\n", "_", "-", "9", "2147483647", "[", "REPEAT(", ")", "*", "\xFF"};
+  RandomSource random(1);
+  int loaded = 0;
+  for (int round = 0; round < 800; ++round) {
+    std::string text = FixtureLevels::Text(FixtureLevels::kPieces + round % 8);
+    for (int cut = 0; cut < 6; ++cut) {
+      text.replace(random.Range(0, int(text.size())), random.Range(0, 4),
+                   kDamage[random.Range(0, int(std::size(kDamage)))]);
+    }
+    loaded += Refusal(text).empty();
+  }
+  EXPECT_GT(loaded, 50);
+}
+
+using LevelLoaderTest = EngineTest;
+
+TEST_F(LevelLoaderTest, ARefusedLevelLeavesTheLastOneWhole) {
+  Resources::Supply(ConfigReader::LevelPath(701), FixtureLevels::Text(FixtureLevels::kTutorial));
+  Resources::Supply(ConfigReader::LevelPath(702), Level(Tag("new_cell_data", "99,0,1")));
+  std::vector<std::string> log;
+  const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+  LevelLoader& loader = LevelLoader::Instance();
+
+  ASSERT_TRUE(loader.CreateMap(701));
+  EXPECT_FALSE(loader.CreateMap(702));
+  EXPECT_FALSE(loader.CreateMap(703));
+  EXPECT_THAT(log, ElementsAre(HasSubstr("level_001_702"), HasSubstr("level_001_703")));
+  EXPECT_EQ(std::tuple(loader.level, loader.row, loader.HelpData.size()), std::tuple(701, 6, 3u));
+
+  loader.goalCounts.clear();
+  ASSERT_TRUE(loader.GetLevelData());
+  EXPECT_THAT(loader.goalCounts, ElementsAre(Pair(GoalType::color1, 12)));
+}
+
+}  // namespace
+}  // namespace Zorvik::Match3Core
