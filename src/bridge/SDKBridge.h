@@ -28,7 +28,7 @@ public:
 
   void Init();
   void InitAnalytics(std::unique_ptr<Analytics> analytics = MakePlatformAnalytics());
-  bool HasSDK() const { return useSDK_ && !isInEditor; }
+  bool HasSDK() const { return native_ && useSDK_ && !isInEditor; }
 
   /// The answer is published once as `Event_PayCallbackReward`, however long it takes and wherever the player is then.
   void Pay(std::string_view productId);

@@ -83,6 +83,11 @@ bool TimerManager::isSameDay(std::int64_t lastTime) {
   return Clock::ToLocal(lastTime).IsSameDate(Clock::ToLocal(Clock::Now()));
 }
 
+std::int64_t TimerManager::TodayZeroTicks() {
+  const DateTime now = Clock::ToLocal(Clock::Now());
+  return Clock::FromUtc({now.year, now.month, now.day});
+}
+
 int TimerManager::GetIntervalDays(std::int64_t last, std::int64_t now) {
   // In `float` at every step: divided in `double`, the rounded difference of exactly one day comes out as two.
   // The ticks come from save files, so their difference wraps and does not overflow.

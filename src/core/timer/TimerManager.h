@@ -29,6 +29,8 @@ public:
   static std::int64_t GetCurrentTime(TimeUnit unit = TimeUnit::Ticks, bool isInteractional = false);
   /// Whether those UTC ticks fall on today's local date.
   static bool isSameDay(std::int64_t lastTime);
+  /// The start of today as the local clock shows it: local ticks, not UTC ones.
+  static std::int64_t TodayZeroTicks();
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);
   /// "hh:mm:ss", the hours counting on past a day.

@@ -14,6 +14,8 @@ public:
   void Play(int chapter, int paragraph, int nodeNumber);
 
   int currentChapter = 1;
+  int currentParagraph = 0;
+  int currentNodeNumber = 0;
   /// The nodes begun, by keys such as "2_30_40".
   OrderedMap<std::string, bool> nodeReadRecordDic;
   bool isRead = false;

@@ -1,0 +1,45 @@
+#include "bridge/Purchases.h"
+
+#include "bridge/attribution/AdjustDotManager.h"
+#include "core/ConstDefine.h"
+#include "core/config/ConfigManager.h"
+#include "core/save/CommonServerData.h"
+#include "core/timer/TimerManager.h"
+#include "economy/pay/PayManager.h"
+#include "economy/shop/GoodType.h"
+#include "engine/base/Strings.h"
+
+namespace Zorvik {
+namespace {
+
+std::optional<AdjustDotType> SuccessEventOf(GoodType type) {
+  switch (type) {
+    case GoodType::Pack: return AdjustDotType::purchase_pack_buysucc;
+    case GoodType::Coins: return AdjustDotType::purchase_coins_buysucc;
+    case GoodType::Discount: return AdjustDotType::purchase_discount_buysucc;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<PayAnswer> PayAnswer::Parse(std::string_view text) {
+  const std::vector<std::string_view> parts = Split(text, ',');
+  if (parts.size() < 2) return std::nullopt;
+  const std::optional<int> code = ParseNumber<int>(Trim(parts[0]));
+  if (!code || (*code == 0 && parts[1].empty())) return std::nullopt;
+  return PayAnswer{*code, std::string(parts[1])};
+}
+
+void BookPurchase(const std::string& productId) {
+  CommonData().payCount = ++PayManager::Instance().payCount;
+  const GoodData good = ConfigManager::Instance().GetGoodDataByProductId(productId);
+  if (const auto event = SuccessEventOf(static_cast<GoodType>(good.type))) {
+    AdjustDotManager::Instance().TrackEvent(*event, {good.adjust});
+  }
+  Bus::Publish(ConstDefine::Event_PayCallbackReward, productId);
+  CommonData().lastPayTime = TimerManager::GetCurrentTime();
+  SaveCommonData();
+}
+
+}  // namespace Zorvik
