@@ -155,6 +155,7 @@ void Driver::Launch(const std::string& firstScene) {
   topics_.PlayerActs();
   application_.emplace(LaunchOptions{
       .dataFolder = options_.dataFolder, .seed = options_.seed, .pixelSize = options_.size, .firstScene = firstScene});
+  ++launchCount_;
   for (const LaunchHook* hook : LaunchHook::All()) hook->run(*this);
   Step();
 }

@@ -59,6 +59,8 @@ public:
   void Quit();
   void Launch() { Launch(options_.firstScene); }
   void Launch(const std::string& firstScene);
+  /// 1 during the first run.
+  int LaunchCount() const { return launchCount_; }
 
   /// The exceptions, or the missing names, so far were meant to happen.
   void AcceptExceptions();
@@ -78,6 +80,7 @@ private:
   FrameLog frames_;
   TopicLog topics_;
   std::optional<Engine::Application> application_;
+  int launchCount_ = 0;
   int acceptedExceptions_ = 0;
   std::size_t acceptedMissing_ = 0;
 };

@@ -9,18 +9,13 @@
 namespace Engine {
 namespace {
 
-/// A name becomes a path, so it must stay inside the bundle folder.
-bool IsSafePath(std::string_view path) {
-  return std::ranges::none_of(Split(path, '/'), [](std::string_view part) { return part.empty() || part == ".."; });
-}
-
 BundleInfo ReadBundle(const XmlElement& xml) {
   xml.AllowOnly({"name", "variant", "encoding", "dependencies"});
   BundleInfo bundle{.name = xml.Require("name")};
   xml.Read("variant", bundle.variant);
   xml.Read("encoding", bundle.encoding);
   xml.Read("dependencies", bundle.dependencies);
-  if (!IsSafePath(bundle.FullName())) xml.Fail("has a name that leads out of the bundle folder");
+  if (!bundle.HasSafeName()) xml.Fail("has a name that leads out of the bundle folder");
   for (const XmlElement& asset : xml.children) bundle.assets.push_back(asset.Require("path"));
   return bundle;
 }
@@ -48,6 +43,11 @@ void Collect(const Manifest& manifest, const std::vector<std::string>& names, st
 }
 
 }  // namespace
+
+bool BundleInfo::HasSafeName() const {
+  const std::string path = FullName();
+  return std::ranges::none_of(Split(path, '/'), [](std::string_view part) { return part.empty() || part == ".."; });
+}
 
 Manifest Manifest::Parse(std::string_view text, std::string_view fileName) {
   const XmlElement root = XmlElement::Parse(text, fileName);

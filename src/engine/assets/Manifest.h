@@ -19,6 +19,8 @@ struct BundleInfo {
 
   /// "name" or "name.variant", which is also its file's path in the bundle folder.
   std::string FullName() const { return variant.empty() ? name : name + "." + variant; }
+  /// That path stays inside the folder: it is not absolute and has no "..".
+  bool HasSafeName() const;
   bool IsEncrypted() const { return !encoding.empty(); }
 };
 
