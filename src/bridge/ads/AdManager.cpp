@@ -21,7 +21,7 @@ AdGiftMoment AdGiftMoment::Now() {
   if (!Managers::stepManager || !Managers::stateManager) return {};
   RecorderManager& recorders = RecorderManager::Instance();
   return {.isGaming = Managers::stateManager->State == LevelState::Gaming,
-          .movesLeft = Managers::stepManager->StepCount(),
+          .movesLeft = Managers::stepManager->LeftSteps(),
           .specialPiecesMade = recorders.GetCount(RecorderType::Make_tools),
           .movesWithoutSpecialPiece = recorders.GetCount(RecorderType::No_make_tools_step_continuous)};
 }

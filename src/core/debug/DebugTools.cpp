@@ -17,7 +17,7 @@ constexpr int kPlentyOfMoves = 999;
 
 void AddStepTo999() {
   if (!Managers::stepManager) return;
-  Managers::stepManager->SetChangeStep(kPlentyOfMoves - Managers::stepManager->StepCount());
+  Managers::stepManager->SetChangeStep(kPlentyOfMoves - Managers::stepManager->LeftSteps());
   Log::Info("添加步数到999");
 }
 
