@@ -5,8 +5,9 @@ namespace Pack {
 namespace {
 
 /// Change it when the same recipe comes to give other bytes.
-constexpr int kVersion = 1;
-constexpr double kLoopLoudness = -19;
+constexpr int kVersion = 2;
+/// Music stays well under the effects that play over it.
+constexpr double kLoopLoudness = -22;
 constexpr double kLoopStretchSeconds = 3;
 constexpr double kEffectLoudness = -15;
 constexpr double kEffectStretchSeconds = 0.2;
