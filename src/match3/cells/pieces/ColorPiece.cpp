@@ -13,7 +13,6 @@ namespace Zorvik::Match3Core {
 using namespace CellActions;
 
 void ColorPiece::BeTriggered(EliminateReason reason, GridPosition selfPos) {
-  // A gathered piece is back in its pool while its layer still holds it.
   if (isDying_ || !IsSpawned() || Ignores(reason)) return;
   isDying_ = true;
   gridPos = selfPos;
@@ -42,12 +41,15 @@ void ColorPiece::Pop(EliminateReasonType type, GridPosition selfPos, Layer effec
 }
 
 void ColorPiece::Gather(GridPosition selfPos) {
-  CellObjectPool::Instance().DespawnCell(this);
+  // The bare layer keeps the grid filled for a while. It must not name this cell, which a refill may take at once.
   Grid& grid = GridAt(selfPos);
+  const Ref<MoveGridData> layer = grid.moveGrid;
+  layer->middleCell = nullptr;
+  CellObjectPool::Instance().DespawnCell(this);
   const float delay = Tuning().ComboCompleteDelay;
   grid.SetLockTypeNone(LockReasonType::eliminating, delay);
-  After(*this, delay, [this, &grid, selfPos] {
-    if (MiddleCellAt(selfPos) == this) grid.DespawnMoveGrid();
+  After(grid, delay, [&grid, layer] {
+    if (grid.moveGrid == layer && !layer->middleCell) grid.DespawnMoveGrid();
   });
 }
 

@@ -16,7 +16,6 @@
 namespace Zorvik::Match3Core {
 namespace {
 
-constexpr float kDoorOffset = 0.85f;
 constexpr float kDoorTime = 1;
 constexpr float kEmergeTime = 0.12f;
 constexpr float kEmergeScale = 0.5f;
@@ -122,8 +121,8 @@ void FallDownManager::SetFallCell(MoveGridData& moveGrid, GridPosition cur, Grid
   if (Managers::specialCtrlManager->portalCtrl().Connects(cur, tar)) {
     node.SetLocalPosition(OffsetOf(GridPosition::up));
     fall.TargetDirection = FallDownData::DirectionOf(GridPosition::down);
-    FlashDoor("effect_door2_do", from, -kDoorOffset);
-    FlashDoor("effect_door1_do", to, kDoorOffset);
+    FlashDoor("effect_door2_do", from, -PortalCtrl::kDoorOffset);
+    FlashDoor("effect_door1_do", to, PortalCtrl::kDoorOffset);
     return EmergeFromPortal(moveGrid);
   }
 

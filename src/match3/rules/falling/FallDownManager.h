@@ -45,6 +45,8 @@ public:
   bool IsHaveFallDownCell() const { return !falls_.empty(); }
   /// No grid is locked or being fallen into.
   bool CheckAllFallDownComplete() const;
+  /// Something is locked, falling, on order or awaiting a butterfly, or falling is switched off.
+  bool IsBoardBusy() const;
   /// The cascade is not over: the board moves, or a check that may find a match or end the turn is still to come.
   bool IsSettling() const;
 
@@ -93,7 +95,6 @@ private:
   void Arrive(const FallDownData& fall);
   void FallDownComplete(Grid& grid);
 
-  bool IsBoardBusy() const;
   void WatchForRest();
   Routine FallDown();
   Routine CheckStand();
