@@ -114,9 +114,12 @@ void Follow(Pointer& pointer, const Touch& touch) {
 void Release(Pointer pointer, bool isCancelled) {
   state.pointers.erase(pointer.event.fingerId);
   const Ref<Node> under = isCancelled ? nullptr : Touched(pointer.event.position);
-  // A pressed button shrinks, so a finger that has not moved may find itself just beside it.
-  const bool staysOnIt = Nearest(under.Get(), Gesture::Press) == pointer.pressed.Get() ||
-                         (!pointer.hasLeftThreshold && pointer.pressed && under && pointer.pressed->IsUnder(*under));
+  // A pressed button shrinks, so a finger that has not moved may find itself just beside it. That still counts, unless
+  // something else has come over the button meanwhile.
+  const bool isUncovered =
+      pointer.pressed && TargetAt(Canvas::LocalToScreen(*pointer.pressed)) == pointer.pressed.Get();
+  const bool staysOnIt =
+      Nearest(under.Get(), Gesture::Press) == pointer.pressed.Get() || (!pointer.hasLeftThreshold && isUncovered);
   Send(pointer.pressed, Up, pointer.event);
   if (!isCancelled && staysOnIt) Send(pointer.pressed, Click, pointer.event);
   if (pointer.dragged) Send(Nearest(under.Get(), Gesture::Drop), Drop, pointer.event);

@@ -1,0 +1,85 @@
+#include "core/ConstDefine.h"
+#include "core/save/CommonServerData.h"
+#include "core/timer/TimerManager.h"
+#include "engine/base/Error.h"
+#include "engine/platform/Clock.h"
+#include "support/engine/OfflineTest.h"
+
+namespace Zorvik {
+namespace {
+
+class TimerTest : public OfflineTest {
+protected:
+  static void Tick(float seconds, int times = 1) {
+    for (int i = 0; i < times; ++i) TimerManager::Instance().Update(seconds, 2 * seconds);
+  }
+  std::function<void()> Note(char letter) {
+    return [this, letter] { journal_ += letter; };
+  }
+
+  Scope owner_;
+  std::string journal_;
+};
+
+TEST_F(TimerTest, FiresOnceATickAndNeverInTheTickOfItsMaking) {
+  After(owner_, 0, [this] { After(owner_, 0, Note('b')); });
+  After(owner_, 1, Note('r'), {.isLoop = true});
+  After(owner_, 5, Note('u'), {.isUnscaledTime = true});
+  for (const float seconds : {1.5f, 1.5f, 0.6f, 0.6f}) {
+    Tick(seconds);
+    journal_ += '|';
+  }
+  EXPECT_EQ(journal_, "|ru|b|r|");
+}
+
+TEST_F(TimerTest, RepeatingTimerOutlivesItsFailures) {
+  const auto fail = [] { throw Error("a timer fails"); };
+  const Timer once = After(owner_, 1, fail);
+  const Timer repeating = After(owner_, 1, fail, {.isLoop = true});
+  Tick(1, 4);
+  EXPECT_FALSE(once);
+  EXPECT_TRUE(repeating);
+  ExpectProblems(4, 0);
+}
+
+TEST_F(TimerTest, RemoveAllInsideAnActionSparesOnlyLastingTimers) {
+  Scope gone;
+  After(owner_, 1, [] { TimerManager::Instance().RemoveAll(false); });
+  After(owner_, 1, Note('x'));
+  After(gone, 1, Note('y'), {.isAutoDestory = false});
+  const Timer lasting = After(owner_, 3, Note('l'), {.isAutoDestory = false});
+  gone.Reset();
+  Tick(1, 2);
+  lasting.SetStopped(true);
+  Tick(1, 5);
+  EXPECT_EQ(journal_, "");
+  lasting.SetStopped(false);
+  Tick(1);
+  EXPECT_EQ(journal_, "l");
+}
+
+TEST_F(TimerTest, NewDayIsPublishedEveryMinuteAfterMidnight) {
+  Clock::Hold(Clock::FromLocal({2024, 1, 1, 23, 30}));
+  CommonData().lastLoginTimeTicks = TimerManager::GetCurrentTime();
+  Bus::Subscribe(owner_, ConstDefine::Event_StartNewDay, Note('d'));
+  Tick(60, 3);
+  Clock::Skip(1800 * kTicksPerSecond);
+  Tick(60, 2);
+  EXPECT_EQ(journal_, "dd");
+}
+
+TEST_F(TimerTest, CalendarHelpers) {
+  const Ticks start = Clock::FromUtc({2024, 1, 1});
+  for (const auto& [span, days] :
+       {std::pair<Ticks, int>{0, 0}, {1, 1}, {-5, 0}, {kTicksPerDay, 1}, {3 * kTicksPerDay, 3}}) {
+    EXPECT_EQ(TimerManager::GetIntervalDays(start, start + span), days) << span;
+  }
+  Clock::Hold(kUnixEpochTicks + kTicksPerSecond);
+  EXPECT_EQ(TimerManager::GetCurrentTime(TimeUnit::Second, true), 1);
+  EXPECT_EQ(TimerManager::Sec_2_HMS(3599), "00:59:59");
+  EXPECT_EQ(TimerManager::Sec_2_HMS(360'000), "100:00:00");
+  EXPECT_EQ(TimerManager::Sec_To_HMS(90'061), "25:01:01");
+}
+
+}  // namespace
+}  // namespace Zorvik
