@@ -1,0 +1,68 @@
+#include "core/debug/DebugTools.h"
+
+#include <thread>
+
+#include "core/app/GameDriver.h"
+#include "core/debug/FpsComponent.h"
+#include "core/debug/SaveLog.h"
+#include "engine/platform/DebugOptions.h"
+#include "support/game/ServicesTest.h"
+
+namespace Zorvik {
+namespace {
+
+using namespace testing;
+
+class DebugToolsTest : public Drive::ServicesTest {
+protected:
+  static std::string LogFile() { return Files::Read(SaveLog::kFileName).value_or(""); }
+};
+
+TEST_F(DebugToolsTest, TheLogReachesItsFileALineAFrameAndLosesNone) {
+  Game();
+  Node::Create("log")->Add<SaveLog>();
+  EXPECT_THAT(LogFile(), StartsWith("\r\n\r\n---------2024-01-01 12:00:00\nVersion of the runtime: "));
+  Log::Warning("one");
+  std::jthread([] { Log::Error("two"); }).join();
+  Log::Info("three");
+
+  Files::FailStep(1);
+  Step(2);
+  EXPECT_THAT(LogFile(), EndsWith("\n[MSG]:one--[station]:-[LogType]:Warning\n"));
+  Step();
+  EXPECT_THAT(LogFile(), EndsWith("\n[MSG]:two--[station]:-[LogType]:error\n"));
+  Game().Quit();
+  EXPECT_THAT(LogFile(), EndsWith("\n[MSG]:three--[station]:-[LogType]:Log\n"));
+}
+
+TEST_F(DebugToolsTest, OnlyErrorsOfTheMainThreadAreReported) {
+  Launch();
+  DebugTools::Attach(GameDriver::Instance().GetNode());
+  NativeCalls("");
+  Log::Warning("mild");
+  std::jthread([] { Log::Error("elsewhere"); }).join();
+  Log::Write(LogType::Exception, "first\r\nsecond");
+  Step(3);
+  EXPECT_THAT(NativeCalls("OrbaneTrackEvent"),
+              ElementsAre(AllOf(StartsWith("u_event=bug_log"), EndsWith("u_note=first::second::\r\n"))));
+  EXPECT_FALSE(IsShowing("ErrorView"));
+}
+
+TEST_F(DebugToolsTest, TheOptionsAreHarmlessWithNoLevel) {
+  Launch();
+  DebugTools::Attach(GameDriver::Instance().GetNode());
+  const auto fps = Node::Create("fps")->Add<FpsComponent>();
+  GameDriver::Instance().DebugMode = true;
+  DebugOptions::Show();
+  Run(R"(tap DebugOptions AddStepTo999
+         tap DebugOptions ExchangeCellMode
+         tap DebugOptions AutoPlayMode
+         wait 1.1
+         expect DebugOptions/ExchangeCellMode contains off
+         expect OverlayText/label contains FPS)");
+  EXPECT_TRUE(GameDriver::Instance().AutoPlayMode);
+  EXPECT_NEAR(fps->GetFps(), 60, 1);
+}
+
+}  // namespace
+}  // namespace Zorvik
