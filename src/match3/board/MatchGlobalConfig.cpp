@@ -75,7 +75,7 @@ constexpr Setting<Ease> kEases[] = {
 
 template <class T>
 bool Read(const XmlElement& element, std::span<const Setting<T>> settings, MatchGlobalConfig& config) {
-  const auto setting = std::ranges::find(settings, element.tag, &Setting<T>::name);
+  const auto setting = std::ranges::find(settings, element.Require("field"), &Setting<T>::name);
   if (setting == settings.end()) return false;
   config.*setting->field = element.Require<T>("value");
   return true;
@@ -88,7 +88,7 @@ std::shared_ptr<MatchGlobalConfig> MatchGlobalConfig::Load(const AssetSource& so
   for (const XmlElement& element : source.Xml().children) {
     const bool isKnown = Read<float>(element, kNumbers, *config) || Read<Curve>(element, kCurves, *config) ||
                          Read<Ease>(element, kEases, *config);
-    if (!isKnown) element.Fail("is no tuning value");
+    if (!isKnown) element.Fail("names no tuning value");
   }
   for (const auto& [name, field] : kCurves) {
     if (!((*config).*field)) source.Fail(fmt::format("needs the curve {}", name));

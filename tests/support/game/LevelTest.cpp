@@ -1,0 +1,56 @@
+#include "support/game/LevelTest.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Strings.h"
+
+namespace Zorvik {
+namespace {
+
+std::string CodeOf(std::string_view word) {
+  static const StringMap<std::string> kShortForms = {{"-", "rowline"},    {"|", "columnline"}, {"B", "bomb"},
+                                                     {"F", "butterfly"},  {"S", "same"},       {".", "middle_null"},
+                                                     {"x", "middle_null"}};
+  if (const auto form = kShortForms.find(word); form != kShortForms.end()) return form->second;
+  return fmt::format("{}{}", word.size() == 1 ? "normal_" : "", word);
+}
+
+}  // namespace
+
+Sketch::operator std::string() const {
+  std::string map, middle;
+  for (const std::string& row : rows) {
+    for (const std::string_view word : SplitWords(row)) {
+      map += word == "x" ? "0," : "1,";
+      middle += CodeOf(word) + ",";
+    }
+    map += '\n';
+    middle += '\n';
+  }
+  return fmt::format(
+      "[config][row_count]{}[row_count][column_count]{}[column_count][color_count]{}[color_count]"
+      "[moves_total]{}[moves_total][config]\n{}\n[screen][map]{}[map][middle]{}[middle]{}[screen]",
+      rows.size(), SplitWords(rows.at(0)).size(), colors, moves, goals, map, middle, screen);
+}
+
+void LevelTest::Build(const std::string& levelText) {
+  Drive::Driver& game = Game();
+  Resources::Supply(fmt::format("Levels/MainMap/level_001_{:03}", levelNumber), levelText);
+  Drive::Boards::Build(game, levelNumber);
+}
+
+void LevelTest::Start(const std::string& levelText) {
+  Build(levelText);
+  Drive::Boards::BeginPlay();
+}
+
+std::vector<std::string> LevelTest::Rows() {
+  const std::string picture = Drive::Boards::Picture();
+  const auto rows = Split(picture, '\n');
+  return {rows.begin(), rows.end()};
+}
+
+void LevelTest::Screenshot(std::string_view file) {
+  Run(fmt::format("shot {}", file));
+}
+
+}  // namespace Zorvik
