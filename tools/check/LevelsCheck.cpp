@@ -3,6 +3,7 @@
 #include "check/Check.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
+#include "match3/board/CellInfos.h"
 #include "match3/board/file/CellCode.h"
 #include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/LabelString.h"
@@ -116,6 +117,8 @@ void CheckGoals(const LevelData& level, const GoalCounts& written, const std::ve
 /// The goal is every board cell, and a factory never leaves its own.
 void CheckFootCloth(const LevelData& level) {
   if (!level.goalCounts.contains(GoalType::footcloth_auto)) return;
+  const auto factory = Assets::Get<CellInfos>(CellInfos::kAssetKind)->GetInfo(CellType::factory);
+  const bool factoryTakesCloth = factory && factory->AllowCarpetSpread;
   const LevelLayers& layers = level.NormalMapData;
   for (const GridPosition pos : layers.middle.Positions()) {
     if (!level.SpecialMapData.HasCell(pos) || layers.footcloth.IsSet(pos)) continue;
@@ -123,7 +126,7 @@ void CheckFootCloth(const LevelData& level) {
         level.SpecialMapData.map[pos] == LabelString::kCell ? ParseMiddleCode(layers.middle[pos]) : std::nullopt;
     const bool isDead =
         !code && layers.middle[pos] != LabelString::kMiddleNull && layers.middle[pos] != LabelString::kLargeFill;
-    if (isDead || (code && code->type == CellType::factory)) {
+    if (isDead || (code && code->type == CellType::factory && !factoryTakesCloth)) {
       Log::Error("row {}, column {}: foot cloth cannot cover this cell", pos.row, pos.column);
     }
   }
