@@ -44,7 +44,7 @@ void Grid::SetLockTypeNone(LockReasonType type, float delayUnlockTime) {
 
 void Grid::ReleaseLostLock() {
   if (EliminateManager::Instance().LockBoard()) return;
-  lockType_ = LockReasonType::none;
+  lostLock_ = std::exchange(lockType_, LockReasonType::none);
   Managers::fallManager->CheckMatchDelay();
   Managers::fallManager->Try2TriggerCollectionCell();
 }

@@ -25,6 +25,8 @@ public:
   void SetLockType(LockReasonType type);
   /// Locks now and releases after the delay, whatever the lock is by then.
   void SetLockTypeNone(LockReasonType type, float delayUnlockTime);
+  /// The last lock that had to end by itself, which is always a fault; else `none`.
+  LockReasonType LostLock() const { return lostLock_; }
   bool IsFallDown() const { return moveGrid && moveGrid->IsFallDown; }
   /// Locked, or still being fallen into.
   bool IsBusy() const { return IsLocked() || IsFallDown(); }
@@ -92,6 +94,7 @@ private:
   void SetSpeedTrailEffect(GridPosition tar, bool isVaildExchange);
 
   LockReasonType lockType_ = LockReasonType::none;
+  LockReasonType lostLock_ = LockReasonType::none;
   Timer autoUnlockTimer_;
   Timer delayUnlockTimer_;
 };

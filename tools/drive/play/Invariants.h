@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Drive {
+
+/// The first thing that is wrong with the running level, whose board must have come to rest: where its layers and cells
+/// are, what could still fall or match, the areas' lists, the goals and their display.
+std::optional<std::string> FindBoardFault();
+
+/// The same for what holds at any moment: the count of moves, the victory, and that no lock was ever lost.
+std::optional<std::string> FindTurnFault();
+
+/// The moves that the running level has spent.
+int MovesUsed();
+
+}  // namespace Drive
