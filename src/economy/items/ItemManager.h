@@ -1,30 +1,70 @@
 #pragma once
 
-#include "core/save/ServerDataType.h"
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "core/singleton/Singleton.h"
-#include "economy/items/Item.h"
 #include "economy/items/ItemChangeReason.h"
+#include "economy/items/ItemObject.h"
 
 namespace Zorvik {
 
-struct AllItemServerData {
-  static constexpr ServerDataType kType = ServerDataType::item;
-
-  template <class Archive>
-  void Fields([[maybe_unused]] Archive& ar) {}
-};
-
+/// The player's wallet: boosters, diamonds and tickets. Every change is saved before the call returns.
 class ItemManager final : public Singleton<ItemManager> {
 public:
+  /// Lowers the prices for a player who has been away, and ends every booster's infinity.
   void Init();
   void LoadServerData();
   void SaveServerData();
-  void FirstLoginHandle();
-  /// The first-run items once more, for no reason that is tracked.
-  void GrantDebugStartItems();
-  void AddItemCount(int itemId, int num, ItemChangeReason reason, bool isBuy, bool isUpdateView);
+  void FirstLoginHandle() { GrantStartItems(ItemChangeReason::GameFirstInit); }
+  void GrantDebugStartItems() { GrantStartItems(ItemChangeReason::None); }
+
+  int GetItemCount(Item item) { return GetItemObj(item).GetCount(); }
+  int GetItemCount(int itemId) { return GetItemCount(Item{itemId}); }
+
+  /// Grants, or for `num` up to 0 spends. Without `isUpdateView` a currency's counter waits for `updateViewChange`.
+  void AddItemCount(int itemId, int num, ItemChangeReason reason, bool isBuy = false, bool isUpdateView = true);
+  void AddItemCount(Item item, int num, ItemChangeReason reason, bool isBuy = false) {
+    AddItemCount(ToInt(item), num, reason, isBuy);
+  }
+  /// "id,count|id,count".
+  void AddReward(std::string_view rewards);
+  /// For debug commands.
   void SetItemCount(int itemId, int count);
-  int GetItemCount(Item item) const;
+  /// Publishes the count of a currency.
+  void updateViewChange(int itemId);
+
+  /// False for an item that has never been seen, whatever the amount.
+  bool CheckCost(Item item, int amount) const;
+  bool CheckDiamondCost(Item booster) { return CheckCost(Item::Diamond, GetItemPrice(booster)); }
+
+  /// Spends and tracks it, or else leads the player to where more is to be had. `callback` hears which, at once.
+  void CheckAndCost(Item item, int amount, const std::function<void(bool)>& callback, ItemChangeReason reason,
+                    std::string_view propsName = {});
+  /// Spends diamonds, or opens the shop and answers false.
+  bool CheckAndCostDiamond(int cost, ItemChangeReason reason);
+  /// Buys one booster at its price, or opens the shop and answers false.
+  bool CheckAndCostDiamond(Item booster, ItemChangeReason reason);
+
+  int GetItemPrice(Item item) { return GetItemObj(item).GetPrice(); }
+  void IncreaseItemPrice(Item booster, int amount);
+  void DecreaseItemPrice(Item booster, int amount) { IncreaseItemPrice(booster, -amount); }
+
+  /// An infinite booster is free and is not used up. It is not saved.
+  void SetItemInfinite(Item booster, bool isInfinite) { GetItemObj(booster).SetItemInfinite(isInfinite); }
+  bool IsInfinite(Item item) { return GetItemObj(item).IsInfinite(); }
+  bool HadPaid(Item item) { return GetItemObj(item).HadPaid(); }
+  /// No item is ever free.
+  static bool IsFree(Item) { return false; }
+  static void SetItemFree(Item, bool) {}
+
+private:
+  ItemObject& GetItemObj(Item item);
+  void GrantStartItems(ItemChangeReason reason);
+  static void SaveDataImmediate();
+
+  OrderedMap<Item, ItemObject> itemObjDict_;
 };
 
 }  // namespace Zorvik

@@ -1,25 +1,82 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "core/timer/Timer.h"
 
 namespace Zorvik {
 
+ENGINE_ENUM(HeartState, None, NoFull, Full, Infinite);
+
+/// Times are seconds since 0001-01-01 UTC.
 struct HeartServerData {
   static constexpr ServerDataType kType = ServerDataType::heart;
 
+  int HeartNum = 0;
+  /// The moment from which the next life is counted.
+  std::int64_t lastGetHeartTime = 0;
+  std::int64_t infiniteEndTime = 0;
+
   template <class Archive>
-  void Fields([[maybe_unused]] Archive& ar) {}
+  void Fields(Archive& ar) {
+    ar("HeartNum", HeartNum);
+    ar("lastGetHeartTime", lastGetHeartTime);
+    ar("infiniteEndTime", infiniteEndTime);
+  }
 };
 
+/// The lives: a lost or quit level takes one, time gives them back, and for a while they can be unlimited.
 class HeartManager final : public Singleton<HeartManager> {
 public:
+  static constexpr int HEART_MAX = 5;
+  static constexpr int ONE_HEART_NEED_SECOND = 900;
+  static constexpr int PER_LIFE_PRICE = 4;
+
   void Init();
   void LoadServerData();
   void SaveServerData();
   void FirstLoginHandle();
   void Reset();
+  void Dispose() { levelEvents_.Reset(); }
+
+  int HeartNum() const { return data_.HeartNum; }
+  HeartState State() const { return state_; }
+  /// As of the last catch-up.
+  bool HeartEnough() const { return state_ == HeartState::Infinite || HeartNum() > 0; }
+  /// Catches up first, and opens the lives window when there is none.
+  bool CheckHeartEnough();
+
+  /// A gain, and a loss from full, restart the countdown.
+  void AddHeartNum(int n);
+  /// `cumulative` adds to what is left of a running period.
+  void AddInfiniteLife(std::int64_t seconds, bool cumulative);
+
+  /// Seconds until the next life; 0 or less when one is due.
+  int GetNeedTime() const;
+  /// Seconds of unlimited lives left.
+  int GetInfiniteTime() const;
+  /// The lives that one refill buys.
+  static int GetRefillCount() { return 1; }
+
+  /// Grants the lives that are due and publishes the countdown.
+  void UpdateHeartData();
+  /// While it is open, that happens every second.
   void OpenOrCloseTimer(bool isOpen);
+
+private:
+  void ListenToLevels();
+  void SetHeartNum(std::int64_t count);
+  void SetState(HeartState state);
+  void UpdateLastGetHeartTime();
+  void UpdateHeartState();
+  static void SaveDataImmediate();
+
+  HeartServerData data_;
+  HeartState state_ = HeartState::None;
+  Timer countDownTimer_;
+  Scope levelEvents_;
 };
 
 }  // namespace Zorvik

@@ -1,13 +1,24 @@
 #pragma once
 
 #include "core/singleton/Singleton.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Zorvik {
 
+/// Counts the purchases of each good.
 class ShopManager final : public Singleton<ShopManager> {
 public:
   void LoadServerData();
   void SaveServerData();
+
+  int GetBuyCount(int goodId) const { return goodBuyMap_.ValueOr(goodId); }
+  /// The count reaches the file with the next save of the common record.
+  void AddBuyCount(int goodId);
+  /// A limit of 0 is none.
+  bool IsCanBuy(int goodId, int limit) const { return limit == 0 || GetBuyCount(goodId) < limit; }
+
+private:
+  OrderedMap<int, int> goodBuyMap_;
 };
 
 }  // namespace Zorvik

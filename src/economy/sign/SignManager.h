@@ -18,6 +18,8 @@ public:
   void SaveServerData();
 
   int signInTime = 0;
+  /// UTC ticks.
+  std::int64_t lastSignTime = 0;
 };
 
 }  // namespace Zorvik

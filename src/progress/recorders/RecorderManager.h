@@ -15,6 +15,7 @@ struct RecorderServerData {
 
 class RecorderManager final : public Singleton<RecorderManager> {
 public:
+  bool SetRecord(RecorderType type, int setCount, bool saveImmediate);
   void LevelVictoryHandle(int value);
   bool ResetRecorder(RecorderType type);
   void Init();

@@ -1,0 +1,161 @@
+#include "economy/items/ItemManager.h"
+
+#include "bridge/tracking/DataTrackManager.h"
+#include "core/ConstDefine.h"
+#include "core/GlobalDefine.h"
+#include "core/TextEnum.h"
+#include "core/config/ConfigManager.h"
+#include "core/save/DataManager.h"
+#include "core/util/GlobalFunction.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+auto& SavedItems() {
+  auto& itemDic = DataManager::Instance().GetData<AllItemServerData>().itemDic;
+  if (!itemDic) itemDic.emplace();
+  return *itemDic;
+}
+
+std::string NameOf(Item item) {
+  return ConfigManager::Instance().GetItemDataByItemId(ToInt(item)).name;
+}
+
+void Track(DataTrackEventType type, const EventArgs& args) {
+  DataTrackManager::Instance().TrackEvent(type, args);
+}
+
+void TrackGrant(Item item, int amount, ItemChangeReason reason) {
+  if (item == Item::Ticket) return Track(DataTrackEventType::ticket_add, {amount, reason});
+  if (item == Item::Diamond) return Track(DataTrackEventType::coin_add, {amount, reason});
+  Track(DataTrackEventType::props_add, {NameOf(item), amount, reason});
+}
+
+void TrackSpend(Item item, int amount, std::string_view propsName, ItemChangeReason reason) {
+  if (item == Item::Ticket) Track(DataTrackEventType::ticket_use, {amount, propsName, reason});
+  if (item == Item::Diamond) Track(DataTrackEventType::coin_use, {amount, propsName, 1, reason});
+}
+
+void ShowShortage(Item item) {
+  if (item == Item::Ticket) UIManager::Instance().ShowWindow("TicketTipView");
+  if (item != Item::Diamond) return;
+  GlobalFunction::ShowTip(TextEnum::Tips_OutDiam_Text);
+  UIManager::Instance().ShowWindow("ShopView");
+}
+
+}  // namespace
+
+void ItemManager::Init() {
+  bool hasFallen = false;
+  for (auto& [item, object] : itemObjDict_) {
+    object.SetItemInfinite(false);
+    hasFallen |= object.UpdatePrice();
+  }
+  if (hasFallen) SaveDataImmediate();
+}
+
+void ItemManager::LoadServerData() {
+  itemObjDict_.clear();
+  for (auto [key, data] : SavedItems()) {
+    const auto id = ParseNumber<int>(key);
+    if (!id) {
+      Log::Warning("the saved item \"{}\" is skipped: it is no number", key);
+      continue;
+    }
+    data.Type = Item{*id};
+    itemObjDict_.Add(data.Type, ItemObject(data));
+  }
+}
+
+void ItemManager::SaveServerData() {
+  for (const auto& [item, object] : itemObjDict_) SavedItems()[std::to_string(ToInt(item))] = object.Data();
+}
+
+void ItemManager::AddItemCount(int itemId, int num, ItemChangeReason reason, bool isBuy, bool isUpdateView) {
+  const Item item{itemId};
+  num > 0 ? GetItemObj(item).IncreaseCount(num, isBuy) : GetItemObj(item).DecreaseCount(num);
+  SaveDataImmediate();
+  if (num > 0) TrackGrant(item, num, reason);
+  if (isUpdateView) updateViewChange(itemId);
+}
+
+void ItemManager::AddReward(std::string_view rewards) {
+  for (const std::string_view pair : Split(rewards, '|')) {
+    const auto parts = Split(pair, ',');
+    const auto id = ParseNumber<int>(parts.front());
+    const auto count = ParseNumber<int>(parts.back());
+    if (parts.size() == 2 && id && count) AddItemCount(*id, *count, ItemChangeReason::None);
+  }
+}
+
+void ItemManager::SetItemCount(int itemId, int count) {
+  GetItemObj(Item{itemId}).SetCount(count);
+  updateViewChange(itemId);
+  SaveDataImmediate();
+}
+
+void ItemManager::updateViewChange(int itemId) {
+  if (Item{itemId} == Item::Diamond) Bus::Publish(ConstDefine::Event_DiamondChange, GetItemCount(itemId));
+  if (Item{itemId} == Item::Ticket) Bus::Publish(ConstDefine::Event_TicketChange, GetItemCount(itemId));
+}
+
+bool ItemManager::CheckCost(Item item, int amount) const {
+  const ItemObject* object = itemObjDict_.Find(item);
+  return object && object->GetCount() >= amount;
+}
+
+void ItemManager::CheckAndCost(Item item, int amount, const std::function<void(bool)>& callback,
+                               ItemChangeReason reason, std::string_view propsName) {
+  // The callback may free what the name points into.
+  const std::string name(propsName);
+  const bool isCovered = CheckCost(item, amount);
+  isCovered ? AddItemCount(item, -std::max(amount, 0), reason) : ShowShortage(item);
+  if (callback) callback(isCovered);
+  if (isCovered) TrackSpend(item, amount, name, reason);
+}
+
+bool ItemManager::CheckAndCostDiamond(int cost, ItemChangeReason reason) {
+  if (!CheckCost(Item::Diamond, cost)) {
+    UIManager::Instance().ShowWindow("ShopView");
+    return false;
+  }
+  AddItemCount(Item::Diamond, -std::max(cost, 0), reason);
+  return true;
+}
+
+bool ItemManager::CheckAndCostDiamond(Item booster, ItemChangeReason reason) {
+  const int price = GetItemPrice(booster);
+  if (!CheckAndCostDiamond(price, ItemChangeReason::None)) return false;
+  AddItemCount(booster, 1, reason, true);
+  TrackSpend(Item::Diamond, price, NameOf(booster), reason);
+  return true;
+}
+
+void ItemManager::IncreaseItemPrice(Item booster, int amount) {
+  if (!GetItemObj(booster).IsCanChangePrice()) return;
+  GetItemObj(booster).IncreasePrice(amount);
+  SaveDataImmediate();
+}
+
+ItemObject& ItemManager::GetItemObj(Item item) {
+  if (!itemObjDict_.contains(item)) {
+    Log::Info("{} is not initialised yet", item);
+    itemObjDict_.Add(item, ItemObject(item));
+  }
+  return *itemObjDict_.Find(item);
+}
+
+void ItemManager::GrantStartItems(ItemChangeReason reason) {
+  AddItemCount(Item::Diamond, GlobalDefine::initDiamond, reason);
+  AddItemCount(Item::Ticket, GlobalDefine::initTicket, reason);
+}
+
+void ItemManager::SaveDataImmediate() {
+  DataManager::Instance().SaveDataByType(ServerDataType::item);
+  Log::Info("Save item done.");
+}
+
+}  // namespace Zorvik
