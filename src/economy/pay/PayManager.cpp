@@ -5,6 +5,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "progress/recorders/RecorderManager.h"
