@@ -6,6 +6,8 @@
 #include "core/config/ConfigManager.h"
 #include "core/resource/ResourcesAssetManager.h"
 #include "core/save/DataManager.h"
+#include "core/timer/TimerManager.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Error.h"
 #include "engine/render/Camera.h"
 #include "level/EliminateManager.h"
@@ -30,8 +32,8 @@ void LoadScene(Driver& driver) {
 }
 
 void LoadGame(Driver& driver) {
-  // Leaving the first scene this early calls off the game's own start-up.
-  LoadScene(driver);
+  // This calls off the game's own start-up, which waits on a timer.
+  TimerManager::Instance().RemoveAll(false);
   const auto hasBundles = std::make_shared<bool>();
   ResourcesAssetManager::Instance().LoadAllBundles([hasBundles] { *hasBundles = true; });
   driver.Until([&] { return *hasBundles; }, "the bundles");
@@ -59,6 +61,8 @@ void Build(Driver& driver, int level) {
   LoadScene(driver);
   SpriteManager::Instance().OnGameStart();
   GameDriver::Instance().StartGame({});
+  // The board can be played without the level's display.
+  if (Diagnostics::Missing() == std::vector<std::string>{"template UILevelPanel"}) driver.AcceptMissing();
   EliminateManager::Instance().SetBoardActive(true);
   EffectManager::Instance().SetPoolState(true);
 }

@@ -1,0 +1,154 @@
+#include "core/app/LevelRun.h"
+#include "engine/base/Error.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "match3/board/CameraManager.h"
+#include "match3/board/EliminateCommonRes.h"
+#include "match3/board/EliminateSetup.h"
+#include "match3/board/WallManager.h"
+#include "match3/board/file/LevelLoader.h"
+#include "match3/cells/Cell.h"
+#include "match3/rules/falling/FallDownManager.h"
+#include "match3/rules/falling/SpawnCellManager.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+using BoardTest = LevelTest;
+using Drive::Boards::PointOf;
+using testing::ElementsAre;
+using testing::Pair;
+
+Sketch RandomBoard(int rows, int columns) {
+  std::string row;
+  for (int column = 0; column < columns; ++column) row += "* ";
+  return {.rows = std::vector(rows, row)};
+}
+
+int CountTiles(std::string_view prefix) {
+  const auto isNamed = [&](const Ref<Node>& tile) { return tile->Name().starts_with(prefix); };
+  return static_cast<int>(std::ranges::count_if(Managers::board->bordersTrans->Children(), isNamed));
+}
+
+TEST_F(BoardTest, NineColumnsFillTheScreensWidth) {
+  Sketch sketch = RandomBoard(9, 9);
+  Build(sketch);
+  EXPECT_NEAR(PointOf({0, 1}).x - PointOf({0, 0}).x, 114.6f, 0.01f);
+  EXPECT_THAT(PointOf({4, 4}), IsNear(Screen::Size() / 2.0f));
+
+  sketch.rows[7] = sketch.rows[8] = "x x x x x x x x x";
+  Build(sketch);
+  EXPECT_THAT(PointOf({5, 4}), IsNear(Screen::Size() / 2.0f));
+}
+
+TEST_F(BoardTest, BoardsOfOtherSizesStayOnTheScreen) {
+  for (const auto& [rows, columns] : {std::pair(1, 1), {5, 6}, {10, 9}, {7, 12}, {14, 4}}) {
+    Build(RandomBoard(rows, columns));
+    const Rect playArea{{30, 350}, {1050, 1570}};
+    EXPECT_TRUE(playArea.Contains(PointOf({0, 0})) && playArea.Contains(PointOf({rows - 1, columns - 1})))
+        << rows << " x " << columns;
+  }
+}
+
+TEST_F(BoardTest, TheListsSkipWhatIsNotOnTheBoard) {
+  Build(Sketch{.rows = {"0 1 x", "1 0 2", "x 2 0"},
+               .screen = "[bar]1,0,1,1\n1,2,2,2[bar][road]1,0,1,1,1,2,7,7[road][from]0,1,9,9[from]"
+                         "[exit]0,0\n1,0\n-1,4[exit]",
+               .goals = "[target_s12]1[target_s12]"});
+  EXPECT_THAT(Rows(), ElementsAre("01 ", "102", " 20"));
+  EXPECT_EQ(CountTiles("Grid"), 7);
+  EXPECT_EQ(CountTiles("map_bar"), 1);
+  EXPECT_EQ(CountTiles("road_Right"), 3);
+  EXPECT_FALSE(Managers::wallManager->CanMove({1, 1}, {1, 0}));
+  EXPECT_TRUE(LevelLoader::Instance().SpecialMapData.portals.empty());
+  EXPECT_TRUE(Managers::spawnCellManager->IsSpawnPoint({2, 1}));
+  EXPECT_TRUE(Managers::fallManager->IsCollectionPos({1, 0}));
+  EXPECT_FALSE(Managers::fallManager->IsCollectionPos({0, 0}));
+  EXPECT_FALSE(Managers::fallManager->IsCollectionPos({0, 1}));
+  EXPECT_THROW(Managers::board->GetGrid(3, 0), Error);
+}
+
+TEST_F(BoardTest, ASwapAcrossAWallIsRefusedAndCostsNoMove) {
+  Sketch sketch{.rows = {"2 3 1 3", "0 1 0 0", "1 2 1 4"}, .screen = "[bar]1,0,1,1[bar]"};
+  Start(sketch);
+  Swap({1, 0}, {1, 1});
+  WaitForRest();
+  EXPECT_THAT(Rows(), ElementsAre("2313", "0100", "1214"));
+  Run("expect level.moves 20");
+
+  sketch.screen.clear();
+  Start(sketch);
+  Swap({1, 0}, {1, 1});
+  WaitForRest();
+  Run("expect level.moves 19");
+}
+
+TEST_F(BoardTest, WithoutListedExitsEachColumnEndsInOne) {
+  Build(Sketch{.rows = {"0 1", "x 2"}, .goals = "[target_s13]1[target_s13]"});
+  EXPECT_TRUE(Managers::fallManager->IsCollectionPos({1, 0}));
+  EXPECT_TRUE(Managers::fallManager->IsCollectionPos({0, 1}));
+  EXPECT_FALSE(Managers::fallManager->IsCollectionPos({1, 1}));
+}
+
+TEST_F(BoardTest, TheBoardDecidesAutomaticGoals) {
+  // The file's own count takes in the chain on the hole.
+  Build(Sketch{.rows = {"0 1 x"}, .screen = "[lock]0,0,1[lock]", .goals = "[target_lock_auto][target_s0]5[target_s0]"});
+  EXPECT_THAT(LevelLoader::Instance().goalCounts, ElementsAre(Pair(GoalType::color0, 5)));
+}
+
+TEST_F(BoardTest, ClearingEndsTheLevelAtOnceAndFreesItAfterTheFrame) {
+  Start(RandomBoard(5, 5));
+  const Ref<Grid> grid = At(0, 0);
+  const Ref<MiddleCell> cell = grid->GetMiddleCell();
+  int disposals = 0;
+  Managers::DisposeAction().Add(*grid, [&] { ++disposals; });
+  for (const Owner& owner : {Managers::Level(), Owner(*grid), Owner(*Managers::board)}) {
+    After(owner, 0, [] { ADD_FAILURE() << "ran after its level"; });
+  }
+
+  Managers::Dispose();
+  LevelRun::Clear();
+  EXPECT_EQ(disposals, 2);
+  EXPECT_FALSE(Managers::board || grid || Managers::Level().IsAlive());
+  EXPECT_EQ(Managers::board->Rows(), 5);
+  EXPECT_EQ(cell->Type(), CellType::normal);
+
+  Step(2);
+  EXPECT_ANY_THROW(Managers::board->Rows());
+  Run("expect level null");
+}
+
+TEST_F(BoardTest, AShakePushesTheCamerasAndPutsThemBack) {
+  Build(RandomBoard(9, 9));
+  CameraManager& cameras = *Managers::cameraManager;
+  const Node& main = CameraManager::MainCamera()->GetNode();
+  const Node& background = CameraManager::BgCamera()->GetNode();
+  EXPECT_EQ(CameraManager::GetShakeDir({1, 7}), ShakeDir::LT_2_RB);
+
+  cameras.AddShake(CameraShakeReason::Line_Row, GridPosition{8, 0});
+  Step(2);
+  EXPECT_LT(main.Position().x, background.Position().x);
+  EXPECT_LT(background.Position().x, 0);
+  EXPECT_FALSE(cameras.AddShake(CameraShakeReason::Bomb, ShakeDir::T_2_B));
+
+  Wait(0.25f);
+  EXPECT_TRUE(cameras.AddShake(CameraShakeReason::Same_Same, ShakeDir::T_2_B));
+  Wait(2);
+  EXPECT_THAT(main.Position(), IsNear(CameraManager::MainCameraStartPos));
+  EXPECT_THAT(background.Position(), IsNear(CameraManager::BgCameraStartPos));
+}
+
+TEST_F(BoardTest, EveryLevelStartPreparesTheSharedResources) {
+  Build(RandomBoard(2, 2));
+  EliminateSetup::Instance().SetDeviceLevel(DevicePerformanceLevel::SuperLow);
+  EliminateCommonRes::Instance().Dispose();
+  Build(RandomBoard(2, 2));
+  EXPECT_EQ(EliminateSetup::Instance().GetDeviceLevel(), DevicePerformanceLevel::SuperLow);
+  EXPECT_TRUE(EliminateCommonRes::Instance().GetSprite("combo3_word_oohlala"));
+  EXPECT_FALSE(EliminateCommonRes::Instance().GetTexture("word_shuffling"));
+}
+
+}  // namespace
+}  // namespace Zorvik
