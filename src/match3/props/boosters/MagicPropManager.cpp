@@ -103,7 +103,10 @@ Routine Sweep(Owner owner, GridPosition pos, Stroke stroke, EliminateReason hit,
   brush->transform->SetLocalAngle(stroke.angle);
   const Ref<EffectObject> paint =
       EffectManager::Instance().PlayEffect("effect_magic_bomb_do", brush->transform, Layer::Effect);
-  if (paint) paint->GetNode().SetLocalPosition(kBrushTip);
+  if (paint) {
+    paint->GetNode().SetLocalPosition(kBrushTip);
+    paint->GetNode().SetLocalAngle(0);
+  }
   co_await Animate(brush->skeleton, "appear");
 
   StartRoutine(owner, ClearUpCell(line, hit));
@@ -116,6 +119,13 @@ Routine Sweep(Owner owner, GridPosition pos, Stroke stroke, EliminateReason hit,
   // Its paint goes on fading where it lies.
   if (paint) paint->GetNode().SetParent(Managers::board->bordersTrans, Keep::World);
   brush->transform->Destroy();
+}
+
+void ApplyHandMatches(GridPosition from, GridPosition to) {
+  const std::vector<MatchResult> matches = MatchManager::FindMatchOnSwap(from, to);
+  if (matches.empty()) return;
+  RecorderManager::Instance().Record(RecorderType::Correct_swap, 1, false);
+  MatchManager::ApplyMatch(matches);
 }
 
 }  // namespace
@@ -191,12 +201,9 @@ Routine MagicPropManager::Hand(GridPosition from, GridPosition to, std::function
 
   Managers::fallManager->Try2TriggerCollectionCell();
   co_await Animate(hand->skeleton, "swap2");
+  if (canSwap) ApplyHandMatches(from, to);
+  co_await Animate(hand->skeleton, "leave");
   hand->transform->Destroy();
-
-  const std::vector<MatchResult> matches = MatchManager::FindMatchOnSwap(from, to);
-  if (!canSwap || matches.empty()) co_return;
-  RecorderManager::Instance().Record(RecorderType::Correct_swap, 1, false);
-  MatchManager::ApplyMatch(matches);
 }
 
 }  // namespace Zorvik::Match3Core

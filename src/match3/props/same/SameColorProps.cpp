@@ -117,12 +117,15 @@ void SameColorProps::FireRays(const EliminateReason& reason, GridPosition selfPo
 }
 
 Routine SameColorProps::Charge(GridPosition pos, float completeTime) {
+  const Owner piece = MiddleCellAt(pos)->Use();
   co_await Seconds(Tuning().SameEffectDelay);
   const Ref<EffectObject> charge =
       EffectManager::Instance().PlayEffect("effect_same_bomb", GridAt(pos).transform, Layer::Effect);
   co_await Seconds(completeTime + kChargeLingerSeconds);
   SameEffects::Return(charge);
   PlayEffect("effect_same_bomb_2", pos);
+  // After a short volley it bursts some time before it leaves its grid.
+  if (piece.IsAlive()) GridAt(pos).moveGrid->transform->SetLocalScale(0);
 }
 
 Routine SameColorProps::DelayTrail(Volley volley) {
