@@ -24,6 +24,7 @@ public:
     return *ctrl;
   }
 
+  const std::vector<Ref<BaseLargeCellCtrl>>& DynamicCtrlList() const { return ctrls_; }
   bool CheckPosHaveCellType(GridPosition g, CellType ct) const;
   int GetBigCellCountByType(CellType ct) const;
 

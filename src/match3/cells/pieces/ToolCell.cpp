@@ -20,7 +20,8 @@ void ToolCell::SetInBoard(const Ref<Node>& parent) {
 }
 
 void ToolCell::BeTriggered(EliminateReason reason, GridPosition selfPos) {
-  if (IsSpawned() && !reason.IsAround() && !EliminateManager::Instance().LockBoard()) Hit(reason, selfPos);
+  if (!IsSpawned() || isFiring_ || reason.IsAround() || EliminateManager::Instance().LockBoard()) return;
+  Hit(reason, selfPos);
 }
 
 std::function<void()> ToolCell::HandOver(const EliminateReason& reason, GridPosition selfPos) {
@@ -36,6 +37,7 @@ void ToolCell::CompleteAfter(float seconds, std::function<void()> onComplete) {
 
 void ToolCell::OnDespawn() {
   MiddleCell::OnDespawn();
+  isFiring_ = false;
   ShowOutline(false);
 }
 

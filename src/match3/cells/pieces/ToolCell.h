@@ -21,6 +21,8 @@ public:
   void GenerateAnim() override;
   void HintAnim(bool play, int dirId) override;
   void ShowOutline(bool show);
+  /// A piece fires once: from now on it ignores every hit.
+  void BeginFiring() { isFiring_ = true; }
 
 protected:
   /// Its template, and the animations of that template's skeleton.
@@ -49,6 +51,7 @@ protected:
 private:
   Look look_;
   Ref<CellOutLine> outLine_;
+  bool isFiring_ = false;
 };
 
 }  // namespace Zorvik::Match3Core

@@ -12,6 +12,7 @@
 #include "match3/board/Managers.h"
 #include "match3/board/MatchGlobalConfig.h"
 #include "match3/cells/CellActions.h"
+#include "match3/props/Activation.h"
 #include "match3/props/PropManager.h"
 #include "match3/props/effects/EffectManager.h"
 #include "match3/props/effects/GridHighLightPool.h"
@@ -19,7 +20,6 @@
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/goals/ScoreManager.h"
 #include "match3/rules/matching/MatchManager.h"
-#include "progress/recorders/RecorderManager.h"
 
 namespace Zorvik::Match3Core {
 namespace {
@@ -50,16 +50,12 @@ void SortFarthestFirst(GridPosition from, std::vector<GridPosition>& targets) {
 }  // namespace
 
 void SameColorProps::SameTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction) {
-  const MiddleCell* piece = MiddleCellAt(selfPos);
-  std::erase_if(fired_, [](const Owner& use) { return !use.IsAlive(); });
-  if (!piece || std::ranges::count(fired_, piece->Use()) > 0) return;
-  RecorderManager::Instance().Record(RecorderType::Activate_same, 1, false);
-  RecorderManager::Instance().Record(RecorderType::Activate_tools, 1, false);
+  Activation::Record(RecorderType::Activate_same);
 
   const CellType partner = reason.cellType;
   const bool isPair = reason.reasonType == EliminateReasonType::prop_with_prop_swap && IsTool(partner);
   if (!isPair && !FiresAlone(reason.reasonType)) return;
-  fired_.push_back(piece->Use());
+  Activation::MarkFiring(selfPos);
   AddScore(isPair ? ScoreReason::Same_Prop : ScoreReason::Same_Normal);
   Begin(selfPos);
 

@@ -16,7 +16,7 @@ class SameColorProps final : public LevelObject {
 public:
   using Positions = std::vector<GridPosition>;
 
-  /// A piece that is already firing ignores it. `dieAction` takes the piece off the board.
+  /// `dieAction` takes the piece off the board.
   void SameTrigger(EliminateReason reason, GridPosition selfPos, std::function<void()> dieAction);
 
   /// The pieces of that colour that a ray may take; for no colour, those of the most frequent, and lowest, one.
@@ -53,8 +53,6 @@ private:
   int currentHaveSameCount_ = 0;
   /// Clears the marks of every volley, at the next completion of any.
   Signal<> sameComplete_;
-  /// The uses of the pooled cells that have fired.
-  std::vector<Owner> fired_;
 };
 
 }  // namespace Zorvik::Match3Core

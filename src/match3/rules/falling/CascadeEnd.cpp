@@ -21,7 +21,7 @@ bool FallDownManager::CheckAllFallDownComplete() const {
 
 bool FallDownManager::IsBoardBusy() const {
   return !allowFallDown_ || IsHaveFallDownCell() || HaveSpawnCells() || !CheckAllFallDownComplete() ||
-         Managers::propManager->HasSelectedByButterfly();
+         Managers::propManager->IsFiring();
 }
 
 bool FallDownManager::IsSettling() const {

@@ -45,7 +45,7 @@ public:
   bool IsHaveFallDownCell() const { return !falls_.empty(); }
   /// No grid is locked or being fallen into.
   bool CheckAllFallDownComplete() const;
-  /// Something is locked, falling, on order or awaiting a butterfly, or falling is switched off.
+  /// Something is locked, falling, on order or awaiting a blast, or falling is switched off.
   bool IsBoardBusy() const;
   /// The cascade is not over: the board moves, or a check that may find a match or end the turn is still to come.
   bool IsSettling() const;
