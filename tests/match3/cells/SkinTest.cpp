@@ -1,6 +1,6 @@
+#include "core/resource/ResourcesAssetManager.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "match3/cells/CellOutLine.h"
 #include "match3/cells/CellOutLinePool.h"
@@ -17,7 +17,13 @@ using testing::ElementsAre;
 
 class SkinTest : public EngineTest {
 protected:
-  SkinTest() { Assets::OpenAll(); }
+  SkinTest() {
+    ResourcesAssetManager& bundles = ResourcesAssetManager::Instance();
+    bundles.LoadManifest();
+    bool isLoaded = false;
+    bundles.LoadAllBundles([&] { isLoaded = true; });
+    while (!isLoaded) Step();
+  }
 
   SpriteManager& sprites = SpriteManager::Instance();
 };
