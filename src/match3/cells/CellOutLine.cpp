@@ -1,8 +1,8 @@
 #include "match3/cells/CellOutLine.h"
 
-#include "core/resource/RTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "match3/board/EliminateCommonRes.h"
 
 namespace Zorvik::Match3Core {
 namespace {
@@ -29,7 +29,8 @@ void CellOutLine::Init(CellType cellType, ColorType color) {
   cellType_ = cellType;
   color_ = color;
   renderer_ = GetNode().Get<SpriteRenderer>();
-  if (auto sprite = RTexture::Instance().LoadSprite(SpriteName(cellType, color))) renderer_->SetSprite(sprite);
+  const std::string spriteName = SpriteName(cellType, color);
+  if (!spriteName.empty()) renderer_->SetSprite(EliminateCommonRes::Instance().GetSprite(spriteName));
   renderer_->SetColor(cellType == CellType::normal && IsColor(color) ? kTints[ToInt(color)] : kToolTint);
   if (cellType == CellType::tool_col) GetNode().SetLocalAngle(90);
   Reset();

@@ -1,4 +1,3 @@
-#include "core/resource/ResourcesAssetManager.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
 #include "engine/render/Sprite.h"
@@ -7,25 +6,19 @@
 #include "match3/cells/SpriteManager.h"
 #include "match3/cells/skins/SkeletonSkin.h"
 #include "match3/cells/skins/SpriteSkin.h"
-#include "support/engine/EngineTest.h"
 #include "support/engine/LogCapture.h"
+#include "support/game/LevelTest.h"
 
 namespace Zorvik {
 namespace {
 
 using testing::ElementsAre;
 
-class SkinTest : public EngineTest {
+class SkinTest : public LevelTest {
 protected:
-  SkinTest() {
-    ResourcesAssetManager& bundles = ResourcesAssetManager::Instance();
-    bundles.LoadManifest();
-    bool isLoaded = false;
-    bundles.LoadAllBundles([&] { isLoaded = true; });
-    while (!isLoaded) Step();
-  }
+  SkinTest() { Build(Sketch{.rows = {"0 1", "1 0"}}); }
 
-  SpriteManager& sprites = SpriteManager::Instance();
+  static SpriteManager& Sprites() { return SpriteManager::Instance(); }
 };
 
 TEST_F(SkinTest, PicturesAreNamedByKindColourAndStage) {
@@ -44,34 +37,34 @@ TEST_F(SkinTest, PicturesAreNamedByKindColourAndStage) {
       {bottle, ColorType::color2, 1, "bottle2"},
       {hard_stone, ColorType::none, 0, "hardstone1"},
   };
-  for (const auto& [type, color, hp, name] : cases) EXPECT_EQ(sprites.GetCellSprite(type, color, hp)->name, name);
-  EXPECT_EQ(sprites.GetTimerBombNumSprite(250)->name, "num99");
+  for (const auto& [type, color, hp, name] : cases) EXPECT_EQ(Sprites().GetCellSprite(type, color, hp)->name, name);
+  EXPECT_EQ(Sprites().GetTimerBombNumSprite(250)->name, "num99");
 
   LogCapture log;
-  EXPECT_THAT(sprites.GetCellSprite(tool_bomb, ColorType::none, 1)->name, testing::MatchesRegex("f[0-5]"));
-  EXPECT_FALSE(sprites.GetTargetSprite(GoalType::tool_line_line));
+  EXPECT_THAT(Sprites().GetCellSprite(tool_bomb, ColorType::none, 1)->name, testing::MatchesRegex("f[0-5]"));
+  EXPECT_FALSE(Sprites().GetTargetSprite(GoalType::tool_line_line));
   EXPECT_THAT(log.Take(), ElementsAre("Error 请检查参数!", "Error 请检查参数:tool_line_line"));
 }
 
 // The fixture fails the test for a name that no atlas has.
 TEST_F(SkinTest, EveryNameThatCanBeAskedForIsDrawn) {
-  for (const GoalType goal : EnumValues<GoalType>()) sprites.GetTargetSprite(goal);
+  for (const GoalType goal : EnumValues<GoalType>()) Sprites().GetTargetSprite(goal);
   for (const CellType type : EnumValues<CellType>()) {
     for (int color = 0; color < kColorCount; ++color) {
-      for (int hp = 0; hp < 10; ++hp) sprites.GetCellSprite(type, static_cast<ColorType>(color), hp);
+      for (int hp = 0; hp < 10; ++hp) Sprites().GetCellSprite(type, static_cast<ColorType>(color), hp);
     }
   }
 }
 
 TEST_F(SkinTest, ClipsEndAtRestOrOutOfSight) {
-  for (const auto& clip : sprites.Clips()) {
+  for (const auto& clip : Sprites().Clips()) {
     SCOPED_TRACE(clip->name);
     SpriteSkin skin({}, true, 0);
     ASSERT_TRUE(skin.PlayClip(clip->name));
-    Wait(1);
+    Wait(0.9f);
     const bool removes = clip->name == "anim_remove_cell" || clip->name == "Explode";
     EXPECT_FLOAT_EQ(skin.transform->LocalScale().x, removes ? 0 : 1);
-    EXPECT_THAT(skin.transform->LocalPosition(), IsNear(Vec3(0)));
+    EXPECT_NEAR(glm::length(skin.transform->LocalPosition()), 0, 1e-4f);
   }
 }
 
