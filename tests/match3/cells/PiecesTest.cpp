@@ -106,22 +106,26 @@ TEST_F(PiecesTest, EachKindTakesItsReasonsAndReportsItselfOnce) {
   }
 }
 
-TEST_F(PiecesTest, SpecialPiecesIgnoreWhatHappensBesideThemAndLeaveWhenFired) {
-  const std::pair<std::string, std::string> tools[] = {
-      {"-", "tool_line"}, {"|", "tool_line"}, {"B", "tool_bomb"}, {"F", "tool_butterfly"}, {"S", "tool_same none"}};
-  for (const auto& [code, report] : tools) {
-    SCOPED_TRACE(code);
-    Open({.rows = {"1 2", code + " 1"}});
-    const Owner use = CellAt(kCorner)->Use();
-    Hit(kCorner, color_around, ColorType::color1);
-    Hit(kCorner, lock_around);
-    EXPECT_FALSE(At(0, 0).IsLocked());
-
-    Hit(kCorner, magic_hammer);
-    Wait(Tuning().SameCompleteDelay + kLongestDeath);
-    EXPECT_FALSE(use.IsAlive());
-    EXPECT_EQ(std::ranges::count(reports, report), 1);
+TEST_F(PiecesTest, SpecialPiecesIgnoreWhatHappensBesideThem) {
+  Open({.rows = {"- | B F S"}});
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    Hit(grid->gridPosition, color_around, ColorType::color1);
+    Hit(grid->gridPosition, lock_around);
+    EXPECT_FALSE(grid->IsLocked());
   }
+  Wait(kLongestDeath);
+  EXPECT_THAT(Rows(), ElementsAre("-|BFS"));
+  EXPECT_EQ(At(0, 0).moveGrid->transform->LocalScale().x, 1);
+}
+
+TEST_F(PiecesTest, LanternThatAWaveTakesWhileItFiresCountsOnce) {
+  Open({.rows = {"S 1"}});
+  Hit(kCorner, magic_hammer);
+  EXPECT_THAT(reports, IsEmpty());
+  Hit(kCorner, pie);
+  EXPECT_FALSE(CellAt(kCorner) || At(0, 0).IsLocked());
+  Wait(Tuning().SameCompleteDelay + kLongestDeath);
+  EXPECT_EQ(std::ranges::count(reports, "tool_same none"), 1);
 }
 
 TEST_F(PiecesTest, TapFiresTheLanternOnlyWhereItCannotBeSwapped) {
@@ -194,7 +198,9 @@ TEST_F(PiecesTest, LabelGivesFiveMovesOnceAndNeverComesBackWithAPooledPiece) {
 }
 
 TEST_F(PiecesTest, TimerBombCountsWhereverItMovesButNotUnderOil) {
-  Open({.rows = {"timer_0_9 1 timer_2_33"}, .screen = "[oil]0,0,1[oil]"});
+  Open({.rows = {"timer_0_9 1 timer_2_33"}});
+  TopObstacleCell oil(*CellProperties().GetInfo(CellType::oil));
+  At(0, 2).moveGrid->AddTopObstacle(oil);
   Cell_timer_bomb& moved = BombAt(kCorner);
   Managers::board->ExchangeMoveGridData(kCorner, {0, 1});
   EndTurn();
@@ -204,6 +210,10 @@ TEST_F(PiecesTest, TimerBombCountsWhereverItMovesButNotUnderOil) {
   Bus::Publish(ConstDefine::Event_BuyStep, 0);
   EXPECT_EQ(moved.CountDown(), 13);
   EXPECT_EQ(BombAt({0, 2}).CountDown(), 35);
+
+  At(0, 2).RemoveTopObstacle();
+  EndTurn();
+  EXPECT_EQ(BombAt({0, 2}).CountDown(), 34);
 }
 
 TEST_F(PiecesTest, TimerBombThatRunsOutOnTheWinningMoveDoesNotGoOff) {
