@@ -1,0 +1,70 @@
+#include "engine/base/Log.h"
+#include "level/EliminateManager.h"
+#include "match3/board/file/LevelLoader.h"
+#include "match3/cells/pieces/Cell_timer_bomb.h"
+#include "match3/rules/matching/MatchManager.h"
+#include "support/game/FixtureLevels.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using PiecePlacementTest = LevelTest;
+
+TEST_F(PiecePlacementTest, PlacesEveryKindOfPieceWithNoReadyMatch) {
+  using enum CellType;
+  Build(FixtureLevels::Text(FixtureLevels::kPieces));
+  const std::pair<GridPosition, CellType> kinds[] = {
+      {{0, 0}, normal},      {{1, 0}, tool_bomb},  {{1, 2}, tool_butterfly}, {{1, 4}, tool_row},
+      {{1, 6}, tool_col},    {{1, 8}, tool_same},  {{2, 1}, luck},           {{2, 3}, egg},
+      {{4, 2}, collection1}, {{4, 6}, collection2}};
+  for (const auto& [pos, type] : kinds) EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
+  EXPECT_THAT(Rows().back(), testing::StartsWith("012345"));
+  EXPECT_EQ(At(2, 4).GetColorType(), ColorType::color3);
+  EXPECT_EQ(At(2, 4).GetMiddleCell().As<Cell_timer_bomb>()->CountDown(), 25);
+  EXPECT_TRUE(IsColor(At(2, 5).GetColorType()));
+  EXPECT_THAT(MatchManager::FindMatch(), IsEmpty());
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    EXPECT_TRUE(grid->GetMiddleCell()->skin);
+    EXPECT_EQ(grid->GetMiddleCell()->gridPos, grid->gridPosition);
+  }
+}
+
+TEST_F(PiecePlacementTest, KeepsAWrittenMatchAndLeavesUnknownCodesDead) {
+  std::vector<std::string> log;
+  const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+  Build(Sketch{.rows = {"wizard_* . *", "1 1 1"}});
+
+  EXPECT_THAT(log, testing::Contains("Error 无法找出无消除棋盘！"));
+  EXPECT_EQ(Rows().back(), "111");
+  EXPECT_TRUE(At(1, 0).moveGrid && !At(1, 0).GetMiddleCell());
+  EXPECT_FALSE(At(1, 1).moveGrid);
+}
+
+TEST_F(PiecePlacementTest, StartPiecesSpareTheTutorialAndAreDroppedWhenThereIsNoRoom) {
+  Build(Sketch{.rows = {"0 1 2", "B 3 4"},
+               .goals = "[target_s0]9[target_s0][help][stage1][type]3[type][area]1,0,1,1[area][picpos]0[picpos]"
+                        "[text]Swap[text][point]1,0,1,1[point][stage1][help]"});
+  LevelLoader::Instance().usePropDic = {{0, 0}, {1, 1}, {2, 1}};
+  EliminateManager::Instance().BoosterAdRewardPropDict = {{0, 2}};
+  Managers::board->CreateStartProp();
+
+  EXPECT_THAT(Rows(), ElementsAre(AnyOf("01-", "01|"), "BBS"));
+  EXPECT_THAT(LevelLoader::Instance().usePropDic, testing::Each(testing::Pair(testing::_, 0)));
+}
+
+TEST_F(PiecePlacementTest, EachStartPieceGetsAGridOfItsOwn) {
+  Build(Sketch{.rows = {"* * *", "* * *"}});
+  std::queue<int> keys({1, 1, 1, 2, 2});
+  Managers::board->CreateProp(keys, false);
+
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(Managers::board->GetCollectCountByCellType(CellType::tool_bomb), 3);
+  EXPECT_EQ(Managers::board->GetCollectCountByCellType(CellType::tool_same), 2);
+}
+
+}  // namespace
+}  // namespace Zorvik
