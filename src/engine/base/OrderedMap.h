@@ -64,7 +64,12 @@ public:
     return true;
   }
 
-  void clear() { *this = OrderedMap(); }
+  /// The values die after the map is empty, as in erase.
+  void clear() {
+    Entries removed;
+    removed.swap(entries_);
+    index_.clear();
+  }
   bool contains(const auto& key) const { return index_.contains(key); }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }

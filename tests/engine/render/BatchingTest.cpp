@@ -7,6 +7,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/engine/DrawingTest.h"
 
+// Inlined into one another, the replacements look to GCC like memory from malloc given to delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 thread_local int allocations = 0;

@@ -171,7 +171,13 @@ void Dispatch() {
 }
 
 const World::Hook kDispatchHook(Stage::Input, &Dispatch);
-const World::Hook kResetHook(Stage::ShutDown, [] { state = {}; });
+const World::Hook kResetHook(Stage::ShutDown, [] {
+  state.pointers.clear();
+  state.isEnabled = true;
+  state.hovered = {};
+  state.hoverPosition = Vec2(0);
+  state.selected = {};
+});
 
 }  // namespace
 
