@@ -3,7 +3,6 @@
 
 #include "level/EliminateManager.h"
 #include "level/EliminatePropItem.h"
-#include "level/hud/UILevelPanel.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
@@ -100,29 +99,3 @@ Tween EliminatePropItem::Move(bool isAd, float speedRatio) {
 }
 
 }  // namespace Zorvik
-
-namespace Zorvik::UI {
-
-void UILevelPanel::AddCount(GoalType type) {}
-
-void UILevelPanel::CanSkip() {}
-
-void UILevelPanel::Collect(GoalType type) {}
-
-void UILevelPanel::CreateTargetItem(GoalType type, int count) {}
-
-Vec3 UILevelPanel::GetTargetPosition(GoalType type) const {
-  return {};
-}
-
-void UILevelPanel::HideSkip() {}
-
-int UILevelPanel::ShownCount(GoalType type) const {
-  return {};
-}
-
-Ref<Node> UILevelPanel::StepText() const {
-  return {};
-}
-
-}  // namespace Zorvik::UI
