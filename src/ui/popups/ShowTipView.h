@@ -1,12 +1,28 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "ui/window/BaseWindow.h"
+
+namespace Engine {
+class Text;
+}
 
 namespace Zorvik::UI {
 
+/// A short message that rises into view and goes 5 s after the last one. A new tip replaces the shown one.
 class ShowTipView final : public BaseWindow {
 public:
+  /// `posY` is a height in the world.
   void SetData(std::string_view msg, float posY);
+
+private:
+  void Init() override;
+
+  Ref<Node> tipItem_;
+  Ref<Text> tipText_;
+  Timer timer_;
+  Tween moveTweener_;
+  float flyHeight_ = 150;
 };
 
 }  // namespace Zorvik::UI

@@ -9,6 +9,8 @@ namespace Zorvik::UI {
 class VHScrollRectComponent final : public ScrollRect {
 public:
   void OnPointer(const PointerEvent& event) override;
+  /// Where the drags across go; none keeps them all.
+  void SetParentScroll(const Ref<ScrollRect>& parentScroll) { parentScroll_ = parentScroll; }
   void Describe(Fields& fields) override;
 
 private:

@@ -1,0 +1,96 @@
+// The hall's story side: the current chapter, the continue button and the book lists.
+
+#include "core/GlobalDefine.h"
+#include "core/app/GameDriver.h"
+#include "core/audio/Sounds.h"
+#include "core/config/ConfigManager.h"
+#include "core/resource/RTexture.h"
+#include "core/util/GlobalFunction.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
+#include "ui/hall/HallView.h"
+
+namespace Zorvik::UI {
+namespace {
+
+using StoryModel::StoryBook;
+using StoryModel::StoryManager;
+
+constexpr int kFirstChapter = 1;
+
+/// Shows the picture when there is one, and otherwise leaves what the template shows.
+void ShowPicture(const Ref<RawImage>& image, const std::string& name) {
+  if (name.empty()) return;
+  if (auto texture = RTexture::Instance().LoadWebp(name)) image->SetTexture(std::move(texture));
+}
+
+int CurrentBookId() {
+  StoryManager& story = StoryManager::Instance();
+  return story.currentSelectBook ? story.CurrentBookId() : GlobalDefine::kFirstBookId;
+}
+
+}  // namespace
+
+void HallView::ShowChapter() {
+  const StoryBook* book = StoryManager::Instance().currentSelectBook;
+  const int bookId = CurrentBookId();
+  const int chapter = book ? book->currentChapter : kFirstChapter;
+  const StoryBookData bookRow = ConfigManager::Instance().storyBookDataDic.ValueOr(bookId);
+  const ChapterData row = ConfigManager::Instance().GetChapterData(bookId, chapter);
+
+  FindDeep<Text>("progrossText")->SetText(fmt::format("Chapter：{} / {}", chapter, bookRow.chapterNum));
+  if (book) FindDeep<Text>("continueText")->SetText("Resume");
+  FindDeep<Text>("payText")->SetText(row.ticket);
+  ShowPicture(FindDeep<RawImage>("rawImg"), row.poster);
+  ShowPicture(FindDeep<RawImage>("logoImg"), bookRow.logoImg);
+  if (!bookRow.title.empty()) FindDeep<Text>("bookTitle")->SetText(bookRow.title);
+}
+
+void HallView::ContinueBook() {
+  if (std::exchange(isClickGoBtn_, true)) return;
+  PlayClick();
+  GameDriver::Instance().GotoBook(CurrentBookId());
+}
+
+void HallView::OpenRecommendBook(int index) {
+  if (index < 0 || index >= static_cast<int>(recommendBookItems_.size())) return;
+  recommendBookItems_[index]->Get<Button>()->clicked.Emit();
+}
+
+// Recommended books that have not been read, by their order; then the books read.
+void HallView::BuildBookLists() {
+  const Ref<Node> itemTemplate = FindDeep("itemTemplate");
+  itemTemplate->SetActive(false);
+  std::vector<StoryBookData> rows;
+  for (const int id : StoryManager::Instance().BookIds()) {
+    if (const auto row = ConfigManager::Instance().storyBookDataDic.ValueOr(id); row.id == id) rows.push_back(row);
+  }
+  std::ranges::stable_sort(rows, {}, &StoryBookData::order);
+
+  const auto makeCard = [&](const StoryBookData& row, std::string_view listName) {
+    const Ref<Node> card = itemTemplate->Clone(FindDeep(listName));
+    card->SetActive(true);
+    ShowPicture(card->Find<RawImage>("cover"), row.coverImg);
+    card->Find<Text>("title")->SetText(row.title);
+    card->Get<Button>()->OnClick(*this, [id = row.id, isOpen = row.isOpen] {
+      PlayClick();
+      if (!isOpen) return GlobalFunction::ShowTip("Coming Soon!");
+      GameDriver::Instance().GotoBook(id);
+    });
+    return card;
+  };
+  for (const StoryBookData& row : rows) {
+    const StoryBook* book = StoryManager::Instance().FindBook(row.id);
+    const bool isRead = book && book->isRead;
+    if (row.isRecommend && !isRead) recommendBookItems_.push_back(makeCard(row, "recommendTf"));
+    if (isRead) allBookItems_.push_back(makeCard(row, "libraryTf"));
+  }
+  FindDeep("recommendScroll")->SetActive(!recommendBookItems_.empty());
+  FindDeep("libraryTitle")->SetActive(!allBookItems_.empty());
+  FindDeep("libraryTf")->SetActive(!allBookItems_.empty());
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,26 @@
+#include "ui/popups/RateUsView.h"
+
+#include "bridge/attribution/AdjustDotManager.h"
+#include "ui/popups/Rating.h"
+
+namespace Zorvik::UI {
+namespace {
+
+const RegisterComponent<RateUsView> kRegistration("RateUsView");
+
+}  // namespace
+
+void RateUsView::Init() {
+  UiType = UIType::PopUp(UILayer::Notice);
+  BindButton("closeBtn", [this] { Close(); });
+  BindButton("rateBtn", [this] {
+    RecordRating();
+    Close();
+  });
+}
+
+void RateUsView::OnShow() {
+  AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_window_rate_imp);
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,100 @@
+#include "ui/popups/SettingView.h"
+
+#include "bridge/attribution/AdjustDotManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/config/ConfigManager.h"
+#include "core/save/CommonServerData.h"
+#include "core/util/GlobalFunction.h"
+#include "core/util/Util.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Device.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "ui/popups/Rating.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::UI {
+namespace {
+
+const RegisterComponent<SettingView> kRegistration("SettingView");
+
+constexpr float kLeaveSeconds = 0.5f;
+// Rows of the "global" table that hold the addresses of the two outside pages.
+constexpr std::string_view kVideoChannelSetting = "VideoChannelUrl";
+constexpr std::string_view kSocialPageSetting = "SocialPageUrl";
+
+}  // namespace
+
+void SettingView::Switch::Show(bool isOn) const {
+  openObj->SetActive(isOn);
+  icon->SetEnabled(!isOn);
+}
+
+void SettingView::Init() {
+  CommonServerData& common = CommonData();
+  music_ = BindSwitch("musicBtn", [this, &common] {
+    common.isOpenMusic = !common.isOpenMusic;
+    music_.Show(common.isOpenMusic);
+    SaveCommonData();
+    AudioManager::Instance().ResetVolume(AudioType::bgm);
+  });
+  sound_ = BindSwitch("soundBtn", [this, &common] {
+    common.isOpenSound = !common.isOpenSound;
+    sound_.Show(common.isOpenSound);
+    SaveCommonData();
+    AudioManager::Instance().ResetVolume(AudioType::sound);
+  });
+  notify_ = BindSwitch("notificationBtn", [this, &common] {
+    common.isOpenNotify = !common.isOpenNotify;
+    GlobalFunction::ShowTip(common.isOpenNotify ? "Notification:on" : "Notification:off");
+    SaveCommonData();
+    notify_.Show(common.isOpenNotify);
+  });
+  music_.Show(common.isOpenMusic);
+  sound_.Show(common.isOpenSound);
+  notify_.Show(common.isOpenNotify);
+
+  // Neither is offered yet: greyed, they take no touches.
+  Util::SetGrayEnabled(*FindDeep("signinBtn"), true);
+  Util::SetGrayEnabled(*FindDeep("notificationBtn"), true);
+  BindButton("signinBtn", [] {});
+
+  BindButton("maskBgBtn", [this] { Leave(); });
+  BindButton("closeBtn", [this] { Leave(); });
+  BindSilentButton("helpBtn", [] { UIManager::Instance().ShowWindow("SuggestionView"); });
+  BindButton("surpportBtn", [] {
+    AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_home_setting_support_click);
+    UIManager::Instance().ShowWindow("SupportView");
+  });
+  BindButton("rateBtn", &RecordRating);
+  BindLink("link1Btn", kVideoChannelSetting);
+  BindLink("link2Btn", kSocialPageSetting);
+}
+
+void SettingView::OnShow() {
+  GetNode().Get<Animator>()->Play("settingEnter");
+}
+
+SettingView::Switch SettingView::BindSwitch(std::string_view buttonName, std::function<void()> flip) {
+  const Ref<Button> button = BindButton(buttonName, flip);
+  const Ref<Node> openObj = button->Find("open");
+  openObj->Get<Button>()->OnClick(*this, [flip] {
+    PlayClick();
+    flip();
+  });
+  return {openObj, button->GetNode().Get<Image>()};
+}
+
+void SettingView::BindLink(std::string_view buttonName, std::string_view setting) {
+  const std::string url = ConfigManager::Instance().globalDic.ValueOr(setting).stringValue;
+  const Ref<Button> button = BindSilentButton(buttonName, [url] { Device::OpenLink(url); });
+  button->GetNode().SetActive(!url.empty());
+}
+
+// Closes once its animation has played; a scene change on the way leaves it open.
+void SettingView::Leave() {
+  GetNode().Get<Animator>()->Play("settingOut");
+  AddTimer(kLeaveSeconds, [this] { Close(); });
+}
+
+}  // namespace Zorvik::UI
