@@ -89,7 +89,9 @@ void HallView::Init() {
   ShowChapter();
   if (const Ref<Node> banners =
           RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "BannerPanel", FindDeep("bannnerTf"))) {
-    banners->Get<BannerPanel>()->Init(FindDeep("parentScroll"), true);
+    const Ref<BannerPanel> panel = banners->Get<BannerPanel>();
+    panel->Init(FindDeep("parentScroll"), true);
+    FindDeep("emptyNote")->SetActive(panel->BannerCount() == 0);
   }
   BuildBookLists();
   BuildTabs();

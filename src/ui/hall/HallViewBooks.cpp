@@ -41,7 +41,10 @@ void HallView::ShowChapter() {
   const StoryBookData bookRow = ConfigManager::Instance().storyBookDataDic.ValueOr(bookId);
   const ChapterData row = ConfigManager::Instance().GetChapterData(bookId, chapter);
 
-  FindDeep<Text>("progrossText")->SetText(fmt::format("Chapter：{} / {}", chapter, bookRow.chapterNum));
+  // Without its book's row there is no count of chapters to show.
+  if (bookRow.chapterNum > 0) {
+    FindDeep<Text>("progrossText")->SetText(fmt::format("Chapter：{} / {}", chapter, bookRow.chapterNum));
+  }
   if (book) FindDeep<Text>("continueText")->SetText("Resume");
   FindDeep<Text>("payText")->SetText(row.ticket);
   ShowPicture(FindDeep<RawImage>("rawImg"), row.poster);
@@ -88,6 +91,7 @@ void HallView::BuildBookLists() {
     if (row.isRecommend && !isRead) recommendBookItems_.push_back(makeCard(row, "recommendTf"));
     if (isRead) allBookItems_.push_back(makeCard(row, "libraryTf"));
   }
+  FindDeep("recommendTitle")->SetActive(!recommendBookItems_.empty());
   FindDeep("recommendScroll")->SetActive(!recommendBookItems_.empty());
   FindDeep("libraryTitle")->SetActive(!allBookItems_.empty());
   FindDeep("libraryTf")->SetActive(!allBookItems_.empty());

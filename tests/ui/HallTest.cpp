@@ -1,0 +1,118 @@
+#include "core/audio/AudioManager.h"
+#include "core/save/CommonServerData.h"
+#include "core/util/GlobalFunction.h"
+#include "drive/Roads.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/text/Text.h"
+#include "support/game/GameTest.h"
+#include "ui/hall/HallView.h"
+#include "ui/popups/ErrorView.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+class HallTest : public Drive::GameTest {
+protected:
+  void SetUp() override { Run("hall"); }
+
+  static UIManager& Windows() { return UIManager::Instance(); }
+  static Ref<HallView> Hall() { return Windows().FindWindow<HallView>("HallView"); }
+  static std::string TextOf(std::string_view window, std::string_view node) {
+    return Windows().FindWindow(window)->FindDeep<Text>(node)->GetText();
+  }
+};
+
+TEST_F(HallTest, AReturningPlayerHearsTheHallAndSeesTheNextPuzzle) {
+  Run("restart\nhall");
+  EXPECT_TRUE(Windows().IsShowWindow("HallView"));
+  const auto& music = AudioManager::Instance().Sources(AudioType::bgm);
+  ASSERT_FALSE(music.empty());
+  EXPECT_TRUE(music.back()->IsPlaying());
+  EXPECT_EQ(TextOf("HallView", "currentLevelText"), "1");
+  EXPECT_EQ(TextOf("HallView", "totalLevelText"), "1/1000");
+  EXPECT_EQ(TextOf("HallView", "diamondText"), "25");
+  EXPECT_EQ(TextOf("HallView", "ticketText"), "2");
+}
+
+TEST_F(HallTest, TabsTurnThePagesAndSwipesMoveTheMarks) {
+  Run("tap HallView tabBtn2\nwait 0.5");
+  EXPECT_EQ(Hall()->SelectTabIndex(), 1);
+  Run("tap HallView tabBtn4\nwait 0.5");
+  EXPECT_EQ(Hall()->SelectTabIndex(), 1);
+  EXPECT_EQ(TextOf("ShowTipView", "tipText"), "Coming Soon!");
+  Run("drag 200 900 900 900 0.1\nwait 0.6");
+  EXPECT_EQ(Hall()->SelectTabIndex(), 0);
+  Hall()->SetTabIndex(-1, true);
+  EXPECT_EQ(Hall()->SelectTabIndex(), 0);
+}
+
+TEST_F(HallTest, SettingsSaveAndApplyTheMusicAtOnceAndCloseAfterTheirAnimation) {
+  Run("tap HallView setBtn\nwait 0.5");
+  const auto settings = Windows().FindWindow("SettingView");
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->UiType.uiLayer, UILayer::Popup);
+  Run("tap SettingView musicBtn/open\nexpect save:common.isOpenMusic false");
+  EXPECT_FALSE(settings->FindDeep("musicBtn")->Find("open")->IsActive());
+  Run("tap SettingView musicBtn\nexpect save:common.isOpenMusic true");
+
+  Run("tap SettingView link1Btn");
+  EXPECT_THAT(Device::OpenedLinks(), testing::ElementsAre("https://www.zorvik.game/videos"));
+  Run("tap SettingView closeBtn\nwait 0.3");
+  EXPECT_TRUE(Windows().IsShowWindow("SettingView"));
+  Run("wait 0.5");
+  EXPECT_FALSE(Windows().IsShowWindow("SettingView"));
+}
+
+TEST_F(HallTest, SupportAnswersTheQuestionOfTheTabShown) {
+  Run("tap HallView setBtn\nwait 0.5\ntap SettingView surpportBtn\nwait 0.5");
+  Run("tap SupportView tabItem2\ntap SupportView scrollContent/scrollItemTemplate[0]");
+  EXPECT_EQ(TextOf("SupportView", "answerText"),
+            "Win puzzles! Every puzzle you complete brings tickets, and tickets open new chapters of your stories.");
+  Run("tap SupportView arrowBtn");
+  EXPECT_TRUE(Windows().FindWindow("SupportView")->FindDeep("scrollRectObj")->IsActive());
+}
+
+TEST_F(HallTest, ATipStaysFiveSecondsAfterTheLastOne) {
+  GlobalFunction::ShowTip("one");
+  Wait(3);
+  GlobalFunction::ShowTip("two");
+  Wait(4.5f);
+  EXPECT_EQ(TextOf("ShowTipView", "tipText"), "two");
+  Wait(1);
+  EXPECT_FALSE(Windows().IsShowWindow("ShowTipView"));
+}
+
+TEST_F(HallTest, AnErrorStopsTimeUntilItGoesHoweverItGoes) {
+  for (const bool byButton : {true, false}) {
+    const auto error = Windows().ShowWindow<ErrorView>("ErrorView", UILayer::Notice);
+    error->SetMsg("first");
+    Windows().ShowWindow<ErrorView>("ErrorView", UILayer::Notice)->SetMsg("second");
+    Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    if (byButton) {
+      Run("tap ErrorView sureBtn");
+      EXPECT_EQ(Device::Clipboard(), "second");
+    } else {
+      Windows().CloseAllWindow("HallView");
+    }
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 1) << (byButton ? "by its button" : "with all windows");
+  }
+}
+
+TEST_F(HallTest, TheContinueButtonActsOnceAndAnUnknownBookLeadsBackToTheHall) {
+  int loadings = 0;
+  Bus::Subscribe(Owner::Run(), Topic<Ref<BaseWindow>>{"LoadingViewPreLoadComplete"}, [&] { ++loadings; });
+  const auto goBtn = Hall()->FindDeep<Button>("goBtn");
+  goBtn->clicked.Emit();
+  goBtn->clicked.Emit();
+  Run("wait 1\nuntil window HallView");
+  EXPECT_EQ(loadings, 1);
+}
+
+}  // namespace
+}  // namespace Zorvik
