@@ -74,7 +74,7 @@ bool BannerPanel::MakeBanner(const BannerData& row, Vec2 adaptSize) {
   const StoryBookData book = books.ValueOr(row.bookId);
   const Ref<Node> banner = itemTemplate_->Clone(Ref<Node>(itemTemplate_->Parent()));
   banner->SetActive(true);
-  const Ref<RawImage> picture = banner->Find<RawImage>("bannerImg");
+  const Ref<RawImage> picture = banner->FindDeep<RawImage>("bannerImg");
   picture->SetTexture(texture);
   picture->SetNativeSize();
   GameUtils::ResetTransform(Ref<Node>(&picture->GetNode()));

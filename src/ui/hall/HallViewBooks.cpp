@@ -67,10 +67,9 @@ void HallView::OpenRecommendBook(int index) {
 void HallView::BuildBookLists() {
   const Ref<Node> itemTemplate = FindDeep("itemTemplate");
   itemTemplate->SetActive(false);
+  // The story model holds one book for each of these rows.
   std::vector<StoryBookData> rows;
-  for (const int id : StoryManager::Instance().BookIds()) {
-    if (const auto row = ConfigManager::Instance().storyBookDataDic.ValueOr(id); row.id == id) rows.push_back(row);
-  }
+  for (const auto& [id, row] : ConfigManager::Instance().storyBookDataDic) rows.push_back(row);
   std::ranges::stable_sort(rows, {}, &StoryBookData::order);
 
   const auto makeCard = [&](const StoryBookData& row, std::string_view listName) {

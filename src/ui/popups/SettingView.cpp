@@ -57,7 +57,6 @@ void SettingView::Init() {
   // Neither is offered yet: greyed, they take no touches.
   Util::SetGrayEnabled(*FindDeep("signinBtn"), true);
   Util::SetGrayEnabled(*FindDeep("notificationBtn"), true);
-  BindButton("signinBtn", [] {});
 
   BindButton("maskBgBtn", [this] { Leave(); });
   BindButton("closeBtn", [this] { Leave(); });

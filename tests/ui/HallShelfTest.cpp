@@ -1,0 +1,69 @@
+#include <fstream>
+
+#include "engine/base/Strings.h"
+#include "engine/ui/text/Text.h"
+#include "support/game/GameTest.h"
+#include "ui/hall/BannerPanel.h"
+#include "ui/hall/HallView.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+constexpr std::string_view kBooks = R"([
+  {"id": 1001, "title": "Lanterns of Zorvik", "isOpen": true, "isRecommend": true, "order": 2, "viewNum": 10,
+   "chapterNum": 8, "coverImg": "bg_loading", "bannerImage": "BANNER", "desc": "A night of lanterns."},
+  {"id": 1002, "title": "The Lighthouse", "isRecommend": true, "order": 1, "coverImg": "bg_wardrobe"},
+  {"id": 1003, "title": "Not on offer", "isOpen": true, "order": 0}
+])";
+
+/// The hall over a shelf of three books, of which the first has a banner picture when `bannerImage` names one.
+class HallShelfTest : public Drive::GameTest {
+protected:
+  void Launch(std::string_view bannerImage) {
+    std::filesystem::create_directories(overlay_.GetPath() / "Json");
+    std::ofstream(overlay_.GetPath() / "Json/book.json") << ReplaceAll(kBooks, "BANNER", bannerImage);
+    options.overlay = overlay_.GetPath();
+    Run("hall");
+  }
+
+  static Ref<HallView> Hall() { return UIManager::Instance().FindWindow<HallView>("HallView"); }
+  static bool IsShown(std::string_view name) { return Hall()->FindDeep(name)->IsActiveInHierarchy(); }
+
+  Engine::Files::TemporaryFolder overlay_;
+};
+
+TEST_F(HallShelfTest, RecommendedBooksComeInTheirOrderAndAClosedOneIsComingSoon) {
+  Launch("bg_loading");
+  const Ref<Node> list = Hall()->FindDeep("recommendTf");
+  std::vector<std::string> titles;
+  for (const Ref<Node>& card : list->Children()) {
+    if (card->IsActive()) titles.push_back(card->Find<Text>("title")->GetText());
+  }
+  EXPECT_THAT(titles, testing::ElementsAre("The Lighthouse", "Lanterns of Zorvik"));
+  EXPECT_FALSE(IsShown("libraryTf"));
+
+  Hall()->OpenRecommendBook(7);
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("ShowTipView"));
+  Hall()->OpenRecommendBook(0);
+  EXPECT_EQ(UIManager::Instance().FindWindow("ShowTipView")->FindDeep<Text>("tipText")->GetText(), "Coming Soon!");
+}
+
+TEST_F(HallShelfTest, ABannerWithItsPictureTakesThePlaceOfTheEmptyShelfNote) {
+  Launch("bg_loading");
+  const auto banners = Ref<BannerPanel>(Hall()->GetNode().GetInChildren<BannerPanel>());
+  EXPECT_EQ(banners->BannerCount(), 1);
+  EXPECT_EQ(banners->FindDeep("item")->Parent()->ChildCount(), 2);
+  EXPECT_FALSE(IsShown("emptyNote"));
+  // One banner needs no dots.
+  EXPECT_FALSE(banners->FindDeep("flags")->ChildCount() > 1);
+}
+
+TEST_F(HallShelfTest, ABannerWithoutItsPictureIsLeftOut) {
+  Launch("");
+  EXPECT_EQ(Ref<BannerPanel>(Hall()->GetNode().GetInChildren<BannerPanel>())->BannerCount(), 0);
+  EXPECT_TRUE(IsShown("emptyNote"));
+}
+
+}  // namespace
+}  // namespace Zorvik
