@@ -2,6 +2,8 @@
 #include "core/save/CommonServerData.h"
 #include "core/util/GlobalFunction.h"
 #include "drive/Roads.h"
+#include "economy/items/ItemChangeReason.h"
+#include "economy/items/ItemManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
@@ -48,6 +50,43 @@ TEST_F(HallTest, TabsTurnThePagesAndSwipesMoveTheMarks) {
   EXPECT_EQ(Hall()->SelectTabIndex(), 0);
   Hall()->SetTabIndex(-1, true);
   EXPECT_EQ(Hall()->SelectTabIndex(), 0);
+}
+
+TEST_F(HallTest, SlowDragsSnapToTheNearestPageAndAFlingMovesOne) {
+  const struct {
+    const char* drag;
+    int tab;
+  } cases[] = {
+      {"drag 800 900 584 900 1", 0},  // a fifth of a page back
+      {"drag 800 900 44 900 1", 1},   // seven tenths on
+      {"drag 300 900 516 900 1", 1},  // a fifth back
+      {"drag 300 900 400 900 0.05", 0},
+  };
+  for (const auto& [drag, tab] : cases) {
+    Run(fmt::format("{}\nwait 0.6", drag));
+    EXPECT_EQ(Hall()->SelectTabIndex(), tab) << drag;
+  }
+}
+
+TEST_F(HallTest, CountersFollowTheBus) {
+  Bus::Publish(ConstDefine::Event_NextHeartNeedTimeChange, 0);
+  EXPECT_EQ(TextOf("HallView", "timeTxt"), "FULL");
+  EXPECT_EQ(TextOf("HallView", "hpText"), "5");
+  Bus::Publish(ConstDefine::Event_NextHeartNeedTimeChange, 754);
+  EXPECT_EQ(TextOf("HallView", "timeTxt"), "00:12:34");
+  Bus::Publish(ConstDefine::Event_InfiniteTimeChange, 3600);
+  EXPECT_EQ(TextOf("HallView", "hpText"), "∞");
+
+  Bus::Publish(ConstDefine::Event_HeartNumUpdate, 1);
+  Bus::Publish(ConstDefine::Event_HeartNumUpdate, 2);
+  EXPECT_EQ(TextOf("HallView", "hpText"), "2");
+  Bus::Publish(ConstDefine::Event_HeartNumUpdate, 5);
+  EXPECT_NE(TextOf("HallView", "hpText"), "5");
+  Wait(0.3f);
+  EXPECT_EQ(TextOf("HallView", "hpText"), "5");
+
+  ItemManager::Instance().AddItemCount(Item::Ticket, 3, ItemChangeReason::None);
+  EXPECT_EQ(TextOf("HallView", "ticketText"), "5");
 }
 
 TEST_F(HallTest, SettingsSaveAndApplyTheMusicAtOnceAndCloseAfterTheirAnimation) {

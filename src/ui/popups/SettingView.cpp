@@ -23,6 +23,14 @@ constexpr float kLeaveSeconds = 0.5f;
 constexpr std::string_view kVideoChannelSetting = "VideoChannelUrl";
 constexpr std::string_view kSocialPageSetting = "SocialPageUrl";
 
+/// Saved at once. The record is looked up at each press, since clearing the data makes a new one.
+bool FlipAndSave(bool CommonServerData::*flag) {
+  CommonServerData& common = CommonData();
+  common.*flag = !(common.*flag);
+  SaveCommonData();
+  return common.*flag;
+}
+
 }  // namespace
 
 void SettingView::Switch::Show(bool isOn) const {
@@ -31,25 +39,20 @@ void SettingView::Switch::Show(bool isOn) const {
 }
 
 void SettingView::Init() {
-  CommonServerData& common = CommonData();
-  music_ = BindSwitch("musicBtn", [this, &common] {
-    common.isOpenMusic = !common.isOpenMusic;
-    music_.Show(common.isOpenMusic);
-    SaveCommonData();
+  music_ = BindSwitch("musicBtn", [this] {
+    music_.Show(FlipAndSave(&CommonServerData::isOpenMusic));
     AudioManager::Instance().ResetVolume(AudioType::bgm);
   });
-  sound_ = BindSwitch("soundBtn", [this, &common] {
-    common.isOpenSound = !common.isOpenSound;
-    sound_.Show(common.isOpenSound);
-    SaveCommonData();
+  sound_ = BindSwitch("soundBtn", [this] {
+    sound_.Show(FlipAndSave(&CommonServerData::isOpenSound));
     AudioManager::Instance().ResetVolume(AudioType::sound);
   });
-  notify_ = BindSwitch("notificationBtn", [this, &common] {
-    common.isOpenNotify = !common.isOpenNotify;
-    GlobalFunction::ShowTip(common.isOpenNotify ? "Notification:on" : "Notification:off");
-    SaveCommonData();
-    notify_.Show(common.isOpenNotify);
+  notify_ = BindSwitch("notificationBtn", [this] {
+    const bool isOn = FlipAndSave(&CommonServerData::isOpenNotify);
+    GlobalFunction::ShowTip(isOn ? "Notification:on" : "Notification:off");
+    notify_.Show(isOn);
   });
+  const CommonServerData& common = CommonData();
   music_.Show(common.isOpenMusic);
   sound_.Show(common.isOpenSound);
   notify_.Show(common.isOpenNotify);

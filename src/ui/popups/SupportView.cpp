@@ -55,7 +55,7 @@ void SupportView::MarkTab(int index, bool isSelected) const {
 // Rows are made once and kept for the other tabs; a row answers the question it shows now.
 void SupportView::RefreshList() {
   for (const Ref<Node>& row : scrollItems_) row->SetActive(false);
-  scrollContent_->SetLocalPosition(Vec3(0));
+  scrollContent_->Rect().SetAnchoredPosition(Vec2(0));
   const auto questions = ConfigManager::Instance().GetSupportDataByGenere(currentSelectTabIndex_ + 1);
   for (std::size_t i = 0; i < questions.size(); ++i) {
     if (i == scrollItems_.size()) scrollItems_.push_back(scrollItemTemplate_->Clone(scrollContent_));
