@@ -2,11 +2,9 @@
 // the real one in the feature's own folder, and this file goes when it is empty.
 
 #include "economy/gifts/LevelGiftManager.h"
-#include "economy/promotions/PromotionManager.h"
 #include "economy/rewards/AdPopBoxView.h"
 #include "economy/rewards/ItemFlyView.h"
 #include "economy/rewards/RewardView.h"
-#include "economy/sign/SignManager.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
@@ -15,14 +13,6 @@ namespace Zorvik {
 void LevelGiftManager::LoadServer() {}
 
 void LevelGiftManager::SaveServerData() {}
-
-void PromotionManager::LoadServer() {}
-
-void PromotionManager::UpdateServerData() {}
-
-void SignManager::LoadServerData() {}
-
-void SignManager::SaveServerData() {}
 
 }  // namespace Zorvik
 

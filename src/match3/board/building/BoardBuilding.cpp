@@ -138,7 +138,9 @@ void Board::CreateBoarders() {
 }
 
 float Board::AdjustBoardRatio() {
-  if (!adjustBoardRatio_) adjustBoardRatio_ = BoardFit::DrawScale(rows_, columns_);
+  // The effect pools ask before the grids are made: the level file has the size already.
+  const LevelData& level = LevelLoader::Instance();
+  if (!adjustBoardRatio_) adjustBoardRatio_ = BoardFit::DrawScale(level.row, level.column);
   return *adjustBoardRatio_;
 }
 

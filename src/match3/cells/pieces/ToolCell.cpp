@@ -20,7 +20,8 @@ void ToolCell::SetInBoard(const Ref<Node>& parent) {
 }
 
 void ToolCell::BeTriggered(EliminateReason reason, GridPosition selfPos) {
-  if (!IsSpawned() || isFiring_ || reason.IsAround() || EliminateManager::Instance().LockBoard()) return;
+  if (!IsSpawned() || reason.IsAround() || EliminateManager::Instance().LockBoard()) return;
+  if (isFiring_ && !RemovesUnfired(reason)) return;
   Hit(reason, selfPos);
 }
 

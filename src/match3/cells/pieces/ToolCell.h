@@ -37,6 +37,8 @@ protected:
 
   /// Takes a hit that is aimed at it while the board is open.
   virtual void Hit(const EliminateReason& reason, GridPosition selfPos) = 0;
+  /// A hit that takes the piece away without firing it, and so reaches it also while it fires.
+  virtual bool RemovesUnfired(const EliminateReason&) const { return false; }
   void Die(GridPosition selfPos) override { LeaveAndRevealChild(selfPos); }
   void OnDespawn() override;
 

@@ -95,8 +95,12 @@ void Cell_tool_butterfly::DieAnim(EliminateReasonType type, std::function<void()
 
 Cell_tool_same::Cell_tool_same(const CellInfo& info) : ToolCell(info, {"tool_same_generate", "spine_idle"}) {}
 
+bool Cell_tool_same::RemovesUnfired(const EliminateReason& reason) const {
+  return reason.reasonType == EliminateReasonType::pie || reason.reasonType == EliminateReasonType::full_bomb;
+}
+
 void Cell_tool_same::Hit(const EliminateReason& reason, GridPosition selfPos) {
-  if (reason.reasonType == EliminateReasonType::pie || reason.reasonType == EliminateReasonType::full_bomb) {
+  if (RemovesUnfired(reason)) {
     Die(selfPos);
     GridAt(selfPos).SetLockType(LockReasonType::none);
     return;

@@ -50,6 +50,7 @@ public:
 
 private:
   void Hit(const EliminateReason& reason, GridPosition selfPos) override;
+  bool RemovesUnfired(const EliminateReason& reason) const override;
   void Die(GridPosition selfPos) override;
 };
 

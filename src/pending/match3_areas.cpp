@@ -5,26 +5,14 @@
 #include "match3/cells/areas/FootClothCtrl.h"
 #include "match3/cells/areas/JellyCtrl.h"
 #include "match3/cells/areas/OilCtrl.h"
-#include "match3/cells/large/BaseLargeCellCtrl.h"
-#include "match3/cells/large/BigStoneCtrl.h"
-#include "match3/cells/large/CoveringCtrl.h"
-#include "match3/cells/obstacles/Cell_move_static_stone.h"
-#include "match3/cells/obstacles/Cell_stone.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace Zorvik::Match3Core {
 
-void BaseLargeCellCtrl::AddPos(GridPosition gp) {}
-
-void BigStoneCtrl::CreateCollections(int stoneType, Grid& grid) {}
-
 void ChocolateCtrl::InitInScreen() {}
 
 void ChocolateCtrl::TryCreateChocolateAt(GridPosition position, CellQueue mcq) {}
-
-void CoveringCtrl::SetGoal(GoalType type, int count, const Ref<Node>& coveringObj,
-                           const Ref<SpriteRenderer>& countDownSprite) {}
 
 void FootClothCtrl::CreateFootCloths(const std::vector<GridPosition>& positions) {}
 
@@ -43,9 +31,5 @@ void FootClothCtrl::TryCreateFootClothAt(GridPosition pos) {}
 void JellyCtrl::InitInScreen() {}
 
 void OilCtrl::InitInScreen() {}
-
-void Cell_stone::SetState(int state) {}
-
-void Cell_move_static_stone::SetState(int state) {}
 
 }  // namespace Zorvik::Match3Core
