@@ -46,7 +46,7 @@ TEST_F(HallTest, TabsTurnThePagesAndSwipesMoveTheMarks) {
   Run("tap HallView tabBtn4\nwait 0.5");
   EXPECT_EQ(Hall()->SelectTabIndex(), 1);
   EXPECT_EQ(TextOf("ShowTipView", "tipText"), "Coming Soon!");
-  Run("drag 200 900 900 900 0.1\nwait 0.6");
+  Run("drag 200 830 900 830 0.1\nwait 0.6");
   EXPECT_EQ(Hall()->SelectTabIndex(), 0);
   Hall()->SetTabIndex(-1, true);
   EXPECT_EQ(Hall()->SelectTabIndex(), 0);
@@ -57,10 +57,10 @@ TEST_F(HallTest, SlowDragsSnapToTheNearestPageAndAFlingMovesOne) {
     const char* drag;
     int tab;
   } cases[] = {
-      {"drag 800 900 584 900 1", 0},  // a fifth of a page back
-      {"drag 800 900 44 900 1", 1},   // seven tenths on
-      {"drag 300 900 516 900 1", 1},  // a fifth back
-      {"drag 300 900 400 900 0.05", 0},
+      {"drag 800 830 584 830 1", 0},  // a fifth of a page back
+      {"drag 800 830 44 830 1", 1},   // seven tenths on
+      {"drag 300 830 516 830 1", 1},  // a fifth back
+      {"drag 300 830 400 830 0.05", 0},
   };
   for (const auto& [drag, tab] : cases) {
     Run(fmt::format("{}\nwait 0.6", drag));

@@ -4,7 +4,6 @@
 #include "core/app/GameDriver.h"
 #include "core/audio/Sounds.h"
 #include "core/config/ConfigManager.h"
-#include "core/resource/RTexture.h"
 #include "core/timer/Timer.h"
 #include "core/util/GameUtils.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
+#include "ui/hall/HallPictures.h"
 #include "ui/widgets/ScrollPageComponent.h"
 #include "ui/widgets/VHScrollRectComponent.h"
 
@@ -66,7 +66,7 @@ void BannerPanel::Describe(Fields& fields) {
 // The picture fills the carousel's width. A banner without its picture or its book is left out.
 bool BannerPanel::MakeBanner(const BannerData& row, Vec2 adaptSize) {
   const auto& books = ConfigManager::Instance().storyBookDataDic;
-  const auto texture = row.image.empty() ? nullptr : RTexture::Instance().LoadWebp(row.image);
+  const auto texture = LoadPicture(row.image);
   if (!texture || !books.contains(row.bookId)) {
     Log::Warning("banner {} of book {} has no picture or no book", row.id, row.bookId);
     return false;
@@ -79,7 +79,7 @@ bool BannerPanel::MakeBanner(const BannerData& row, Vec2 adaptSize) {
   picture->SetNativeSize();
   GameUtils::ResetTransform(Ref<Node>(&picture->GetNode()));
   picture->GetNode().SetLocalScale(adaptSize.x / picture->GetNode().Rect().Size().x);
-  if (const auto logo = book.logoImg.empty() ? nullptr : RTexture::Instance().LoadWebp(book.logoImg)) {
+  if (const auto logo = LoadPicture(book.logoImg)) {
     banner->Find<RawImage>("logoImg")->SetTexture(logo);
   }
   banner->Find<Text>("descText")->SetText(row.desc.empty() ? book.desc : row.desc);

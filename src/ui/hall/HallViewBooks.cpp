@@ -4,13 +4,13 @@
 #include "core/app/GameDriver.h"
 #include "core/audio/Sounds.h"
 #include "core/config/ConfigManager.h"
-#include "core/resource/RTexture.h"
 #include "core/util/GlobalFunction.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
+#include "ui/hall/HallPictures.h"
 #include "ui/hall/HallView.h"
 
 namespace Zorvik::UI {
@@ -22,9 +22,10 @@ using StoryModel::StoryManager;
 constexpr int kFirstChapter = 1;
 
 /// Shows the picture when there is one, and otherwise leaves what the template shows.
-void ShowPicture(const Ref<RawImage>& image, const std::string& name) {
-  if (name.empty()) return;
-  if (auto texture = RTexture::Instance().LoadWebp(name)) image->SetTexture(std::move(texture));
+bool ShowPicture(const Ref<RawImage>& image, const std::string& name) {
+  auto texture = LoadPicture(name);
+  if (texture) image->SetTexture(std::move(texture));
+  return texture != nullptr;
 }
 
 int CurrentBookId() {
@@ -48,7 +49,9 @@ void HallView::ShowChapter() {
   if (book) FindDeep<Text>("continueText")->SetText("Resume");
   FindDeep<Text>("payText")->SetText(row.ticket);
   ShowPicture(FindDeep<RawImage>("rawImg"), row.poster);
-  ShowPicture(FindDeep<RawImage>("logoImg"), bookRow.logoImg);
+  // The logo, when there is one, is the title.
+  const bool hasLogo = ShowPicture(FindDeep<RawImage>("logoImg"), bookRow.logoImg);
+  FindDeep("bookTitle")->SetActive(!hasLogo);
   if (!bookRow.title.empty()) FindDeep<Text>("bookTitle")->SetText(bookRow.title);
 }
 
@@ -75,7 +78,7 @@ void HallView::BuildBookLists() {
   const auto makeCard = [&](const StoryBookData& row, std::string_view listName) {
     const Ref<Node> card = itemTemplate->Clone(FindDeep(listName));
     card->SetActive(true);
-    ShowPicture(card->Find<RawImage>("cover"), row.coverImg);
+    card->Find("coverArt")->SetActive(!ShowPicture(card->Find<RawImage>("cover"), row.coverImg));
     card->Find<Text>("title")->SetText(row.title);
     card->Get<Button>()->OnClick(*this, [id = row.id, isOpen = row.isOpen] {
       PlayClick();
