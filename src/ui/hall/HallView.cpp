@@ -23,6 +23,7 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/GoEliminateOriginType.h"
+#include "match3/props/effects/EffectManager.h"
 #include "progress/tasks/DailyTaskManager.h"
 #include "ui/hall/BannerPanel.h"
 #include "ui/widgets/ScrollPageComponent.h"
@@ -42,6 +43,7 @@ constexpr int kProfileTab = 3;
 /// The highest level that the play button offers.
 constexpr int kLastLevel = 2806;
 constexpr std::string_view kHallMusic = "music_lobby_0";
+constexpr std::string_view kPlayButtonEffect = "effect_button_1";
 
 int HallShowLevel() {
   return std::min(EliminateManager::Instance().LastLevel() + 1, kLastLevel);
@@ -95,6 +97,7 @@ void HallView::Init() {
   }
   BuildBookLists();
   BuildTabs();
+  EffectManager::Instance().Play2DEffect(kPlayButtonEffect, FindDeep("gameBtn"), UILayer::HUD, 0, 1);
   ListenToWallet();
   FindDeep("viewMask")->SetActive(false);
   RedSpotManager::Instance()
