@@ -1,4 +1,5 @@
 #include "core/audio/AudioManager.h"
+#include "core/resource/RTemplate.h"
 #include "core/save/CommonServerData.h"
 #include "core/util/GlobalFunction.h"
 #include "drive/Roads.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text/Text.h"
 #include "support/game/GameTest.h"
 #include "ui/hall/HallView.h"
+#include "ui/hall/TopPanel.h"
 #include "ui/popups/ErrorView.h"
 #include "ui/window/UIManager.h"
 
@@ -87,6 +89,28 @@ TEST_F(HallTest, CountersFollowTheBus) {
 
   ItemManager::Instance().AddItemCount(Item::Ticket, 3, ItemChangeReason::None);
   EXPECT_EQ(TextOf("HallView", "ticketText"), "5");
+}
+
+TEST_F(HallTest, TheCurrencyBarCountsUntilItGoes) {
+  const Ref<Node> node = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "TopPanel", Hall()->FindDeep("topTrans"));
+  const Ref<TopPanel> bar = node->Get<TopPanel>();
+  bar->Init();
+  const Ref<Text> diamonds = node->FindDeep<Text>("diamondText");
+  EXPECT_EQ(diamonds->GetText(), "25");
+  ItemManager::Instance().AddItemCount(Item::Diamond, 10, ItemChangeReason::None);
+  Wait(0.4f);
+  EXPECT_EQ(diamonds->GetText(), "35");
+
+  bar->SetBtnVisible(Item::Ticket, false);
+  bar->SetBtnVisible(Item::Hammer, false);
+  EXPECT_FALSE(node->FindDeep("ticketObj")->IsActive());
+  EXPECT_TRUE(node->FindDeep("diamondObj")->IsActive());
+  EXPECT_EQ(bar->GetItemPosByItemId(ToInt(Item::Hammer)), Vec3(0));
+
+  ItemManager::Instance().AddItemCount(Item::Diamond, 10, ItemChangeReason::None);
+  node->Destroy();
+  Wait(0.4f);
+  ItemManager::Instance().AddItemCount(Item::Diamond, 10, ItemChangeReason::None);
 }
 
 TEST_F(HallTest, SettingsSaveAndApplyTheMusicAtOnceAndCloseAfterTheirAnimation) {
