@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "core/audio/AudioManager.h"
 #include "core/resource/RTemplate.h"
 #include "core/save/CommonServerData.h"
@@ -122,12 +125,33 @@ TEST_F(HallTest, SettingsSaveAndApplyTheMusicAtOnceAndCloseAfterTheirAnimation) 
   EXPECT_FALSE(settings->FindDeep("musicBtn")->Find("open")->IsActive());
   Run("tap SettingView musicBtn\nexpect save:common.isOpenMusic true");
 
-  Run("tap SettingView link1Btn");
-  EXPECT_THAT(Device::OpenedLinks(), testing::ElementsAre("https://www.zorvik.game/videos"));
   Run("tap SettingView closeBtn\nwait 0.3");
   EXPECT_TRUE(Windows().IsShowWindow("SettingView"));
   Run("wait 0.5");
   EXPECT_FALSE(Windows().IsShowWindow("SettingView"));
+}
+
+/// The game ships no addresses; a player's build sets them in the table of settings.
+class HallLinksTest : public Drive::GameTest {
+protected:
+  void Launch(std::string_view videoChannel) {
+    std::filesystem::create_directories(overlay_.GetPath() / "Json");
+    std::ofstream(overlay_.GetPath() / "Json/global.json")
+        << fmt::format(R"([{{"variable": "VideoChannelUrl", "stringValue": "{}"}},
+                            {{"variable": "SocialPageUrl", "stringValue": ""}}])",
+                       videoChannel);
+    options.overlay = overlay_.GetPath();
+    Run("hall\ntap HallView setBtn\nwait 0.5");
+  }
+
+  Engine::Files::TemporaryFolder overlay_;
+};
+
+TEST_F(HallLinksTest, ALinkThatIsSetOpensAndAnEmptyOneIsHidden) {
+  Launch("https://example.org/videos");
+  Run("tap SettingView link1Btn");
+  EXPECT_THAT(Device::OpenedLinks(), testing::ElementsAre("https://example.org/videos"));
+  EXPECT_FALSE(UIManager::Instance().FindWindow("SettingView")->FindDeep("link2Btn")->IsActiveInHierarchy());
 }
 
 TEST_F(HallTest, SupportAnswersTheQuestionOfTheTabShown) {
