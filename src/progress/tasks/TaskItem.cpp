@@ -18,8 +18,8 @@ namespace {
 
 constexpr Vec2 kInfoRaised{30, 30};
 constexpr Vec2 kInfoLowered{30, 0};
+// The reward stays above the button beneath it, whether that is the go or the claim button.
 constexpr Vec2 kRewardRaised{0, 40};
-constexpr Vec2 kRewardCentred{0, 0};
 // The counting text ends a little before the bar.
 constexpr float kCountLead = 0.08f;
 constexpr float kEnterDrop = -500;
@@ -100,7 +100,6 @@ void TaskItem::SetClaimObj() {
   if (state == TaskGiftState::Unfinished) info_->GetNode().Rect().SetAnchoredPosition(kInfoRaised);
   if (state == TaskGiftState::HasGotten) info_->GetNode().Rect().SetAnchoredPosition(kInfoLowered);
   if (state == TaskGiftState::Unfinished) rewardImg_->GetNode().Rect().SetAnchoredPosition(kRewardRaised);
-  if (state == TaskGiftState::CanGet) rewardImg_->GetNode().Rect().SetAnchoredPosition(kRewardCentred);
 }
 
 float TaskItem::Fraction(int count) const {
