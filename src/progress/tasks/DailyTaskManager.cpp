@@ -1,7 +1,5 @@
 #include "progress/tasks/DailyTaskManager.h"
 
-#include <chrono>
-
 #include <fmt/format.h>
 
 #include "core/ConstDefine.h"
@@ -13,6 +11,7 @@
 #include "economy/items/ItemChangeReason.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "level/EliminateManager.h"
 #include "ui/window/UIManager.h"
@@ -22,7 +21,6 @@ namespace {
 
 // The reward window comes just after the task window, so that it stands in front.
 constexpr float kPayOutDelay = 0.02f;
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 TaskServerData& Record() {
   return DataManager::Instance().GetData<TaskServerData>();
@@ -283,15 +281,8 @@ std::int64_t DailyTaskManager::GetVaildRemainTime(TaskType type) {
 }
 
 std::string DailyTaskManager::GetDateTimeStr(std::int64_t ticks) {
-  using namespace std::chrono;
-  const std::int64_t fromEpoch = (ticks - kUnixEpochTicks) / kTicksPerSecond;
-  const sys_seconds moment{seconds(fromEpoch)};
-  const auto day = floor<days>(moment);
-  const year_month_day date{day};
-  const hh_mm_ss time{moment - day};
-  return fmt::format("{}-{}-{}-{}:{}:{}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                     static_cast<unsigned>(date.day()), time.hours().count(), time.minutes().count(),
-                     time.seconds().count());
+  const DateTime time = Clock::ToUtc(ticks);
+  return fmt::format("{}-{}-{}-{}:{}:{}", time.year, time.month, time.day, time.hour, time.minute, time.second);
 }
 
 void DailyTaskManager::InitRedSpot() {
