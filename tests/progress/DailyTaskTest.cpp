@@ -175,6 +175,24 @@ TEST_F(DailyTaskTest, AClaimPaysOnceAndTheGiftBoxesComeInTurn) {
   EXPECT_TRUE(TaskOf(T::ReadChapter).HasGottenPrize);
 }
 
+TEST_F(DailyTaskTest, AClaimInFlightWhenTheDayTurnsPaysOnce) {
+  OpenTasks();
+  Tasks().AddTaskTarget(T::ReadChapter, 1, true);
+  int row = 0;
+  for (const auto& [key, handler] : Tasks().DailyTaskDict()) {
+    if (handler->Data()->TargetType() == T::ReadChapter) break;
+    ++row;
+  }
+  Run(fmt::format("show TaskView\nwait 0.5\ntap TaskView TaskItemView[{}]/rewardBtn", row));
+  Run("skip-clock 61200\nwait 1.1");
+  EXPECT_EQ(Tasks().GiftProgressCnt(), 1);
+  Bus::Publish(ConstDefine::Event_OnRewardViewClosed, ToInt(ShowRewardViewReason::DailyTaskPopBox));
+  Run("wait 2");
+  EXPECT_EQ(Tasks().GiftProgressCnt(), 1);
+  EXPECT_EQ(Recorders().GetCount(R::DailyTask_story_completed_total), 1);
+  EXPECT_FALSE(TaskOf(T::ReadChapter).HasCompeleted);
+}
+
 TEST_F(DailyTaskTest, AFaultySaveIsDroppedAndTheGameStarts) {
   OpenTasks();
   TaskServerData& record = DataManager::Instance().GetData<TaskServerData>();
