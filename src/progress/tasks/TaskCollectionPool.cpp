@@ -34,7 +34,6 @@ void TaskCollectionPool::Init(const std::vector<DailyTaskHandlerPtr>& tasks, int
 TaskCollection TaskCollectionPool::GenerateCollection(TaskTarget targetType) const {
   TaskCollection collection{.targetType = targetType};
   collection.obj = Node::Create(EnumName(targetType), Managers::board->boardTrans);
-  collection.obj->SetLayer(Layer::UI);
   collection.renderer = collection.obj->Add<SpriteRenderer>();
   collection.renderer->SetSortingOrder(kIconSortingOrder);
   if (const DailyTaskHandlerPtr task = DailyTaskManager::Instance().GetTaskByTargetType(targetType)) {

@@ -1,3 +1,4 @@
+#include "core/ConstDefine.h"
 #include "core/save/DataManager.h"
 #include "drive/Registry.h"
 #include "drive/Roads.h"
@@ -45,6 +46,12 @@ const Command kOpenTasks("tasks open", "", [](Driver& driver, Arguments&) {
   DailyTaskManager& tasks = DailyTaskManager::Instance();
   if (!tasks.IsOpen()) tasks.Open(true);
   tasks.OpenRefreshTask(true);
+});
+
+// What the hall announces each time it is shown, for as long as the game has no hall of its own here.
+const Command kHallShown("tasks hall", "", [](Driver& driver, Arguments&) {
+  FinishLoading(driver);
+  Bus::Publish(ConstDefine::Event_ComeBackToHallView, Ref<UI::HallView>());
 });
 
 const Command kAddTask("tasks add", "TARGET COUNT", [](Driver& driver, Arguments& arguments) {
