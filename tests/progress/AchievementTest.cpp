@@ -1,6 +1,7 @@
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
 #include "progress/ProgressTest.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -73,6 +74,19 @@ TEST_F(AchievementTest, TheThreeThatNothingFeedsHaveNoRowAndNoStars) {
   for (const auto& [id, model] : Achievements().Models()) stars += model.mMaxLevel;
   EXPECT_EQ(Achievements().MaxStarCnt(), stars);
   Run("expect save:achievement.AchievementItemDataDict.11001.State 0");
+}
+
+TEST_F(AchievementTest, AnAchievementEarnedAwayFromTheHallIsShownOnceOnTheWayBack) {
+  Achievements().AddNum(kPuzzles, 10);
+  for (int i = 0; i < 2; ++i) Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, kPuzzles);
+  Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, ToInt(A::Play_stories));
+  EXPECT_EQ(Achievements().ResultQueue().size(), 1u);
+
+  Bus::Publish(ConstDefine::Event_ComeBackToHallView, Ref<UI::HallView>());
+  Run("wait 1.5\nexpect AchievementItemView/Txt_Content \"Beat 10 puzzles\"");
+  EXPECT_TRUE(Achievements().ResultQueue().empty());
+  Run("wait 3");
+  EXPECT_EQ(UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("AchievementItemView"), nullptr);
 }
 
 }  // namespace

@@ -28,12 +28,13 @@ public:
 
   /// Shows the model as it stands; a claimable one shows a full bar.
   void Refresh(const AchievementItemModel& model);
+  /// Lights the first `level` stars; a level beyond the stars changes nothing.
+  void SetLevel(int level);
+  void SetState(AchievementState state);
   /// Both claim buttons call this while the achievement can be claimed.
   std::function<void(AchievementItemView&)> onClaim;
 
 private:
-  void SetLevel(int level);
-  void SetState(AchievementState state);
   void SetReward(int rewardId, int count);
 
   Ref<Node> self_;

@@ -9,10 +9,13 @@
 #include "core/app/SceneLoader.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
+#include "core/timer/Timer.h"
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "progress/achievements/AchievementItemResult.h"
+#include "progress/tasks/TaskGlobalConfig.h"
 
 namespace Zorvik {
 namespace {
@@ -240,6 +243,37 @@ void AchievementManager::AddStar(int add) {
   curStarCnt_ = std::clamp(curStarCnt_ + add, 0, maxStarCnt_);
   SaveServerDataImmediate();
   Notify(0);
+}
+
+void AchievementManager::AchievementResultHandle(std::function<void()> onComplete) {
+  if (resultQueue_.empty()) {
+    Log::Info("no achievement results to show");
+    return;
+  }
+  constexpr float kFirstDelay = 0.1f;
+  After(events_, kFirstDelay, [this, onComplete = std::move(onComplete)] {
+    results_.clear();
+    resultTotal_ = static_cast<int>(resultQueue_.size());
+    resultDone_ = 0;
+    resultComplete_ = onComplete;
+    PlayNextResult();
+  });
+}
+
+void AchievementManager::PlayNextResult() {
+  if (resultQueue_.empty()) return;
+  const int id = resultQueue_.front();
+  resultQueue_.pop_front();
+  if (const AchievementItemModel* model = models_.Find(id)) {
+    auto card = std::make_shared<AchievementItemResult>(*model);
+    results_.push_back(card);
+    card->ResultHandle([this] {
+      if (++resultDone_ >= resultTotal_ && resultComplete_) resultComplete_();
+    });
+  }
+  // Cards start this far apart, so that one has left before the next comes.
+  constexpr float kCardHold = 1.5f;
+  After(events_, TaskConfig().EnterAnimInterval + kCardHold, [this] { PlayNextResult(); });
 }
 
 void AchievementManager::Notify(int id) const {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "progress/achievements/AchievementTarget.h"
 
 namespace Zorvik {
+
+class AchievementItemResult;
 
 ENGINE_ENUM(AchievementState, Unfinished, AcceptPrize, LevelMax);
 
@@ -97,12 +100,15 @@ public:
   void SetListener(std::function<void(int id)> listener) { listener_ = std::move(listener); }
   /// The achievements that became claimable outside the hall, each once.
   const std::deque<int>& ResultQueue() const { return resultQueue_; }
+  /// Shows a card for each of them in turn; `onComplete` follows the last. An empty queue shows nothing.
+  void AchievementResultHandle(std::function<void()> onComplete);
 
 private:
   void ChangeNum(int id, int num);
   void EnterAcceptPrize(AchievementItemModel& model);
   void Notify(int id) const;
   void BuildFirstRun();
+  void PlayNextResult();
 
   bool open_ = true;
   bool hasInit_ = false;
@@ -111,6 +117,10 @@ private:
   int maxStarCnt_ = 0;
   std::deque<int> resultQueue_;
   std::function<void(int)> listener_;
+  std::vector<std::shared_ptr<AchievementItemResult>> results_;
+  int resultTotal_ = 0;
+  int resultDone_ = 0;
+  std::function<void()> resultComplete_;
   Scope events_;
 };
 

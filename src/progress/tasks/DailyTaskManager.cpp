@@ -14,6 +14,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "level/EliminateManager.h"
+#include "progress/achievements/AchievementManager.h"
+#include "progress/tasks/TaskGlobalConfig.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -105,23 +107,32 @@ void DailyTaskManager::Open(bool open) {
 }
 
 void DailyTaskManager::ComeBackToHallViewHandle() {
-  if (!mIsOpen_) {
-    if (!CheckOpenCondition()) return;
+  if (mIsOpen_) {
+    SaveDataImmediate();
+  } else if (CheckOpenCondition()) {
     Open(true);
     Bus::Publish(ConstDefine::Event_TaskModuleOpen, Ref<DailyTaskManager>(*this));
-    return;
   }
-  SaveDataImmediate();
   const bool hasProgress =
       std::ranges::any_of(collection_, [](const auto& entry) { return entry.second.amount.value_or(0) > 0; });
-  if (!hasProgress) return;
+  // The day's progress comes first, and then the achievements earned meanwhile.
   constexpr float kResultDelay = 0.8f;
-  After(events_, kResultDelay, [this] {
+  After(events_, kResultDelay, [this, hasProgress] {
+    if (!hasProgress) return AchievementResultHandle();
     TaskResultHandle([this] {
       ResetTaskCollection();
       ResetCollectionPools();
+      AchievementResultHandle();
     });
   });
+}
+
+void DailyTaskManager::AchievementResultHandle() {
+  AchievementManager& achievements = AchievementManager::Instance();
+  if (achievements.ResultQueue().empty()) return;
+  SetClickLock(true);
+  After(events_, TaskConfig().ClickLockTime, [this] { SetClickLock(false); });
+  achievements.AchievementResultHandle(nullptr);
 }
 
 void DailyTaskManager::StartOrCloseRefreshTaskTimer(bool isStart) {

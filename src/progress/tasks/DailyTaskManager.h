@@ -160,6 +160,8 @@ private:
   void BuildCollection();
   bool IsInLevel() const;
   void ShowNextResult();
+  /// The cards of achievements that became claimable while away from the hall.
+  void AchievementResultHandle();
 
   OrderedMap<std::string, DailyTaskHandlerPtr> mDailyTaskDict_;
   Timer refreshTaskTimer_;

@@ -345,11 +345,14 @@ void TaskView::RefreshAchievement(int id) {
 void TaskView::OnClaimAchievement(AchievementItemView& view) {
   const AchievementItemModel* model = AchievementManager::Instance().Find(view.Id());
   if (isLockOperation_ || !model) return;
+  isLockOperation_ = true;
   SetInputLock(true);
   const int id = view.Id();
-  FlyThenRun(model->CurRewardId(), view.GetRewardImgPos(), [id] {
+  const Ref<TaskView> window(*this);
+  FlyThenRun(model->CurRewardId(), view.GetRewardImgPos(), [window, id] {
     AchievementManager::Instance().TryGetReward(id);
     SetInputLock(false);
+    if (window) window->isLockOperation_ = false;
   });
 }
 
