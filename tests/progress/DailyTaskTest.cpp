@@ -193,6 +193,16 @@ TEST_F(DailyTaskTest, AClaimInFlightWhenTheDayTurnsPaysOnce) {
   EXPECT_FALSE(TaskOf(T::ReadChapter).HasCompeleted);
 }
 
+TEST_F(DailyTaskTest, AGenreWithNothingLeftToDrawIsLeftOut) {
+  OpenTasks(R"([
+    {"id": 1, "genre": 1, "count": 0, "target": "ReadChapter", "rewardId": 1013, "rewardCount": 1},
+    {"id": 2, "genre": 1, "count": 1, "target": "ReadChapter", "rewardId": 1013, "rewardCount": 1}
+  ])");
+  ASSERT_EQ(Tasks().DailyTaskDict().size(), 1u);
+  Tasks().AddTaskTarget(T::ReadChapter, 1, true);
+  Run("show TaskView\nwait 0.5");
+}
+
 TEST_F(DailyTaskTest, AFaultySaveIsDroppedAndTheGameStarts) {
   OpenTasks();
   TaskServerData& record = DataManager::Instance().GetData<TaskServerData>();
