@@ -69,6 +69,7 @@ void TaskView::Init() {
   bigGiftSliderTxt_ = FindDeep<Text>("bigGiftSliderTxt");
   giftInfo_ = FindDeep<Text>("giftInfo");
   claimObj_ = FindDeep<Node>("claimObj");
+  claimBadge_ = FindDeep<Node>("claimBadge");
   giftContentObj_ = FindDeep<Node>("giftContentObj");
   giftContentTxt_ = FindDeep<Text>("giftContentTxt");
   giftContainer_ = FindDeep<Node>("giftContainer");
@@ -216,7 +217,9 @@ void TaskView::UpdateSliderUseAnim() {
 }
 
 void TaskView::SetClaimObj() {
-  claimObj_->SetActive(GiftState() == TaskGiftBoxState::CanGet);
+  const bool canGet = GiftState() == TaskGiftBoxState::CanGet;
+  claimObj_->SetActive(canGet);
+  claimBadge_->SetActive(canGet);
 }
 
 void TaskView::RefreshRemainTime() {

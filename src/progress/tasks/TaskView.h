@@ -61,6 +61,7 @@ private:
   Ref<Text> bigGiftSliderTxt_;
   Ref<Text> giftInfo_;
   Ref<Node> claimObj_;
+  Ref<Node> claimBadge_;
   Ref<Node> giftContentObj_;
   Ref<Text> giftContentTxt_;
   Ref<Node> giftContainer_;
