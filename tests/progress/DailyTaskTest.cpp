@@ -8,6 +8,7 @@
 #include "match3/rules/turn/LevelStateManager.h"
 #include "progress/ProgressTest.h"
 #include "progress/tasks/TaskView.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -111,8 +112,9 @@ TEST_F(DailyTaskTest, ALevelCountsOnlyWhenItIsWonAndTheHallShowsWhatItBrought) {
   EXPECT_EQ(TaskOf(T::CollectColor2).AlreadyCount, 4);
 
   Bus::Publish(ConstDefine::Event_ComeBackToHallView, Ref<UI::HallView>());
-  Run("wait 0.85\nexpect TaskItemView/sliderText 0/10\nwait 1.2\nexpect TaskItemView/sliderText 4/10");
+  Run("wait 0.85\nexpect TaskItemView/sliderText 0/10\nwait 0.7\nexpect TaskItemView/sliderText 4/10");
   Run("wait 2");
+  EXPECT_EQ(UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("TaskItemView"), nullptr);
   EXPECT_EQ(Tasks().BufferedAmount(T::CollectColor2), 0);
   EXPECT_EQ(TaskOf(T::CollectColor2).AlreadyCount, 4);
 }

@@ -51,9 +51,13 @@ void DailyTaskManager::ShowNextResult() {
   const auto [from, to] = resultCounts_[index];
   taskResult_[index]->TaskResultHandle(from, to, [this] {
     if (++resultDone_ < resultTotal_) return;
-    // The rows may not be freed inside their own callback; the scene frees them with their nodes.
     std::function<void()> done = std::move(resultComplete_);
     if (done) done();
+    // The last row is still inside its own callback; the rows go in the next frame.
+    After(events_, 0, [this] {
+      taskResult_.clear();
+      resultCounts_.clear();
+    });
   });
   After(events_, TaskConfig().EnterAnimInterval, [this] { ShowNextResult(); });
 }
