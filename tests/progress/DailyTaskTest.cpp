@@ -4,6 +4,7 @@
 #include "core/util/GlobalFunction.h"
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
+#include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "progress/ProgressTest.h"
@@ -117,6 +118,33 @@ TEST_F(DailyTaskTest, ALevelCountsOnlyWhenItIsWonAndTheHallShowsWhatItBrought) {
   EXPECT_EQ(UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("TaskItemView"), nullptr);
   EXPECT_EQ(Tasks().BufferedAmount(T::CollectColor2), 0);
   EXPECT_EQ(TaskOf(T::CollectColor2).AlreadyCount, 4);
+}
+
+TEST_F(DailyTaskTest, EachPieceThatStillCountsShowsAnIconThatGoesBackToItsPool) {
+  options.seed = 2;
+  OpenTasks();
+  ASSERT_EQ(TaskOf(T::CollectColor2).Genre, TaskGenre::Elimate) << "this seed draws the puzzle task";
+  Run("board 1");
+  Tasks().ResetTaskCollection();
+  const auto icons = [] {
+    int shown = 0;
+    int all = 0;
+    Managers::board->boardTrans->Walk([&](Node& node) {
+      if (node.Name() != "CollectColor2") return;
+      ++all;
+      shown += node.IsActive();
+    });
+    return std::pair(shown, all);
+  };
+  EXPECT_EQ(icons(), std::pair(0, 8));
+  for (int i = 0; i < 12; ++i) {
+    Recorders().Record(R::Collect_2, 1, false);
+    Tasks().DoCollectAnim(T::CollectColor2, Vec3(0));
+  }
+  // The tenth piece meets the need, and from then on none shows an icon.
+  EXPECT_EQ(icons(), std::pair(9, 9));
+  Run("wait 1");
+  EXPECT_EQ(icons(), std::pair(0, 9));
 }
 
 TEST_F(DailyTaskTest, PiecesCountOnlyWhileTheLevelIsPlayed) {
