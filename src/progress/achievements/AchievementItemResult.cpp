@@ -32,7 +32,7 @@ void Fade(const Ref<Node>& node, float from, float to, float seconds, float dela
 AchievementItemResult::AchievementItemResult(const AchievementItemModel& model) {
   const Ref<Node> card = UIManager::Instance().ShowTip("AchievementItemView");
   if (!card) return;
-  view_ = std::make_unique<AchievementItemView>(card, model.Id, 0, model.mMaxLevel);
+  view_ = std::make_shared<AchievementItemView>(card, model.Id, 0, model.mMaxLevel);
   view_->Refresh(model);
   view_->SetState(AchievementState::AcceptPrize);
   card->SetLocalPosition(Vec3(0, kStartY, 0));
@@ -53,7 +53,7 @@ void AchievementItemResult::ResultHandle(std::function<void()> onComplete) {
   Tween::MoveLocal(card, rest, config.EnterAnimTime, config.ResultEase);
   Fade(card, 0, 1, config.EnterAnimTime, 0);
   const float lit = config.EnterAnimTime + kHoldTime;
-  After(*card, lit, [view = view_.get(), stars = newStarCnt_] { view->SetLevel(stars); });
+  After(*card, lit, [view = view_, stars = newStarCnt_] { view->SetLevel(stars); });
   Tween::MoveLocal(card, rest + Vec3(kExitSlide, 0, 0), config.EnterAnimTime, config.ResultEase)
       .SetDelay(lit + config.StayTime)
       .OnComplete(Owner::Run(), [card, onComplete = std::move(onComplete)] {

@@ -17,7 +17,8 @@ public:
   void ResultHandle(std::function<void()> onComplete);
 
 private:
-  std::unique_ptr<AchievementItemView> view_;
+  /// Shared with the card's own timer, which may outlive this.
+  std::shared_ptr<AchievementItemView> view_;
   int oldStarCnt_ = 0;
   int newStarCnt_ = 0;
 };
