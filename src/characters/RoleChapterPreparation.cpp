@@ -8,6 +8,8 @@
 #include "core/config/ConfigManager.h"
 #include "core/resource/RTexture.h"
 #include "engine/base/Log.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
 
 namespace Zorvik {
 
@@ -32,6 +34,11 @@ std::vector<ApprearancePos> Positions(const LookUse& use, bool withNone) {
 }  // namespace
 
 ChapterRoles RoleManager::FindChapter(int bookId, int chapter) const {
+  if (chapter == 0) {
+    if (const StoryModel::StoryBook* book = StoryModel::StoryManager::Instance().FindBook(bookId)) {
+      chapter = book->currentChapter;
+    }
+  }
   ChapterRoles roles = chapterRoleSource ? chapterRoleSource(bookId, chapter) : ChapterRoles{};
   if (!roles) Log::Error("the cast of book {} chapter {} is not loaded", bookId, chapter);
   return roles;

@@ -92,7 +92,7 @@ public:
   std::vector<Ref<RoleItem>> SpareModels(int roleId) const;
   bool IsInUse(const RoleItem& roleItem) const;
 
-  /// Set by the story model: the role needs of a loaded chapter, or nothing.
+  /// Set by the story model: the role needs of a loaded chapter, or nothing. A chapter 0 is resolved before.
   std::function<ChapterRoles(int bookId, int chapter)> chapterRoleSource;
 
   AttachmentCache cacheAttachmentMap;
