@@ -91,13 +91,12 @@ Ref<RoleItem> RoleManager::GetRoleItem(int roleId) {
   auto& waiting = roleItemCacheDic[roleId];
   auto& inUse = roleItemUseDic[roleId];
   Ref<RoleItem> model;
-  if (!waiting.empty()) {
+  // A spare that a caller disposed while it waited is passed over.
+  while (!waiting.empty() && !(model && model->IsAlive())) {
     model = waiting.back();
     waiting.pop_back();
-  } else {
-    model = BuildSpare(*role);
   }
-  if (!model) return nullptr;
+  if (!model || !model->IsAlive()) model = BuildSpare(*role);
   model->ShowOrHide(true);
   inUse.push_back(model);
   return model;
