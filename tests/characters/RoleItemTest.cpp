@@ -47,8 +47,10 @@ TEST_F(RoleItemTest, SupportingRolesMixFacesAndGoBackToTheNeutralOne) {
   EXPECT_EQ(Shown(tomas, "tomas_skin_face2"), "tomas_skin1_face1");
   EXPECT_EQ(tomas.lastAnimaName, "idle");
 
-  tomas.Play("no_such_mood", true, false);
+  int released = 0;
+  tomas.Play("no_such_mood", true, false, [&] { ++released; });
   EXPECT_EQ(tomas.lastAnimaName, "idle");
+  EXPECT_EQ(released, 1) << "whoever waits for it is not left waiting";
 }
 
 TEST_F(RoleItemTest, TheHeroineTakesTurnsBetweenHerIdlesAndComesBackFromAMood) {
