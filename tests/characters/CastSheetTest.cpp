@@ -85,5 +85,24 @@ TEST_F(CastSheetTest, EveryLookAndMood) {
   }
 }
 
+// Close up, while the arms move the most: the joints of sleeves and limbs must stay closed.
+TEST_F(CastSheetTest, JointsUpClose) {
+  constexpr float kCloseUp = 1.1f;
+  constexpr Vec2 kChest{0, -1250};
+  for (const auto& [roleId, mood] :
+       {std::pair{kMira, "crying"}, {kMira, "laugh"}, {kMira, "surprise"}, {kOdile, "idle"}}) {
+    ForRole(roleId);
+    CastStage stage;
+    const Ref<RoleItem> model = Roles().GetRoleItem(roleId);
+    stage.Place(*model, kChest, kCloseUp);
+    model->Play(mood, true, false);
+    for (const float at : {0.3f, 0.9f}) {
+      Wait(at);
+      Shot(fmt::format("joints_{}_{}_{}", roleId, mood, static_cast<int>(at * 10)));
+    }
+    Roles().RemoveRoleItem(model);
+  }
+}
+
 }  // namespace
 }  // namespace Zorvik
