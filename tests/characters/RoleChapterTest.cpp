@@ -2,6 +2,8 @@
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -80,6 +82,20 @@ TEST_F(RoleChapterTest, TheRigShowsACopyInTheAskedLookAndLeavesTheRoleAlone) {
   Roles().DestroyRoleModel();
   Roles().SetRenderRawImage({});
   EXPECT_FALSE(Roles().modelShowCameraObject);
+}
+
+TEST_F(RoleChapterTest, TheRigsPictureShowsTheWholeFigure) {
+  const Ref<Node> picture =
+      Node::Create("rigPicture", UI::UIManager::Instance().GetUILayerTransform(UI::UILayer::Notice));
+  picture->Rect().Fill();
+  const Ref<RawImage> image = picture->Add<RawImage>();
+  const std::unique_ptr<RoleObject> copy = Roles().CreateRoleModelRenderTexture(image, kTomas, -1, -1, 3);
+  copy->Item()->Play("idle", true, false);
+  Wait(0.5f);
+  EXPECT_TRUE(image->GetTexture());
+  Run("shot /tmp/rig.png");
+  Roles().DestroyRoleModel();
+  copy->Dispose();
 }
 
 }  // namespace
