@@ -64,6 +64,16 @@ TEST_F(RoleChapterTest, PreparingBuildsModelsSparesAndClonesEverySpriteOnce) {
   EXPECT_EQ(Spares(kMira), 3u) << "spares from before are used again";
 }
 
+TEST_F(RoleChapterTest, ASceneChangeDuringThePreparationEndsItQuietly) {
+  uses_ = {{kMira, 3}, {kTomas, 2}};
+  const RoutineHandle routine = StartRoutine(Owner::Run(), Roles().InitRoleItemByChapter(kBook, kChapter, {}));
+  Step(3);
+  Roles().Dispose();
+  Game().Until([&] { return routine.IsDone(); }, "the end of the preparation");
+  EXPECT_TRUE(Roles().Roles().empty());
+  Roles().Init();
+}
+
 TEST_F(RoleChapterTest, TheRigShowsACopyInTheAskedLookAndLeavesTheRoleAlone) {
   DataManager::Instance().GetData<CommonServerData>().currentMainRoleId = 2;
   const std::unique_ptr<RoleObject> copy = Roles().CreateRoleModelRenderTexture({}, 1, -1, -1, 7);
