@@ -1,15 +1,12 @@
 // Draws every character in every look and mood through the engine, into PNG sheets for a person to look at.
-// ZORVIK_CAST_SHEETS names the folder; without it the sheets are drawn but not kept.
-
-#include <cstdlib>
-#include <filesystem>
 
 #include <fmt/format.h>
 
 #include "CastFixture.h"
+#include "characters/SkeletonClothChanger.h"
 #include "core/config/ConfigManager.h"
+#include "engine/base/Curve.h"
 #include "engine/base/Strings.h"
-#include "engine/platform/Files.h"
 
 namespace Zorvik {
 namespace {
@@ -39,19 +36,11 @@ protected:
       for (const auto& model : shown) Roles().RemoveRoleItem(model);
     }
   }
-  void Shot(std::string_view name) {
-    const char* folder = std::getenv("ZORVIK_CAST_SHEETS");
-    const std::filesystem::path path =
-        std::filesystem::path(folder ? std::filesystem::path(folder) : std::filesystem::path(dataFolder.GetPath())) /
-        fmt::format("{}.png", name);
-    Run(fmt::format("shot {}", path.string()));
-  }
   void ForRole(int roleId) {
     roleId_ = roleId;
     Role(roleId);
   }
 
-  Engine::Files::TemporaryFolder dataFolder;
   int roleId_ = 0;
 };
 
@@ -102,6 +91,21 @@ TEST_F(CastSheetTest, JointsUpClose) {
     }
     Roles().RemoveRoleItem(model);
   }
+}
+
+// The reader makes the speaker's clothes glow: the right-hand figure should be the brighter one.
+TEST_F(CastSheetTest, ASpeakersGlow) {
+  ForRole(kMira);
+  CastStage stage;
+  const Ref<RoleItem> plain = Roles().GetRoleItem(kMira);
+  const Ref<RoleItem> speaker = Roles().GetRoleItem(kMira);
+  stage.Place(*plain, {-220, -335}, kScale * 1.4f);
+  stage.Place(*speaker, {220, -335}, kScale * 1.4f);
+  KeyFrames<float> curve;
+  ParseValue("0: 0, 0.5: 0.6, 2: 0.6", curve);
+  speaker->clothChanger->SkinHighLight("role_me", speaker->m_apprearanceDic, curve);
+  Wait(1);
+  Shot("glow");
 }
 
 }  // namespace

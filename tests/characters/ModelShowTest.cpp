@@ -36,7 +36,7 @@ TEST_F(ModelShowTest, ListsTheLooksOfTheTable) {
 TEST_F(ModelShowTest, ShowsOneModelForEveryLookAndSwitchesRolesByCommand) {
   ASSERT_EQ(view_->ShownModels().size(), 4u) << "the heroine's four skins";
   EXPECT_EQ(view_->CurrentPosition(), ApprearancePos::Skin);
-  Run("shot /tmp/modelshow_skin.png");
+  Shot("viewer_skin");
 
   for (const std::string_view ignored : {"11", "#x", "#99", ""}) {
     Command(ignored);
@@ -59,7 +59,7 @@ TEST_F(ModelShowTest, ConfirmingAPageDressesTheRoleAndMovesOnUntilTheClothes) {
   for (const Ref<RoleItem>& model : view_->ShownModels()) {
     EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Skin), 2) << "every spare takes the new skin";
   }
-  Run("shot /tmp/modelshow_hair.png");
+  Shot("viewer_hair");
 
   Run("tap ModelShowView apprearanceSureBtn");
   Wait(1.5f);
@@ -69,7 +69,7 @@ TEST_F(ModelShowTest, ConfirmingAPageDressesTheRoleAndMovesOnUntilTheClothes) {
   Wait(2);
   EXPECT_EQ(view_->CurrentPosition(), ApprearancePos::Cloth) << "never past the clothes";
   EXPECT_TRUE(view_->GetNode().FindDeep("dialogueNoRoleObj")->IsActive());
-  Run("shot /tmp/modelshow_done.png");
+  Shot("viewer_done");
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(RoleChapterTest, TheRigsPictureShowsTheWholeFigure) {
   copy->Item()->Play("idle", true, false);
   Wait(0.5f);
   EXPECT_TRUE(image->GetTexture());
-  Run("shot /tmp/rig.png");
+  Shot("rig");
   Roles().DestroyRoleModel();
   copy->Dispose();
 }
