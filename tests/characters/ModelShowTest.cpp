@@ -2,6 +2,9 @@
 #include "characters/ModelShowManager.h"
 #include "characters/ModelShowView.h"
 #include "core/config/ConfigManager.h"
+#include "engine/platform/DebugOptions.h"
+#include "engine/scene/World.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/InputField.h"
 #include "ui/window/UIManager.h"
 
@@ -70,6 +73,18 @@ TEST_F(ModelShowTest, ConfirmingAPageDressesTheRoleAndMovesOnUntilTheClothes) {
   EXPECT_EQ(view_->CurrentPosition(), ApprearancePos::Cloth) << "never past the clothes";
   EXPECT_TRUE(view_->GetNode().FindDeep("dialogueNoRoleObj")->IsActive());
   Shot("viewer_done");
+}
+
+using DebugPanelTest = CastTest;
+
+TEST_F(DebugPanelTest, OpensTheModelViewer) {
+  DebugOptions::Show();
+  Step();
+  Node* row = World::Root().FindDeep("DebugOptions")->TryFindDeep("ModelShowView");
+  ASSERT_TRUE(row);
+  Game().Tap(Canvas::LocalToScreen(*row));
+  Wait(0.5f);
+  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("ModelShowView"));
 }
 
 }  // namespace
