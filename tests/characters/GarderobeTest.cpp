@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-constexpr int kWaves = 1201, kCurls = 1202, kBraid = 1203, kBob = 1204, kBlueDress = 1305;
+constexpr int kWaves = 1201, kCurls = 1202, kBraid = 1203, kBob = 1204, kRainyQuay = 1305;
 constexpr int kHairPos = ToInt(ApprearancePos::Hair), kClothPos = ToInt(ApprearancePos::Cloth);
 
 class GarderobeTest : public CastTest {
@@ -54,17 +54,17 @@ TEST_F(GarderobeTest, TheCartHoldsOneLookAPositionAndCostsTheFloorOfTheSum) {
   Wardrobe().OnShoppingCarRefresh = [&](int pos) { refreshed.push_back(pos); };
   Wardrobe().AddShoppingCar(Look(kBraid));
   Wardrobe().AddShoppingCar(Look(kBob));
-  Wardrobe().AddShoppingCar(Look(kBlueDress));
+  Wardrobe().AddShoppingCar(Look(kRainyQuay));
   EXPECT_EQ(Wardrobe().ShoppingCarInfoDic.size(), 2u);
   EXPECT_EQ(Wardrobe().ShoppingCarInfoDic.ValueOr(kHairPos).id, kBob);
   EXPECT_THAT(refreshed, ElementsAre(kHairPos, kHairPos, kClothPos));
 
   auto& info = ConfigManager::Instance().appearanceInfoDic;
   info[kBob].cost = 2.5f;
-  info[kBlueDress].cost = 3.5f;
+  info[kRainyQuay].cost = 3.5f;
   EXPECT_EQ(Wardrobe().GetShoppingCarItemsCost(), 6);
   EXPECT_EQ(
-      GarderobeManager::GetShoppingCarItemCost(info[kBob]) + GarderobeManager::GetShoppingCarItemCost(info[kBlueDress]),
+      GarderobeManager::GetShoppingCarItemCost(info[kBob]) + GarderobeManager::GetShoppingCarItemCost(info[kRainyQuay]),
       5);
 
   Wardrobe().RemoveShoppingCar(ToInt(ApprearancePos::Skin));
@@ -76,11 +76,11 @@ TEST_F(GarderobeTest, BuyingTheCartOwnsEveryLookAndEmptiesIt) {
   Wardrobe().OnAppearanceBuySuccess.Add(Owner::Run(),
                                         [&](const AppearanceInfoData& look) { bought.push_back(look.id); });
   Wardrobe().AddShoppingCar(Look(kBraid));
-  Wardrobe().AddShoppingCar(Look(kBlueDress));
+  Wardrobe().AddShoppingCar(Look(kRainyQuay));
   Wardrobe().BuyAllAppearanceSuccess();
-  EXPECT_THAT(bought, ElementsAre(kBraid, kBlueDress));
+  EXPECT_THAT(bought, ElementsAre(kBraid, kRainyQuay));
   EXPECT_TRUE(Wardrobe().ShoppingCarInfoDic.empty());
-  EXPECT_TRUE(GarderobeManager::IsAppearancePaid(kBlueDress));
+  EXPECT_TRUE(GarderobeManager::IsAppearancePaid(kRainyQuay));
   Run("expect save:pay.apprearancePayDic.1203 true");
 }
 
