@@ -35,6 +35,8 @@ constexpr std::string_view kSelectImage = "selectImg";
 constexpr int kHallTab = 1;
 constexpr Vec2 kSureButtonSize{570, 160};
 constexpr float kFlagDimmed = 0.4f;
+/// The page scroller's own time, from the template.
+constexpr float kFlagFadeSeconds = 0.3f;
 constexpr float kMaskFrom = -300;
 constexpr float kMaskSeconds = 1.5f;
 constexpr float kEffectScale = 200;
@@ -112,10 +114,9 @@ void ModelShowView::Init() {
   });
 
   scrollPageComponent->onScrollStart.Add(*this, [this](int page) {
-    const float seconds = 0.1f;
     if (currentPageIndex < static_cast<int>(flagItemList.size()))
-      FadeSelect(flagItemList[currentPageIndex], kFlagDimmed, seconds);
-    if (page < static_cast<int>(flagItemList.size())) FadeSelect(flagItemList[page], 1, seconds);
+      FadeSelect(flagItemList[currentPageIndex], kFlagDimmed, kFlagFadeSeconds);
+    if (page < static_cast<int>(flagItemList.size())) FadeSelect(flagItemList[page], 1, kFlagFadeSeconds);
   });
   scrollPageComponent->onScrollEnd.Add(*this, [this](int page) {
     curChoiceText->SetText(fmt::format("Choice {}/{}", page + 1, scrollPageComponent->ItemNum()));

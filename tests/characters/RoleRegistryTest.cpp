@@ -16,7 +16,7 @@ TEST_F(RoleRegistryTest, SpareModelsComeBackLastInFirstOutAndAreListedOnce) {
   const Ref<RoleItem> second = Roles().GetRoleItem(kMira);
   ASSERT_TRUE(first && second);
   EXPECT_NE(first, second);
-  EXPECT_TRUE(Roles().IsInUse(*first));
+  EXPECT_TRUE(Roles().IsInUse(first));
 
   Roles().RemoveRoleItem(first);
   Roles().RemoveRoleItem(second);
