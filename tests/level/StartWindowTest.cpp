@@ -8,6 +8,7 @@
 #include "level/EliminateManager.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
+#include "match3/props/input/CellInputManager.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -63,6 +64,8 @@ TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
   OpenStart(4);
   Run("expect UIStart/LevelText \"Puzzle 4\"");
   Run("tap UIStart prop0");
+  // A shop that closed with the last level must not keep this one from taking input.
+  Levels().IsShowShopView = true;
   Run("tap UIStart PlayBtn1");
   // A video's reward, or a second press, comes too late to start and spend again.
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_StartLevel);
@@ -71,6 +74,15 @@ TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
   Run("until rest");
   EXPECT_EQ(Count(Item::LineBooster), 0);
   EXPECT_EQ(PiecesOnBoard(CellType::tool_row) + PiecesOnBoard(CellType::tool_col), 2);
+  EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+}
+
+TEST_F(StartWindowTest, ALevelEnteredFromAStoryThatIsGoneLeadsBackToTheHall) {
+  Run("level 1");
+  Levels().OriginType = GoEliminateOriginType::Story;
+  Levels().ComeBackPreviousScene();
+  Run("until value scene HallScene");
+  Run("until closed EliminateLoadingView");
 }
 
 TEST_F(StartWindowTest, ALevelWithoutAFileIsRefusedAndCostsNothing) {
