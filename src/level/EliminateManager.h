@@ -21,7 +21,8 @@
 
 namespace Engine {
 class Camera;
-}
+class RawImage;
+}  // namespace Engine
 
 namespace Zorvik {
 
@@ -136,6 +137,10 @@ public:
   // The character beside the board. It stays bound after its window has gone, and then does nothing.
   void BindRole(std::shared_ptr<LevelRole> role) { role_ = std::move(role); }
   const std::shared_ptr<LevelRole>& BoundRole() const { return role_; }
+  /// The main character in the level's look, shown in `ri`. Empty when it cannot be made.
+  std::shared_ptr<LevelRole> CreateRoleModel(const Ref<RawImage>& ri, int curLevel);
+  /// Shows the character's picture in another widget.
+  void SetRole2RI(const Ref<RawImage>& ri);
   void PlayRoleAnim(std::string_view name, bool isLoop, bool auto2Idle);
   const std::string& CurrentRoleAnim() const { return curAnimName_; }
   /// The return to idle runs only in the level's scene, once the first level has been left.

@@ -1,6 +1,7 @@
 #include "level/intro/UIReadyTarget.h"
 
 #include "core/timer/TimerManager.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "level/EliminateManager.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
@@ -12,6 +13,7 @@
 #include "match3/rules/matching/MatchManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "ui/window/UIManager.h"
+#include "ui/window/UIRoot.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -62,6 +64,9 @@ void UIReadyTarget::OnShow() {
   }
 
   EliminateManager& levels = EliminateManager::Instance();
+  const Ref<RawImage> roleRI = FindDeep<RawImage>("RoleRI");
+  roleRI->GetNode().Rect().SetSizeDelta(UIRoot::uiSize);
+  levels.SetRole2RI(roleRI);
   AddTimer(kLaughAt, [] { EliminateManager::Instance().PlayRoleAnim(RoleAnim::LAUGH, true, false); });
   if (levels.NeedProceedGuide()) AddTimer(kPreloadGuideAt, [] { UIManager::Instance().PreLoadWindow("UIGuide"); });
   After(levels, kPlayAt, &BeginPlay);
