@@ -33,6 +33,8 @@ enum class CellType : int;
 class Cell_timer_bomb;
 }  // namespace Match3Core
 
+class RoleObject;
+
 /// The player's progress through the puzzles.
 struct EliminateServerData {
   static constexpr ServerDataType kType = ServerDataType::eliminate;
@@ -137,8 +139,8 @@ public:
   // The character beside the board. It stays bound after its window has gone, and then does nothing.
   void BindRole(std::shared_ptr<LevelRole> role) { role_ = std::move(role); }
   const std::shared_ptr<LevelRole>& BoundRole() const { return role_; }
-  /// The main character in the level's look, shown in `ri`. Empty when it cannot be made.
-  std::shared_ptr<LevelRole> CreateRoleModel(const Ref<RawImage>& ri, int curLevel);
+  /// The main character in the level's look, drawn into `ri`. Null when it cannot be made.
+  std::shared_ptr<RoleObject> CreateRoleModel(const Ref<RawImage>& ri, int curLevel);
   /// Shows the character's picture in another widget.
   void SetRole2RI(const Ref<RawImage>& ri);
   void PlayRoleAnim(std::string_view name, bool isLoop, bool auto2Idle);

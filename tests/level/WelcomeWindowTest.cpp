@@ -40,6 +40,7 @@ TEST_F(WelcomeWindowTest, TheLineIsTypedOutAndATapThenLeadsToTheLevelStart) {
   Wait(1);
   EXPECT_FALSE(UIManager::Instance().IsShowWindow("UIStart")) << "a tap before the line is typed does nothing";
 
+  welcome->CreateRoleModel();
   welcome->PlayEnterAnim();
   Wait(2);
   EXPECT_TRUE(welcome->IsTalkingOver());

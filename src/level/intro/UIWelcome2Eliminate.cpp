@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "core/app/GameDriver.h"
 #include "core/resource/RTexture.h"
-#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/GoEliminateOriginType.h"
+#include "level/role/RoleModel.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIRoot.h"
 
@@ -21,7 +23,10 @@ namespace {
 
 const RegisterComponent<UIWelcome2Eliminate> kRegistration("UIWelcome2Eliminate");
 
-constexpr float kRoleScale = 1.3f;
+constexpr int kMainRole = 1;
+constexpr int kKeptLook = -1;
+// The render rig frames the whole figure; a little smaller keeps the head in sight beside the bubble.
+constexpr float kRoleScale = 0.9f;
 constexpr float kEnterSeconds = 0.4f;
 constexpr float kRoleEnteredX = -280;
 constexpr float kRoleLeftX = -1580;
@@ -58,12 +63,19 @@ void UIWelcome2Eliminate::OnShow() {
   EliminateManager::Instance().ShowWelcomeWndHandle();
 }
 
+void UIWelcome2Eliminate::OnClose() {
+  BaseWindow::OnClose();
+  if (mRole) mRole->Dispose();
+}
+
 void UIWelcome2Eliminate::CreateRoleModel() {
-  // The character's picture needs the render rig of the characters, which this build does not have yet.
-  Log::Warning("UIWelcome2Eliminate: no render rig for the character; the welcome goes on without it");
+  RoleManager& roles = RoleManager::Instance();
+  roles.DestroyRoleModel();
+  mRole = roles.CreateRoleModelRenderTexture(role_, kMainRole, kKeptLook, kKeptLook, kKeptLook);
 }
 
 void UIWelcome2Eliminate::PlayEnterAnim() {
+  EliminateManager::Instance().BindRole(std::make_shared<RoleModel>(mRole));
   Tween::MoveAnchored(role_->GetNode(), {kRoleEnteredX, role_->GetNode().Rect().AnchoredPosition().y}, kEnterSeconds);
   Tween::Fade(role_, 1.f, kEnterSeconds).OnComplete(*this, [this] {
     dialogueObj_->SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/routine/Routine.h"
@@ -10,6 +11,10 @@ class CanvasGroup;
 class RawImage;
 class Text;
 }  // namespace Engine
+
+namespace Zorvik {
+class RoleObject;
+}
 
 namespace Zorvik::UI {
 
@@ -34,10 +39,12 @@ public:
 protected:
   void Init() override;
   void OnShow() override;
+  void OnClose() override;
 
 private:
   Routine PlayDialogue(std::string str, Ref<Text> component);
 
+  std::shared_ptr<RoleObject> mRole;
   Ref<CanvasGroup> selfGroup_;
   Ref<RawImage> role_;
   Ref<Node> dialogueObj_;

@@ -1,3 +1,8 @@
+#include "level/role/RoleModel.h"
+
+#include "characters/RoleItem.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "core/config/ConfigManager.h"
 #include "engine/base/Log.h"
 #include "level/EliminateManager.h"
@@ -5,29 +10,37 @@
 namespace Zorvik {
 namespace {
 
+constexpr int kMainRole = 1;
 /// In a look, a part that stays as the player dressed it.
 constexpr int kKeptLook = -1;
 
 }  // namespace
 
-std::shared_ptr<LevelRole> EliminateManager::CreateRoleModel(const Ref<RawImage>& ri, int curLevel) {
+bool RoleModel::HasModel() const {
+  const auto role = role_.lock();
+  return role && role->Item() && role->Item()->IsAlive();
+}
+
+void RoleModel::Play(std::string_view animation, bool isLoop, std::function<void()> onCompleted) {
+  if (HasModel()) role_.lock()->Item()->Play(animation, isLoop, false, std::move(onCompleted));
+}
+
+std::shared_ptr<RoleObject> EliminateManager::CreateRoleModel(const Ref<RawImage>& ri, int curLevel) {
   const auto& looks = ConfigManager::Instance().eliminateRoleApprearanceDataDict;
   if (looks.empty()) {
     Log::Error("CreateRoleModel error! eliminate_role_apprearance 数据读取失败");
     return {};
   }
+  RoleManager& roles = RoleManager::Instance();
+  roles.DestroyRoleModel();
   const EliminateRoleApprearanceData* row = looks.Find(curLevel);
   const int hair = row ? row->hairID : kKeptLook;
   const int cloth = row ? row->clothID : kKeptLook;
-  // The characters' render rig draws the model into `ri`; until it is part of the game, the level goes on without.
-  Log::Warning("CreateRoleModel: no render rig for the main character (level {}, hair {}, cloth {}, into {})", curLevel,
-               hair, cloth, ri ? "a picture" : "nothing");
-  return {};
+  return roles.CreateRoleModelRenderTexture(ri, kMainRole, kKeptLook, hair, cloth);
 }
 
 void EliminateManager::SetRole2RI(const Ref<RawImage>& ri) {
-  if (!role_ || !role_->HasModel() || !ri) return;
-  Log::Warning("SetRole2RI: no render rig to show the character elsewhere");
+  RoleManager::Instance().SetRenderRawImage(ri);
 }
 
 }  // namespace Zorvik
