@@ -1,0 +1,61 @@
+#include "progress/recorders/Recorder.h"
+
+#include "core/timer/TimerManager.h"
+#include "engine/base/Log.h"
+
+namespace Zorvik {
+
+int Recorder::Count() {
+  TryAutoReset();
+  return count_;
+}
+
+void Recorder::SetCount(int value) {
+  if (value == count_) return;
+  TryAutoReset();
+  const int last = count_;
+  changed_.Emit(last, value);
+  if (reaction_) reaction_(last, value);
+  count_ = value;
+  if (KeepsTime()) lastRecordTime_ = TimerManager::GetCurrentTime(TimeUnit::Ticks, false);
+}
+
+void Recorder::Add(int addCount) {
+  TryAutoReset();
+  SetCount(count_ + addCount);
+}
+
+void Recorder::Dispose() {
+  changed_.Clear();
+  count_ = 0;
+}
+
+void Recorder::Load(const RecorderData* data) {
+  if (data) {
+    count_ = data->Count;
+    lastRecordTime_ = data->LastRecordTime;
+    return;
+  }
+  Log::Warning("Recorder {} has no saved data", type_);
+  count_ = 0;
+  lastRecordTime_ = KeepsTime() ? TimerManager::GetCurrentTime(TimeUnit::Ticks, false) : 0;
+}
+
+bool Recorder::CheckNeedReset() const {
+  switch (resetType_) {
+    case RecorderResetType::None:
+    case RecorderResetType::OnAppQuit:
+    case RecorderResetType::EveryWeek: return false;
+    case RecorderResetType::EveryDay: return !TimerManager::isSameDay(lastRecordTime_);
+  }
+  Log::Error("CheckNeedReset error! unknown reset type {}", ToInt(resetType_));
+  return false;
+}
+
+void Recorder::TryAutoReset() {
+  if (!CheckNeedReset()) return;
+  Log::Warning("AutoReset");
+  count_ = 0;
+}
+
+}  // namespace Zorvik

@@ -1,0 +1,352 @@
+#include "progress/tasks/DailyTaskManager.h"
+
+#include <fmt/format.h>
+
+#include "core/ConstDefine.h"
+#include "core/config/ConfigManager.h"
+#include "core/save/DataManager.h"
+#include "core/timer/TimerManager.h"
+#include "core/util/GlobalFunction.h"
+#include "economy/dots/RedSpotManager.h"
+#include "economy/items/ItemChangeReason.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
+#include "level/EliminateManager.h"
+#include "progress/achievements/AchievementManager.h"
+#include "progress/tasks/TaskGlobalConfig.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+// The reward window comes just after the task window, so that it stands in front.
+constexpr float kPayOutDelay = 0.02f;
+
+TaskServerData& Record() {
+  return DataManager::Instance().GetData<TaskServerData>();
+}
+
+std::int64_t Now() {
+  return TimerManager::GetCurrentTime(TimeUnit::Ticks, false);
+}
+
+}  // namespace
+
+void DailyTaskManager::Init() {
+  hallEvent_.Reset();
+  Bus::Subscribe(hallEvent_, ConstDefine::Event_ComeBackToHallView, [this] { ComeBackToHallViewHandle(); });
+  StartModule();
+  Log::Info("DailyTaskManager init done.");
+}
+
+void DailyTaskManager::StartModule() {
+  if (!mIsOpen_) return;
+  Log::Info("the daily tasks start");
+  InitDailyTask();
+  GiftId_ = giftIds[static_cast<std::size_t>(GiftLevel_)];
+  InitTaskCollection();
+  InitRedSpot();
+  RegisterEvent();
+}
+
+void DailyTaskManager::LoadServerData() {
+  const TaskServerData& record = Record();
+  Log::Info("daily tasks: {}", record.LastRefreshTaskTime != 0 ? "reading the save" : "a first reading");
+  lastRefreshTaskTime_ = record.LastRefreshTaskTime;
+  dailyTaskVaildTime_ = record.DailyTaskVaildTime;
+  mIsOpen_ = record.IsOpen;
+  HasGottenGift_ = record.HasGottenGift;
+  GiftId_ = record.GiftId;
+  GiftProgressCnt_ = record.GiftProgressCnt;
+  GiftLevel_ = record.GiftLevel;
+  if (GiftLevel_ < 0 || GiftLevel_ >= static_cast<int>(giftIds.size())) {
+    Log::Error("the saved gift box level {} is out of range; the first box is taken", GiftLevel_);
+    GiftLevel_ = 0;
+    GiftId_ = giftIds[0];
+  }
+  GiftDict_.clear();
+  for (const auto& [key, amount] : record.GiftDict) {
+    if (const auto id = ParseNumber<int>(key)) {
+      GiftDict_.Add(*id, amount);
+    } else {
+      Log::Error("the gift box item \"{}\" is dropped: it is no number", key);
+    }
+  }
+}
+
+void DailyTaskManager::SaveServerData() {
+  TaskServerData& record = Record();
+  record.LastRefreshTaskTime = lastRefreshTaskTime_;
+  record.DailyTaskVaildTime = dailyTaskVaildTime_;
+  record.IsOpen = mIsOpen_;
+  record.HasGottenGift = HasGottenGift_;
+  record.GiftId = GiftId_;
+  record.GiftProgressCnt = GiftProgressCnt_;
+  record.GiftLevel = GiftLevel_;
+  record.GiftDict.clear();
+  for (const auto& [id, amount] : GiftDict_) record.GiftDict.Add(std::to_string(id), amount);
+  for (const auto& [key, task] : mDailyTaskDict_) task->Save();
+}
+
+void DailyTaskManager::SaveDataImmediate() {
+  Log::Info("Save dailyTask done.");
+  DataManager::Instance().SaveDataByType(ServerDataType::task, false);
+}
+
+bool DailyTaskManager::CheckOpenCondition() const {
+  return EliminateManager::Instance().LastLevel() >= TASK_OPEN_LEVEL;
+}
+
+void DailyTaskManager::Open(bool open) {
+  mIsOpen_ = open;
+  StartModule();
+  InitGiftDict(GiftId_);
+  SaveDataImmediate();
+}
+
+void DailyTaskManager::ComeBackToHallViewHandle() {
+  if (mIsOpen_) {
+    SaveDataImmediate();
+  } else if (CheckOpenCondition()) {
+    Open(true);
+    Bus::Publish(ConstDefine::Event_TaskModuleOpen, Ref<DailyTaskManager>(*this));
+  }
+  const bool hasProgress =
+      std::ranges::any_of(collection_, [](const auto& entry) { return entry.second.amount.value_or(0) > 0; });
+  // The day's progress comes first, and then the achievements earned meanwhile.
+  constexpr float kResultDelay = 0.8f;
+  After(events_, kResultDelay, [this, hasProgress] {
+    if (!hasProgress) return AchievementResultHandle();
+    TaskResultHandle([this] {
+      ResetTaskCollection();
+      ResetCollectionPools();
+      AchievementResultHandle();
+    });
+  });
+}
+
+void DailyTaskManager::AchievementResultHandle() {
+  AchievementManager& achievements = AchievementManager::Instance();
+  if (achievements.ResultQueue().empty()) return;
+  SetClickLock(true);
+  After(events_, TaskConfig().ClickLockTime, [this] { SetClickLock(false); });
+  achievements.AchievementResultHandle(nullptr);
+}
+
+void DailyTaskManager::StartOrCloseRefreshTaskTimer(bool isStart) {
+  if (!isStart) {
+    refreshTaskTimer_.Remove();
+    refreshTaskTimer_ = {};
+    return;
+  }
+  if (refreshTaskTimer_) return;
+  constexpr float kCheckInterval = 1;
+  refreshTaskTimer_ = After(*this, kCheckInterval, [this] { RefreshTaskHandle(); },
+                            {.isUnscaledTime = true, .isLoop = true, .isAutoDestory = false});
+  RefreshTaskHandle();
+}
+
+void DailyTaskManager::OpenRefreshTask(bool canRefresh) {
+  mCanRefreshTask_ = canRefresh;
+  RefreshTaskHandle();
+}
+
+void DailyTaskManager::RefreshTaskHandle() {
+  if (!CheckRefreshTask() || TryPopTaskGifts()) return;
+  RefreshTask();
+  InitTaskCollection();
+}
+
+bool DailyTaskManager::CheckRefreshTask() const {
+  if (!mIsOpen_ || !mCanRefreshTask_) return false;
+  if (lastRefreshTaskTime_ == 0) return true;
+  return Now() >= dailyTaskVaildTime_;
+}
+
+OrderedMap<int, int> DailyTaskManager::GetCanReceiveRewards(int& completeTaskCnt) {
+  completeTaskCnt = 0;
+  OrderedMap<int, int> rewards;
+  if (Now() < dailyTaskVaildTime_ || mDailyTaskDict_.empty()) return rewards;
+  for (const auto& [key, handler] : mDailyTaskDict_) {
+    const DailyTask* task = handler->Data();
+    if (!task || !task->HasCompeleted || task->HasGottenPrize) continue;
+    const TaskData row = ConfigManager::Instance().taskDict.ValueOr(task->Id);
+    rewards[row.rewardId] += row.rewardCount;
+    ++completeTaskCnt;
+    RecorderDailyTaskCompleted(*task);
+  }
+  return rewards;
+}
+
+bool DailyTaskManager::TryPopTaskGifts() {
+  Log::Info("paying out the unclaimed daily tasks");
+  int completed = 0;
+  const OrderedMap<int, int> rewards = GetCanReceiveRewards(completed);
+  if (rewards.empty()) {
+    Log::Info("nothing to pay out");
+    return false;
+  }
+  UIManager::Instance().ShowWindow("TaskView");
+  After(Owner::Run(), kPayOutDelay, [rewards] {
+    GlobalFunction::ShowGiftBox(rewards, true, ItemChangeReason::DailyTaskReward,
+                                ShowRewardViewReason::DailyTaskPopBox);
+  });
+  for (const auto& [key, handler] : mDailyTaskDict_) {
+    DailyTask* task = handler->Data();
+    if (task && task->HasCompeleted && !task->HasGottenPrize) task->HasGottenPrize = true;
+  }
+  mCanRefreshTask_ = false;
+  GiftProgressCnt_ += completed;
+  RaiseGiftBoxDot();
+  SaveDataImmediate();
+  return true;
+}
+
+void DailyTaskManager::AfterGetPopTaskGifts2RefreshTask(int reason) {
+  if (reason != ToInt(ShowRewardViewReason::DailyTaskPopBox)) return;
+  mCanRefreshTask_ = true;
+  RefreshTaskHandle();
+  Bus::Publish(ConstDefine::Event_DailyTaskGiftBoxRefresh, 1);
+}
+
+void DailyTaskManager::RefreshTask() {
+  Log::Info("drawing the daily tasks");
+  DisposeDailyTasks();
+  ClearDailyTaskServerData();
+  const auto add = [this](TaskGenre genre) {
+    if (const auto handler = SpawnDailyTask(genre)) mDailyTaskDict_.Add(handler->SaveKey(), handler);
+  };
+  add(TaskGenre::Story);
+  add(TaskGenre::Story);
+  add(Random::Range(0, 2) == 1 ? TaskGenre::Pay : TaskGenre::Elimate);
+  lastRefreshTaskTime_ = Now();
+  dailyTaskVaildTime_ = GetTaskVaildTime(TaskType::Day);
+  ResetRedSpot();
+  SaveServerData();
+  SaveDataImmediate();
+  Bus::Publish(ConstDefine::Event_DailyTaskRefresh, 1);
+}
+
+DailyTaskHandlerPtr DailyTaskManager::SpawnDailyTask(TaskGenre genre) {
+  std::vector<TaskData> candidates = ConfigManager::Instance().GetTaskDataByGenre(genre);
+  std::erase_if(candidates,
+                [](const TaskData& row) { return Record().DailyTaskDataDict.contains(std::to_string(row.id)); });
+  for (const auto& [key, handler] : mDailyTaskDict_) {
+    const DailyTask* task = handler->Data();
+    if (!task) continue;
+    const TaskTarget taken = task->TargetType();
+    std::erase_if(candidates, [&](const TaskData& row) { return ParseEnum<TaskTarget>(row.target) == taken; });
+  }
+  if (candidates.empty()) {
+    Log::Error("no task of genre {} is left to draw", genre);
+    return nullptr;
+  }
+  const TaskData& row = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
+  Log::Info("a new task of genre {}: {}", genre, row.id);
+  const DailyTaskData record{.id = row.id, .genre = row.genre, .vaildTime = GetTaskVaildTime(TaskType::Day)};
+  return std::make_shared<DailyTaskHandler>(std::to_string(row.id), record);
+}
+
+void DailyTaskManager::DisposeDailyTasks() {
+  for (const auto& [key, handler] : mDailyTaskDict_) handler->Dispose();
+  mDailyTaskDict_.clear();
+}
+
+void DailyTaskManager::ClearDailyTaskServerData() {
+  Record().DailyTaskDataDict.clear();
+  SaveDataImmediate();
+}
+
+void DailyTaskManager::InitDailyTask() {
+  mDailyTaskDict_.clear();
+  std::vector<std::string> dropped;
+  for (const auto& [key, record] : Record().DailyTaskDataDict) {
+    if (!ConfigManager::Instance().taskDict.contains(record.id)) {
+      Log::Error("the saved task {} is no longer in the table; it is dropped", record.id);
+      dropped.push_back(key);
+      continue;
+    }
+    mDailyTaskDict_.Add(key, std::make_shared<DailyTaskHandler>(key));
+  }
+  for (const std::string& key : dropped) Record().DailyTaskDataDict.erase(key);
+}
+
+std::int64_t DailyTaskManager::GetRefreshTaskTime(int intervalDay) {
+  const std::int64_t now = Now();
+  return now - now % kTicksPerDay + intervalDay * kTicksPerDay + DailyTaskRefreshTime;
+}
+
+std::int64_t DailyTaskManager::GetTaskVaildTime(TaskType type) {
+  if (type == TaskType::Week) {
+    Log::Error("there are no weekly tasks");
+    return GetRefreshTaskTime(0);
+  }
+  const std::int64_t today = GetRefreshTaskTime(0);
+  return Now() < today ? today : GetRefreshTaskTime(1);
+}
+
+std::int64_t DailyTaskManager::GetVaildRemainTime(TaskType type) {
+  return GetTaskVaildTime(type) - Now();
+}
+
+std::string DailyTaskManager::GetDateTimeStr(std::int64_t ticks) {
+  const DateTime time = Clock::ToUtc(ticks);
+  return fmt::format("{}-{}-{}-{}:{}:{}", time.year, time.month, time.day, time.hour, time.minute, time.second);
+}
+
+void DailyTaskManager::InitRedSpot() {
+  RedSpotItem& claims = RedSpotManager::Instance().Get(RedSpotKey::DailyTask_GetGift);
+  for (const auto& [key, handler] : mDailyTaskDict_) {
+    const DailyTask* task = handler->Data();
+    if (task && task->HasCompeleted && !task->HasGottenPrize && task->VaildTime > 0) claims.AddRedCount(1);
+  }
+  giftBoxDotRaised_ = false;
+  if (!HasGottenGift_) RaiseGiftBoxDot();
+}
+
+void DailyTaskManager::ResetRedSpot() {
+  if (mIsOpen_) RedSpotManager::Instance().Get(RedSpotKey::DailyTask_GetGift).SetRedCount(0);
+}
+
+void DailyTaskManager::RaiseGiftBoxDot() {
+  if (giftBoxDotRaised_ || GiftProgressCnt_ < GiftNeedCnt()) return;
+  giftBoxDotRaised_ = true;
+  RedSpotManager::Instance().Get(RedSpotKey::DailyTask_GetGiftBox).AddRedCount(1);
+}
+
+void DailyTaskManager::RegisterEvent() {
+  if (hasEvents_) return;
+  hasEvents_ = true;
+  Bus::Subscribe(events_, ConstDefine::Event_LevelVictory, [this] { LevelVictoryHandle(); });
+  for (const auto topic : {ConstDefine::Event_LevelFail, ConstDefine::Event_LevelQuit}) {
+    Bus::Subscribe(events_, topic, [this] { LevelFailOrQuitHandle(); });
+  }
+  Bus::Subscribe(events_, ConstDefine::Event_OnRewardViewClosed,
+                 [this](int reason) { AfterGetPopTaskGifts2RefreshTask(reason); });
+}
+
+void DailyTaskManager::UnregisterEvent() {
+  events_.Reset();
+  hasEvents_ = false;
+}
+
+void DailyTaskManager::Dispose() {
+  UnregisterEvent();
+  hallEvent_.Reset();
+  if (mIsOpen_) {
+    ApplyTaskCollection();
+    SaveDataImmediate();
+  }
+  StartOrCloseRefreshTaskTimer(false);
+  DisposeDailyTasks();
+  lastRefreshTaskTime_ = 0;
+  dailyTaskVaildTime_ = 0;
+  mIsOpen_ = false;
+  collection_.clear();
+  GiftDict_.clear();
+  taskResult_.clear();
+}
+
+}  // namespace Zorvik

@@ -1,0 +1,215 @@
+#include "core/config/ConfigManager.h"
+#include "core/resource/RTexture.h"
+#include "core/util/GameUtils.h"
+#include "core/util/Util.h"
+#include "economy/dots/RedSpotManager.h"
+#include "economy/items/ItemManager.h"
+#include "engine/base/Log.h"
+#include "match3/board/Managers.h"
+#include "match3/rules/turn/LevelStateManager.h"
+#include "progress/recorders/RecorderManager.h"
+#include "progress/tasks/DailyTaskManager.h"
+
+namespace Zorvik {
+namespace {
+
+// Pieces made, matched and collected on the board: they count only while a level is played, and a lost level drops
+// them.
+bool IsBoardTarget(TaskTarget target) {
+  return ToInt(target) >= ToInt(TaskTarget::MakeRockets) && ToInt(target) <= ToInt(TaskTarget::CollectColor4);
+}
+
+bool IsLevelTarget(TaskTarget target) {
+  return IsBoardTarget(target) || target == TaskTarget::UseMagics;
+}
+
+// The recorders count a chapter at once; the story model's second, buffered report of it is not counted again.
+bool IsCountedAtOnceOnly(TaskTarget target) {
+  return target == TaskTarget::ReadChapter || target == TaskTarget::ReadNewChapter;
+}
+
+}  // namespace
+
+bool DailyTaskManager::IsInLevel() const {
+  return Managers::stateManager && Managers::stateManager->State == Match3Core::LevelState::Gaming;
+}
+
+void DailyTaskManager::AddTaskTarget(TaskTarget targetType, int count, bool immediatelyApply) {
+  if (!mIsOpen_) return;
+  if (!immediatelyApply && IsCountedAtOnceOnly(targetType)) return;
+  Collected* entry = collection_.Find(targetType);
+  if (!entry || !entry->amount) return;
+  if (*entry->amount >= entry->need) return;
+  if (IsLevelTarget(targetType) && !IsInLevel()) return;
+  const int before = *entry->amount;
+  *entry->amount += count;
+  if (targetType == TaskTarget::UseBoosters && !IsInLevel()) pendingBoosters_ += count;
+  if (immediatelyApply) {
+    for (const auto& [key, handler] : mDailyTaskDict_) {
+      if (!handler->Data() || handler->Data()->TargetType() != targetType) continue;
+      handler->AddTargetCount(count);
+      handler->Save();
+      entry->applied += count;
+      break;
+    }
+    SaveDataImmediate();
+  }
+  Log::Info("task progress {}: {} => {}", targetType, before, *entry->amount);
+}
+
+void DailyTaskManager::BuildCollection() {
+  collection_.clear();
+  for (const auto& [key, handler] : mDailyTaskDict_) {
+    const DailyTask* task = handler->Data();
+    if (!task || task->HasCompeleted || task->VaildTime <= 0) continue;
+    const TaskTarget target = task->TargetType();
+    if (collection_.contains(target)) continue;
+    collection_.Add(target, {.need = task->Need() - task->AlreadyCount, .genre = task->Genre, .task = handler});
+  }
+}
+
+void DailyTaskManager::InitTaskCollection() {
+  BuildCollection();
+}
+
+void DailyTaskManager::ResetTaskCollection() {
+  if (!mIsOpen_) return;
+  Log::Info("the level buffer is rebuilt");
+  BuildCollection();
+  // The boosters taken from the start window were counted just before the level's own rebuild.
+  if (Collected* boosters = collection_.Find(TaskTarget::UseBoosters); boosters && pendingBoosters_ > 0) {
+    boosters->amount = pendingBoosters_;
+  }
+  pendingBoosters_ = 0;
+  Log::Info("the level buffer holds {} targets", collection_.size());
+}
+
+void DailyTaskManager::ApplyTaskCollection() {
+  if (!mIsOpen_ || mDailyTaskDict_.empty() || collection_.empty()) return;
+  for (const auto& [key, handler] : mDailyTaskDict_) {
+    if (!handler->Data()) continue;
+    Collected* entry = collection_.Find(handler->Data()->TargetType());
+    if (!entry || !entry->amount) continue;
+    const int waiting = *entry->amount - entry->applied;
+    if (waiting == 0) continue;
+    handler->AddTargetCount(waiting);
+    entry->applied += waiting;
+  }
+}
+
+void DailyTaskManager::LevelVictoryHandle() {
+  if (!mIsOpen_) return;
+  Log::Info("the level is won");
+  ApplyTaskCollection();
+  SaveDataImmediate();
+}
+
+void DailyTaskManager::LevelFailOrQuitHandle() {
+  if (!mIsOpen_) return;
+  for (auto& [target, entry] : collection_) {
+    if (IsBoardTarget(target)) entry.amount.reset();
+  }
+  pendingBoosters_ = 0;
+}
+
+OrderedMap<TaskTarget, int> DailyTaskManager::GetCollection(TaskGenre genre) const {
+  OrderedMap<TaskTarget, int> amounts;
+  for (const auto& [target, entry] : collection_) {
+    if (entry.genre == genre && entry.amount.value_or(0) > 0) amounts.Add(target, *entry.amount);
+  }
+  return amounts;
+}
+
+OrderedMap<std::shared_ptr<Sprite>, int> DailyTaskManager::GetCollectionSpriteData(
+    const OrderedMap<TaskTarget, int>& collection) const {
+  OrderedMap<std::shared_ptr<Sprite>, int> sprites;
+  for (const auto& [target, amount] : collection) {
+    const DailyTaskHandlerPtr task = GetTaskByTargetType(target);
+    if (!task || !task->Data()) continue;
+    const TaskData row = ConfigManager::Instance().taskDict.ValueOr(task->Data()->Id);
+    sprites.Add(Resource::RTexture::Instance().LoadSprite(row.assets), amount);
+  }
+  return sprites;
+}
+
+DailyTaskHandlerPtr DailyTaskManager::GetTaskByTargetType(TaskTarget taskTarget) const {
+  if (const Collected* entry = collection_.Find(taskTarget)) return entry->task;
+  Log::Error("the level buffer has no target {}", taskTarget);
+  return nullptr;
+}
+
+std::optional<int> DailyTaskManager::BufferedAmount(TaskTarget target) const {
+  const Collected* entry = collection_.Find(target);
+  return entry ? entry->amount : std::nullopt;
+}
+
+bool DailyTaskManager::GetTaskItemReward(int taskId) {
+  const DailyTaskHandlerPtr* found = mDailyTaskDict_.Find(std::to_string(taskId));
+  DailyTask* task = found ? (*found)->Data() : nullptr;
+  if (!task) {
+    Log::Error("task {} is no longer one of the day's; its reward went with the change of day", taskId);
+    return false;
+  }
+  if (task->VaildTime < 0) {
+    Log::Error("task {} has expired and cannot be claimed", taskId);
+    return false;
+  }
+  if (!task->HasCompeleted) {
+    Log::Error("task {} is not finished and cannot be claimed", taskId);
+    return false;
+  }
+  if (task->HasGottenPrize) {
+    Log::Error("task {} has already been claimed", taskId);
+    return false;
+  }
+  ++GiftProgressCnt_;
+  const TaskData row = ConfigManager::Instance().taskDict.ValueOr(taskId);
+  ItemManager::Instance().AddItemCount(row.rewardId, row.rewardCount, ItemChangeReason::DailyTaskReward, false, true);
+  task->HasGottenPrize = true;
+  RedSpotManager::Instance().Get(RedSpotKey::DailyTask_GetGift).AddRedCount(-1);
+  RaiseGiftBoxDot();
+  RecorderDailyTaskCompleted(*task);
+  SaveDataImmediate();
+  return true;
+}
+
+void DailyTaskManager::RecorderDailyTaskCompleted(const DailyTask& task) {
+  const auto recorder = [&]() -> std::optional<RecorderType> {
+    switch (task.Genre) {
+      case TaskGenre::Story: return RecorderType::DailyTask_story_completed_total;
+      case TaskGenre::Elimate: return RecorderType::DailyTask_elimate_completed_total;
+      case TaskGenre::Tool: return RecorderType::DailyTask_tool_completed_total;
+      case TaskGenre::Pay: return RecorderType::DailyTask_pay_completed_total;
+    }
+    return std::nullopt;
+  }();
+  if (recorder) RecorderManager::Instance().Record(*recorder, 1, true);
+}
+
+void DailyTaskManager::InitGiftDict(int giftId) {
+  HasGottenGift_ = false;
+  GiftDict_.clear();
+  const std::vector<RewardObject> rewards = GameUtils::GetGiftRewards(giftId);
+  bool hasTwin = false;
+  for (const RewardObject& reward : rewards) hasTwin |= !GiftDict_.Add(reward.id, reward.count);
+  if (!hasTwin) return;
+  Log::Error("gift box {} drew one item twice; the first amount stays", giftId);
+  for (const RewardObject& reward : rewards) Log::Info("key : {} --- count : {}", reward.id, reward.count);
+}
+
+void DailyTaskManager::RefreshGiftBox() {
+  GiftProgressCnt_ = 0;
+  HasGottenGift_ = true;
+  if (giftBoxDotRaised_) RedSpotManager::Instance().Get(RedSpotKey::DailyTask_GetGiftBox).AddRedCount(-1);
+  giftBoxDotRaised_ = false;
+  GiftLevel_ = (GiftLevel_ + 1) % static_cast<int>(giftIds.size());
+  GiftId_ = giftIds[static_cast<std::size_t>(GiftLevel_)];
+  InitGiftDict(GiftId_);
+  SaveDataImmediate();
+}
+
+void DailyTaskManager::SetClickLock(bool toLock) {
+  Util::SetEnabledEventSystem(!toLock);
+}
+
+}  // namespace Zorvik

@@ -1,0 +1,61 @@
+#include "core/config/ConfigManager.h"
+#include "engine/base/Log.h"
+#include "progress/tasks/DailyTaskManager.h"
+#include "progress/tasks/TaskGlobalConfig.h"
+#include "progress/tasks/TaskItem.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+// Above the screen, from where a result row slides down into view.
+constexpr float kResultStartY = 1200;
+
+}  // namespace
+
+void DailyTaskManager::TaskResultHandle(std::function<void()> onComplete) {
+  SetClickLock(true);
+  After(events_, TaskConfig().ClickLockTime, [this] { SetClickLock(false); });
+  taskResult_.clear();
+  resultCounts_.clear();
+  nextResult_ = 0;
+  int index = 0;
+  for (const auto& [target, entry] : collection_) {
+    const int amount = entry.amount.value_or(0);
+    if (amount < 1) continue;
+    for (const auto& [key, handler] : mDailyTaskDict_) {
+      const DailyTask* task = handler->Data();
+      if (!task || task->TargetType() != target) continue;
+      const Ref<Node> tip = UIManager::Instance().ShowTip("TaskItemView");
+      if (!tip) continue;
+      const TaskData row = ConfigManager::Instance().taskDict.ValueOr(task->Id);
+      auto item = std::make_shared<TaskItem>(*task, row, tip, ++index, true);
+      tip->SetLocalPosition(Vec3(0, kResultStartY, 0));
+      resultCounts_.push_back({task->AlreadyCount - amount, task->AlreadyCount});
+      taskResult_.push_back(std::move(item));
+    }
+  }
+  resultTotal_ = static_cast<int>(taskResult_.size());
+  resultDone_ = 0;
+  resultComplete_ = std::move(onComplete);
+  if (resultTotal_ == 0) {
+    if (resultComplete_) resultComplete_();
+    return;
+  }
+  ShowNextResult();
+}
+
+void DailyTaskManager::ShowNextResult() {
+  if (nextResult_ >= taskResult_.size()) return;
+  const std::size_t index = nextResult_++;
+  const auto [from, to] = resultCounts_[index];
+  taskResult_[index]->TaskResultHandle(from, to, [this] {
+    if (++resultDone_ < resultTotal_) return;
+    // The rows may not be freed inside their own callback; the scene frees them with their nodes.
+    std::function<void()> done = std::move(resultComplete_);
+    if (done) done();
+  });
+  After(events_, TaskConfig().EnterAnimInterval, [this] { ShowNextResult(); });
+}
+
+}  // namespace Zorvik

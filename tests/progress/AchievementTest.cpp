@@ -1,0 +1,93 @@
+#include "economy/dots/RedSpotManager.h"
+#include "economy/items/ItemManager.h"
+#include "progress/ProgressTest.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+using A = AchievementTarget;
+using S = AchievementState;
+
+constexpr int kPuzzles = ToInt(A::Beat_puzzles);  // 10, 50 and 100 puzzles
+
+class AchievementTest : public ProgressTest {
+protected:
+  void SetUp() override { Drive::FinishLoading(Game()); }
+  static int Dot() { return RedSpotManager::Instance().Get(RedSpotKey::Achievement_GetReward).Count(); }
+  static const AchievementItemModel& Model(int id) { return *Achievements().Find(id); }
+};
+
+TEST_F(AchievementTest, ThreeLevelsAreClaimedInTurnForAStarEachAndOutlastARestart) {
+  ItemManager& items = ItemManager::Instance();
+  const int tickets = items.GetItemCount(Item::Ticket);
+  EXPECT_FALSE(Achievements().TryGetReward(kPuzzles));
+
+  Achievements().AddNum(kPuzzles, 10);
+  EXPECT_EQ(Model(kPuzzles).State, S::AcceptPrize);
+  EXPECT_EQ(Dot(), 1);
+  EXPECT_TRUE(Achievements().TryGetReward(kPuzzles));
+  EXPECT_EQ(items.GetItemCount(Item::Ticket), tickets + 1);
+  EXPECT_EQ(Model(kPuzzles).State, S::Unfinished);
+  EXPECT_EQ(Model(kPuzzles).Num(), 50);
+  EXPECT_EQ(Model(kPuzzles).Content(), "Beat 50 puzzles");
+  EXPECT_EQ(Dot(), 0);
+
+  Achievements().AddNum(kPuzzles, 90);
+  EXPECT_TRUE(Achievements().TryGetReward(kPuzzles));
+  EXPECT_EQ(Model(kPuzzles).State, S::AcceptPrize);  // 100 also covers the last target
+  EXPECT_EQ(Dot(), 1);
+  EXPECT_TRUE(Achievements().TryGetReward(kPuzzles));
+  EXPECT_EQ(Model(kPuzzles).State, S::LevelMax);
+  EXPECT_FALSE(Achievements().TryGetReward(kPuzzles));
+  EXPECT_EQ(Model(kPuzzles).CurRewardId(), 0);
+  EXPECT_EQ(Model(kPuzzles).Num(), 100);
+  EXPECT_EQ(Achievements().CurStarCnt(), 3);
+  EXPECT_EQ(Dot(), 0);
+
+  Restart();
+  EXPECT_EQ(Model(kPuzzles).State, S::LevelMax);
+  EXPECT_EQ(Model(kPuzzles).CurLevel, 3);
+  EXPECT_EQ(Model(kPuzzles).CurNum, 100);
+  EXPECT_EQ(Achievements().CurStarCnt(), 3);
+  EXPECT_EQ(Dot(), 0);
+}
+
+TEST_F(AchievementTest, AClaimableAchievementKeepsItsDotAcrossARestartAndAFallingNumber) {
+  const int streak = ToInt(A::Beat_puzzles_without_a_fail);
+  Achievements().SetNum(streak, 20);
+  Achievements().SetNum(streak, 0);
+  EXPECT_EQ(Model(streak).State, S::AcceptPrize);
+  Restart();
+  EXPECT_EQ(Dot(), 1);
+  EXPECT_EQ(RedSpotManager::Instance().Get(RedSpotKey::HallView_TaskBtn).Count(), 1);
+  EXPECT_TRUE(Achievements().TryGetReward(streak));
+  EXPECT_EQ(Model(streak).CurNum, 0);
+  EXPECT_EQ(Dot(), 0);
+}
+
+TEST_F(AchievementTest, TheThreeThatNothingFeedsHaveNoRowAndNoStars) {
+  Achievements().AddNum(A::Play_stories, 5);
+  EXPECT_EQ(Achievements().Find(ToInt(A::Play_stories)), nullptr);
+  EXPECT_EQ(Achievements().GetNum(12002), 0);
+  int stars = 0;
+  for (const auto& [id, model] : Achievements().Models()) stars += model.mMaxLevel;
+  EXPECT_EQ(Achievements().MaxStarCnt(), stars);
+  Run("expect save:achievement.AchievementItemDataDict.11001.State 0");
+}
+
+TEST_F(AchievementTest, AnAchievementEarnedAwayFromTheHallIsShownOnceOnTheWayBack) {
+  Achievements().AddNum(kPuzzles, 10);
+  for (int i = 0; i < 2; ++i) Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, kPuzzles);
+  Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, ToInt(A::Play_stories));
+  EXPECT_EQ(Achievements().ResultQueue().size(), 1u);
+
+  Bus::Publish(ConstDefine::Event_ComeBackToHallView, Ref<UI::HallView>());
+  Run("wait 1.5\nexpect AchievementItemView/Txt_Content \"Beat 10 puzzles\"");
+  EXPECT_TRUE(Achievements().ResultQueue().empty());
+  Run("wait 3");
+  EXPECT_EQ(UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("AchievementItemView"), nullptr);
+}
+
+}  // namespace
+}  // namespace Zorvik

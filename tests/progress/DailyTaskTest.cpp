@@ -1,0 +1,219 @@
+#include <set>
+
+#include "core/timer/TimerManager.h"
+#include "core/util/GlobalFunction.h"
+#include "economy/dots/RedSpotManager.h"
+#include "economy/items/ItemManager.h"
+#include "match3/board/Managers.h"
+#include "match3/rules/turn/LevelStateManager.h"
+#include "progress/ProgressTest.h"
+#include "progress/tasks/TaskView.h"
+
+namespace Zorvik {
+namespace {
+
+using T = TaskTarget;
+using R = RecorderType;
+
+constexpr std::int64_t kTicksPerSecond = DailyTaskManager::kTicksPerSecond;
+
+std::int64_t TicksAt(const Engine::DateTime& time) {
+  return Engine::Clock::FromUtc(time);
+}
+
+class DailyTaskTest : public ProgressTest {
+protected:
+  void CollectDrops(int count) {
+    for (int i = 0; i < count; ++i) Recorders().Record(R::Collect_2, 1, false);
+  }
+  static void Publish(Topic<int> topic) { Bus::Publish(topic, 0); }
+  static int Dot(RedSpotKey key) { return RedSpotManager::Instance().Get(key).Count(); }
+};
+
+TEST_F(DailyTaskTest, TheDayTurnsAtFiveInTheMorningUtc) {
+  options.clock = Engine::Clock::FromUtc({2024, 2, 28, 4, 50});
+  OpenTasks();
+  struct Case {
+    Engine::DateTime now;
+    Engine::DateTime validUntil;
+  };
+  const Case cases[] = {
+      {{2024, 2, 28, 4, 59, 59}, {2024, 2, 28, 5}},
+      {{2024, 2, 28, 5, 0, 0}, {2024, 2, 29, 5}},
+      {{2024, 12, 31, 6, 0, 0}, {2025, 1, 1, 5}},
+  };
+  for (const Case& each : cases) {
+    const std::int64_t skip =
+        (TicksAt(each.now) - TimerManager::GetCurrentTime() + kTicksPerSecond - 1) / kTicksPerSecond;
+    if (skip > 0) Run(fmt::format("skip-clock {}", skip));
+    EXPECT_EQ(DailyTaskManager::GetTaskVaildTime(TaskType::Day), TicksAt(each.validUntil)) << each.now.ToText();
+  }
+  EXPECT_EQ(TaskView::RemainTime2Str(3725), "01:02:05");
+  EXPECT_EQ(TaskView::RemainTime2Str(86399), "23:59:59");
+  EXPECT_EQ(TaskView::RemainTime2Str(59), "00:00:59");
+}
+
+TEST_F(DailyTaskTest, EachDayDrawsTwoStoryTasksAndOneOtherWithDifferentTargets) {
+  OpenTasks(Engine::Resources::ReadText("Json/task").value());
+  for (int day = 0; day < 6; ++day) {
+    ASSERT_EQ(Tasks().DailyTaskDict().size(), 3u) << "day " << day;
+    std::set<T> targets;
+    int stories = 0;
+    for (const auto& [key, handler] : Tasks().DailyTaskDict()) {
+      targets.insert(handler->Data()->TargetType());
+      stories += handler->Data()->Genre == TaskGenre::Story;
+      EXPECT_NE(handler->Data()->Genre, TaskGenre::Tool);
+    }
+    EXPECT_EQ(targets.size(), 3u);
+    EXPECT_EQ(stories, 2);
+    Run("skip-clock 86400\nwait 1.1");
+  }
+}
+
+TEST_F(DailyTaskTest, UnclaimedTasksArePaidAtTheChangeOfDayBeforeTheNextDraw) {
+  OpenTasks();
+  Tasks().AddTaskTarget(T::ReadChapter, 1, true);
+  Tasks().AddTaskTarget(T::ReadNewChapter, 2, true);
+  EXPECT_EQ(Dot(RedSpotKey::DailyTask_GetGift), 2);
+
+  Run("skip-clock 61200\nwait 1.1");
+  EXPECT_TRUE(TaskOf(T::ReadChapter).HasGottenPrize);
+  EXPECT_TRUE(TaskOf(T::ReadNewChapter).HasGottenPrize);
+  EXPECT_EQ(Tasks().GiftProgressCnt(), 2);
+  EXPECT_EQ(Recorders().GetCount(R::DailyTask_story_completed_total), 2);
+  EXPECT_EQ(Recorders().GetCount(R::DailyTask_completed_total), 2);
+
+  // The new day comes once the reward window has closed.
+  Bus::Publish(ConstDefine::Event_OnRewardViewClosed, ToInt(ShowRewardViewReason::DailyTaskPopBox));
+  ASSERT_EQ(Tasks().DailyTaskDict().size(), 3u);
+  for (const auto& [key, handler] : Tasks().DailyTaskDict()) {
+    EXPECT_FALSE(handler->Data()->HasGottenPrize);
+    EXPECT_EQ(handler->Data()->AlreadyCount, 0);
+  }
+  EXPECT_EQ(Tasks().GiftProgressCnt(), 2);
+  EXPECT_EQ(Dot(RedSpotKey::DailyTask_GetGift), 0);
+}
+
+TEST_F(DailyTaskTest, ALevelCountsOnlyWhenItIsWonAndTheHallShowsWhatItBrought) {
+  OpenTasks();
+  Run("board 1");
+  Tasks().ResetTaskCollection();
+  CollectDrops(12);
+  EXPECT_EQ(Tasks().BufferedAmount(T::CollectColor2), 10);
+  Publish(ConstDefine::Event_LevelQuit);
+  EXPECT_EQ(TaskOf(T::CollectColor2).AlreadyCount, 0);
+  EXPECT_FALSE(Tasks().BufferedAmount(T::CollectColor2));
+
+  Run("board 1");
+  Tasks().ResetTaskCollection();
+  CollectDrops(4);
+  Publish(ConstDefine::Event_LevelVictory);
+  EXPECT_EQ(TaskOf(T::CollectColor2).AlreadyCount, 4);
+
+  Bus::Publish(ConstDefine::Event_ComeBackToHallView, Ref<UI::HallView>());
+  Run("wait 0.85\nexpect TaskItemView/sliderText 0/10\nwait 1.2\nexpect TaskItemView/sliderText 4/10");
+  Run("wait 2");
+  EXPECT_EQ(Tasks().BufferedAmount(T::CollectColor2), 0);
+  EXPECT_EQ(TaskOf(T::CollectColor2).AlreadyCount, 4);
+}
+
+TEST_F(DailyTaskTest, PiecesCountOnlyWhileTheLevelIsPlayed) {
+  OpenTasks();
+  CollectDrops(3);
+  EXPECT_EQ(Tasks().BufferedAmount(T::CollectColor2), 0);
+  Run("board 1");
+  Tasks().ResetTaskCollection();
+  Managers::stateManager->State = Match3Core::LevelState::Complete;
+  CollectDrops(3);
+  EXPECT_EQ(Tasks().BufferedAmount(T::CollectColor2), 0);
+}
+
+TEST_F(DailyTaskTest, AChapterCountsOnceAndAtOnceHoweverItIsReported) {
+  OpenTasks();
+  Tasks().AddTaskTarget(T::ReadChapter, 1, false);
+  Recorders().Record(R::Complete_chapter, 1, false);
+  EXPECT_TRUE(TaskOf(T::ReadChapter).HasCompeleted);
+  Recorders().Record(R::Read_new_chapter, 1, false);
+  Tasks().AddTaskTarget(T::ReadNewChapter, 1, false);
+  EXPECT_EQ(TaskOf(T::ReadNewChapter).AlreadyCount, 1);
+}
+
+TEST_F(DailyTaskTest, BoostersTakenBeforeALevelCountWhenItIsWon) {
+  OpenTasks(R"([
+    {"id": 1, "genre": 1, "count": 1, "target": "ReadChapter", "rewardId": 1013, "rewardCount": 1},
+    {"id": 2, "genre": 1, "count": 1, "target": "ReadNewChapter", "rewardId": 1013, "rewardCount": 1},
+    {"id": 3, "genre": 2, "count": 2, "target": "UseBoosters", "rewardId": 1013, "rewardCount": 1},
+    {"id": 4, "genre": 4, "count": 2, "target": "UseBoosters", "rewardId": 1013, "rewardCount": 1}
+  ])");
+  Recorders().RecordBoosterProps({Item::BombBooster});
+  Run("board 1");
+  Tasks().ResetTaskCollection();
+  Publish(ConstDefine::Event_LevelVictory);
+  EXPECT_EQ(TaskOf(T::UseBoosters).AlreadyCount, 1);
+}
+
+TEST_F(DailyTaskTest, AClaimPaysOnceAndTheGiftBoxesComeInTurn) {
+  OpenTasks();
+  ItemManager& items = ItemManager::Instance();
+  const int diamonds = items.GetItemCount(Item::Diamond);
+  EXPECT_FALSE(Tasks().GetTaskItemReward(1));
+  Tasks().AddTaskTarget(T::ReadChapter, 1, true);
+  EXPECT_TRUE(Tasks().GetTaskItemReward(1));
+  EXPECT_FALSE(Tasks().GetTaskItemReward(1));
+  EXPECT_EQ(items.GetItemCount(Item::Diamond), diamonds + 10);
+  EXPECT_EQ(Tasks().GiftProgressCnt(), 1);
+  EXPECT_FALSE(Tasks().GiftDict().empty());
+
+  for (const int gift : {112, 113, 111}) {
+    Tasks().RefreshGiftBox();
+    EXPECT_EQ(Tasks().GiftId(), gift);
+    EXPECT_EQ(Tasks().GiftProgressCnt(), 0);
+    EXPECT_LE(Tasks().GiftDict().size(), 4u);
+  }
+  Restart();
+  EXPECT_EQ(Tasks().GiftId(), 111);
+  EXPECT_TRUE(TaskOf(T::ReadChapter).HasGottenPrize);
+}
+
+TEST_F(DailyTaskTest, AClaimInFlightWhenTheDayTurnsPaysOnce) {
+  OpenTasks();
+  Tasks().AddTaskTarget(T::ReadChapter, 1, true);
+  int row = 0;
+  for (const auto& [key, handler] : Tasks().DailyTaskDict()) {
+    if (handler->Data()->TargetType() == T::ReadChapter) break;
+    ++row;
+  }
+  Run(fmt::format("show TaskView\nwait 0.5\ntap TaskView TaskItemView[{}]/rewardBtn", row));
+  Run("skip-clock 61200\nwait 1.1");
+  EXPECT_EQ(Tasks().GiftProgressCnt(), 1);
+  Bus::Publish(ConstDefine::Event_OnRewardViewClosed, ToInt(ShowRewardViewReason::DailyTaskPopBox));
+  Run("wait 2");
+  EXPECT_EQ(Tasks().GiftProgressCnt(), 1);
+  EXPECT_EQ(Recorders().GetCount(R::DailyTask_story_completed_total), 1);
+  EXPECT_FALSE(TaskOf(T::ReadChapter).HasCompeleted);
+}
+
+TEST_F(DailyTaskTest, AGenreWithNothingLeftToDrawIsLeftOut) {
+  OpenTasks(R"([
+    {"id": 1, "genre": 1, "count": 0, "target": "ReadChapter", "rewardId": 1013, "rewardCount": 1},
+    {"id": 2, "genre": 1, "count": 1, "target": "ReadChapter", "rewardId": 1013, "rewardCount": 1}
+  ])");
+  ASSERT_EQ(Tasks().DailyTaskDict().size(), 1u);
+  Tasks().AddTaskTarget(T::ReadChapter, 1, true);
+  Run("show TaskView\nwait 0.5");
+}
+
+TEST_F(DailyTaskTest, AFaultySaveIsDroppedAndTheGameStarts) {
+  OpenTasks();
+  TaskServerData& record = DataManager::Instance().GetData<TaskServerData>();
+  record.GiftLevel = 7;
+  record.DailyTaskDataDict.Add("99", {.id = 99, .genre = TaskGenre::Story, .vaildTime = 1});
+  record.GiftDict.Add("lots", 3);
+  DataManager::Instance().SaveDataByType(ServerDataType::task, true);
+  Restart();
+  EXPECT_EQ(Tasks().GiftId(), 111);
+  EXPECT_EQ(Tasks().DailyTaskDict().size(), 3u);
+}
+
+}  // namespace
+}  // namespace Zorvik
