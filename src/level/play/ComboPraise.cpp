@@ -71,7 +71,7 @@ std::string DrawWord(int tier, OrderedMap<int, std::vector<std::string>>& used) 
 
 void EliminateManager::PlayCombo() {
   if (!Managers::stateManager || Managers::stateManager->State != LevelState::Gaming) return;
-  const RecorderManager& recorders = RecorderManager::Instance();
+  RecorderManager& recorders = RecorderManager::Instance();
   const int tier = ComboPraise::Tier(recorders.GetCount(RecorderType::Match_normal),
                                      recorders.GetCount(RecorderType::Activate_tools),
                                      recorders.GetCount(RecorderType::Eliminate_except_tools));

@@ -13,6 +13,7 @@
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/turn/StepManager.h"
 #include "progress/recorders/RecorderManager.h"
+#include "progress/tasks/DailyTaskManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -67,6 +68,7 @@ void EliminateManager::OnGameStart() {
   SetCameraState(CameraManager::MainCamera(), EliminateCameraState::Default);
   audioPlayTimeDict_.clear();
   Try2AddPropUnlockPresent();
+  DailyTaskManager::Instance().ResetTaskCollection();
 }
 
 void EliminateManager::SetLockBoard(bool isLocked) {

@@ -48,11 +48,6 @@ int CountLevelFiles() {
   return std::max(1, last);
 }
 
-void SetAchievement(int target, int value) {
-  AchievementManager& achievements = AchievementManager::Instance();
-  if (const int change = value - achievements.GetNum(target); change != 0) achievements.AddNum(target, change);
-}
-
 }  // namespace
 
 int EliminateManager::LevelCap() const {
@@ -96,7 +91,8 @@ void EliminateManager::SetLevelState(bool state) {
   } else {
     recorders.ResetRecorder(RecorderType::Success_count_continuous);
   }
-  SetAchievement(kBeatPuzzlesWithoutAFail, recorders.GetCount(RecorderType::Success_count_continuous));
+  AchievementManager::Instance().SetNum(kBeatPuzzlesWithoutAFail,
+                                        recorders.GetCount(RecorderType::Success_count_continuous));
   lastLevelState_ = state;
 }
 

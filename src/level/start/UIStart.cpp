@@ -52,24 +52,6 @@ void SetShown(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
 
-RecorderType RecorderOf(Item booster) {
-  switch (booster) {
-    case Item::LineBooster: return RecorderType::Use_booster_line;
-    case Item::BombBooster: return RecorderType::Use_booster_bomb;
-    default: return RecorderType::Use_booster_same;
-  }
-}
-
-/// The level's count of each pre-level booster starts from what this start spent.
-void RecordBoosterProps(const std::vector<Item>& spent) {
-  RecorderManager& recorders = RecorderManager::Instance();
-  for (const RecorderType type : {RecorderType::Use_boosters, RecorderType::Use_booster_line,
-                                  RecorderType::Use_booster_bomb, RecorderType::Use_booster_same}) {
-    recorders.ResetRecorder(type);
-  }
-  for (const Item booster : spent) recorders.Record(RecorderOf(booster), 1, false);
-}
-
 void SpendBoosters() {
   std::vector<Item> spent;
   EliminateDataTrack& track = EliminateDataTrack::Instance();
@@ -83,7 +65,7 @@ void SpendBoosters() {
     track.TrackEvent(DataTrackEventType::props_use);
     spent.push_back(booster);
   }
-  RecordBoosterProps(spent);
+  RecorderManager::Instance().RecordBoosterProps(spent);
 }
 
 void WhitenBackground() {
