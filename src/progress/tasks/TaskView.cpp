@@ -31,7 +31,7 @@ const RegisterComponent<TaskView> kRegistration("TaskView");
 constexpr int kGiftSlots = 4;
 constexpr float kRewardFlyScale = 0.21f;
 // The flight normally ends the claim; this bounds the lock should it never report back.
-constexpr float kClaimSafetyDelay = 1.5f;
+constexpr float kClaimSafetyDelay = 2.5f;
 constexpr float kGiftBoxLockTime = 2;
 constexpr float kAchievementScrollTime = 1.2f;
 constexpr Color kSelectedTab{0.9607843f, 0.30980393f, 0.62352943f, 1};
@@ -123,6 +123,8 @@ void TaskView::OnShow() {
 }
 
 void TaskView::OnClose() {
+  // A scroll that the closing cuts short would otherwise leave the input locked.
+  if (std::exchange(isScrolling_, false)) SetInputLock(false);
   AchievementManager::Instance().SetListener(nullptr);
   RedSpotManager::Instance().Get(RedSpotKey::DailyTask_Achievement).Dispose();
   remainTimer_.Remove();
@@ -313,7 +315,11 @@ void TaskView::PlayScrollAnim(int viewIndex, float duration) {
   const float distance = std::abs(target - achievementContent_->Rect().AnchoredPosition().y);
   const float time = distance < kRowHeight ? 0.35f : distance < 3 * kRowHeight ? 0.75f : duration;
   SetInputLock(true);
-  Tween::MoveAnchored(achievementContent_, Vec2(0, target), time).OnComplete(Owner::Run(), [] { SetInputLock(false); });
+  isScrolling_ = true;
+  Tween::MoveAnchored(achievementContent_, Vec2(0, target), time).OnComplete(*this, [this] {
+    isScrolling_ = false;
+    SetInputLock(false);
+  });
 }
 
 void TaskView::GenerateAchievementItems() {

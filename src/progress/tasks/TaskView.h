@@ -78,6 +78,7 @@ private:
   int remainTimeNum_ = 0;
   int mRemainTaskCnt_ = 0;
   bool isLockOperation_ = false;
+  bool isScrolling_ = false;
 };
 
 }  // namespace Zorvik
