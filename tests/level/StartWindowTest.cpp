@@ -91,6 +91,14 @@ TEST_F(StartWindowTest, ALevelWithoutAFileIsRefusedAndCostsNothing) {
   EXPECT_FALSE(UIManager::Instance().IsShowWindow("UIStart"));
 }
 
+TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplay) {
+  OpenStart(1);
+  UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, false);
+  Run("expect UIStart/PlayBtn1Txt Replay");
+  UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, true);
+  Run("expect UIStart/PlayBtn1Txt Play");
+}
+
 TEST_F(StartWindowTest, ClosingTheWindowInTheHallOffersTheNextLevelAgain) {
   OpenStart(3);
   Levels().SetLastLevel(1);
