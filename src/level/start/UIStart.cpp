@@ -1,7 +1,5 @@
 #include "level/start/UIStart.h"
 
-#include <cmath>
-
 #include "bridge/SDKBridge.h"
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/DataTrackManager.h"
@@ -13,7 +11,6 @@
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
-#include "engine/base/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/controls/Button.h"
