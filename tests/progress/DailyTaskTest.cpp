@@ -176,8 +176,7 @@ TEST_F(DailyTaskTest, BoostersTakenBeforeALevelCountWhenItIsWon) {
     {"id": 4, "genre": 4, "count": 2, "target": "UseBoosters", "rewardId": 1013, "rewardCount": 1}
   ])");
   Recorders().RecordBoosterProps({Item::BombBooster});
-  Run("board 1");
-  Tasks().ResetTaskCollection();
+  Run("board 1");  // the level's start rebuilds the buffer
   Publish(ConstDefine::Event_LevelVictory);
   EXPECT_EQ(TaskOf(T::UseBoosters).AlreadyCount, 1);
 }

@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <set>
+
+#include "economy/items/ItemManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Error.h"
+#include "level/EliminateManager.h"
+#include "match3/board/Board.h"
+#include "match3/board/Managers.h"
+#include "match3/props/input/CellInputManager.h"
+#include "support/game/GameTest.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+/// Windows of the level's road that other parts of the game bring.
+const std::set<std::string> kAbsentNeighbours = {"template HallView", "template UILevelPanel", "template UIReward",
+                                                 "template ShowTipView"};
+
+class StartWindowTest : public Drive::GameTest {
+protected:
+  void TearDown() override {
+    const auto& missing = Diagnostics::Missing();
+    if (std::ranges::all_of(missing, [](const std::string& name) { return kAbsentNeighbours.contains(name); })) {
+      Game().AcceptMissing();
+    }
+    GameTest::TearDown();
+  }
+  static EliminateManager& Levels() { return EliminateManager::Instance(); }
+  static int Count(Item item) { return ItemManager::Instance().GetItemCount(item); }
+  static int PiecesOnBoard(CellType type) {
+    return static_cast<int>(std::ranges::count_if(
+        Managers::board->AllGrids(), [type](const Ref<Grid>& grid) { return grid->GetMiddleCellType() == type; }));
+  }
+  /// Level 1 with every pre-level booster offered.
+  void SupplyLevelWithBoosters(int number) {
+    std::string text = *Resources::ReadText("Levels/MainMap/level_001_001");
+    const std::string_view refused = "[magic_select]none[magic_select]";
+    text.erase(text.find(refused), refused.size());
+    Resources::Supply(fmt::format("Levels/MainMap/level_001_{:03}", number), text);
+  }
+  void OpenStart(int level) {
+    Run("hall");
+    Levels().SetPrepareLevel(level);
+    UIManager::Instance().ShowWindow("UIStart");
+    Run("until window UIStart");
+  }
+};
+
+TEST_F(StartWindowTest, TheFirstLevelIsWonByPointerAndPaysItsReward) {
+  Run("level 1");
+  EXPECT_EQ(Run("play").Find("result")->AsString(), "won");
+  Run("expect diamonds 26");
+  Run("expect tickets 3");
+  Run("expect save:eliminate.lastLevel 1");
+  EXPECT_EQ(Levels().Prepare2Level(), 2);
+}
+
+TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
+  SupplyLevelWithBoosters(4);
+  Run("give 1004 1");
+  OpenStart(4);
+  Run("expect UIStart/LevelText \"Puzzle 4\"");
+  Run("tap UIStart prop0");
+  // A shop that closed with the last level must not keep this one from taking input.
+  Levels().IsShowShopView = true;
+  Run("tap UIStart PlayBtn1");
+  // A video's reward, or a second press, comes too late to start and spend again.
+  UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_StartLevel);
+  Run("until window UIReadyTarget");
+  Run("until closed UIReadyTarget");
+  Run("until rest");
+  EXPECT_EQ(Count(Item::LineBooster), 0);
+  EXPECT_EQ(PiecesOnBoard(CellType::tool_row) + PiecesOnBoard(CellType::tool_col), 2);
+  EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+}
+
+TEST_F(StartWindowTest, ALevelEnteredFromAStoryThatIsGoneLeadsBackToTheHall) {
+  Run("level 1");
+  Levels().OriginType = GoEliminateOriginType::Story;
+  Levels().ComeBackPreviousScene();
+  Run("until value scene HallScene");
+  Run("until closed EliminateLoadingView");
+}
+
+TEST_F(StartWindowTest, ALevelWithoutAFileIsRefusedAndCostsNothing) {
+  EXPECT_THROW(Run("level 999"), Error);
+  Run("expect lives 5");
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("UIStart"));
+}
+
+TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplay) {
+  OpenStart(1);
+  UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, false);
+  Run("expect UIStart/PlayBtn1Txt Replay");
+  UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, true);
+  Run("expect UIStart/PlayBtn1Txt Play");
+}
+
+TEST_F(StartWindowTest, ClosingTheWindowInTheHallOffersTheNextLevelAgain) {
+  OpenStart(3);
+  Levels().SetLastLevel(1);
+  Run("tap UIStart CloseBtn");
+  Run("until closed UIStart");
+  EXPECT_EQ(Levels().Prepare2Level(), 2);
+  EXPECT_FALSE(Levels().IsShowUIStart);
+}
+
+}  // namespace
+}  // namespace Zorvik
