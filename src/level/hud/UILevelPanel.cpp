@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
@@ -106,7 +107,7 @@ void UILevelPanel::FindWidgets() {
   adGiftBtn_ = FindDeep("adGiftBtn");
   leftBG_ = FindDeep("leftBG");
   gmObj_ = FindDeep("GMObj");
-  levelArea_ = FindDeep<Text>("LevelArea");
+  levelArea_ = FindDeep<InputField>("LevelArea");
 }
 
 void UILevelPanel::Subscribe() {

@@ -12,6 +12,7 @@ namespace Engine {
 class Button;
 class CanvasGroup;
 class Image;
+class InputField;
 class Text;
 }  // namespace Engine
 
@@ -122,7 +123,7 @@ private:
   Ref<Node> adGiftBtn_;
   Ref<Node> leftBG_;
   Ref<Node> gmObj_;
-  Ref<Text> levelArea_;
+  Ref<InputField> levelArea_;
   Ref<Node> tapToSkipEffect_;
 
   OrderedMap<Item, Ref<UIPropItem>> propDict_;
