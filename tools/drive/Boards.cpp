@@ -56,7 +56,7 @@ char LetterOf(const Ref<Grid>& grid) {
 void Build(Driver& driver, int level) {
   if (!DataManager::Instance().IsLoaded()) LoadGame(driver);
   if (!LevelLoader::Instance().CreateMap(level)) throw Error("the game refuses level {}", level);
-  EliminateManager::Instance().SetPrepare2Level(level);
+  EliminateManager::Instance().SetPrepareLevel(level);
   UIManager::Instance().CloseAllWindow();
   LoadScene(driver);
   SpriteManager::Instance().OnGameStart();

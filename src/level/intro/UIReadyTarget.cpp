@@ -1,0 +1,92 @@
+#include "level/intro/UIReadyTarget.h"
+
+#include "core/timer/TimerManager.h"
+#include "level/EliminateManager.h"
+#include "match3/board/Board.h"
+#include "match3/board/Managers.h"
+#include "match3/board/file/LevelLoader.h"
+#include "match3/cells/RoleAnim.h"
+#include "match3/props/effects/EffectManager.h"
+#include "match3/props/input/CellInputManager.h"
+#include "match3/rules/falling/FallDownManager.h"
+#include "match3/rules/matching/MatchManager.h"
+#include "match3/rules/turn/LevelStateManager.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::UI {
+namespace {
+
+const RegisterComponent<UIReadyTarget> kRegistration("UIReadyTarget");
+
+constexpr float kGoalIconSize = 180;
+constexpr float kLaughAt = 0.4f;
+constexpr float kPreloadGuideAt = 0.5f;
+constexpr float kPlayAt = 1.6f;
+constexpr float kIdleAt = 1.7f;
+constexpr float kRevealAt = 1.9f;
+constexpr float showUILevelTime = 0.3f;
+constexpr float showBoardTime = 0.3f;
+constexpr float kCloseAt = kRevealAt + std::max(showUILevelTime, showBoardTime) + 0.1f;
+constexpr float kGreetingDelay = 1;
+
+/// The level goes live even if the window has gone by then; the level's end removes it.
+void BeginPlay() {
+  if (!Managers::stateManager) return;
+  Managers::stateManager->ChangeState(LevelState::Gaming);
+  Managers::fallManager->SetFallable(true);
+  MatchManager::FindMatchOnFallDownComplete();
+  Managers::board->CreateStartProp();
+}
+
+void RevealBoard() {
+  EliminateManager& levels = EliminateManager::Instance();
+  UIManager::Instance().SendWndMsg("UILevelPanel", UIMsgType::LevelPanel_ShowSelf, showUILevelTime);
+  levels.PlayShowBoardAnim(showBoardTime, EliminateManager::Instance(), [] {
+    EffectManager::Instance().SetPoolState(true);
+    EliminateManager::Instance().RemoveShowBoardAnimTimer();
+  });
+}
+
+}  // namespace
+
+void UIReadyTarget::Init() {
+  UiType.uiLayer = UILayer::Popup;
+  FindDeep("ItemTemplate")->SetActive(false);
+}
+
+void UIReadyTarget::OnShow() {
+  const Ref<Node> root = FindDeep("Root");
+  const Ref<Node> itemTemplate = FindDeep("ItemTemplate");
+  for (const auto& [type, count] : Match3Core::LevelLoader::Instance().goalCounts) {
+    itemList_.emplace_back(*itemTemplate->Clone(root)).Init(type, count, kGoalIconSize);
+  }
+
+  EliminateManager& levels = EliminateManager::Instance();
+  AddTimer(kLaughAt, [] { EliminateManager::Instance().PlayRoleAnim(RoleAnim::LAUGH, true, false); });
+  if (levels.NeedProceedGuide()) AddTimer(kPreloadGuideAt, [] { UIManager::Instance().PreLoadWindow("UIGuide"); });
+  After(levels, kPlayAt, &BeginPlay);
+  AddTimer(kIdleAt, [] { EliminateManager::Instance().PlayRoleAnim(RoleAnim::IDLE, true, true); });
+  AddTimer(kRevealAt, &RevealBoard);
+  AddTimer(kCloseAt, [this] { AutoClose(); });
+}
+
+void UIReadyTarget::AutoClose() {
+  DisposeTargetItem();
+  UIManager::Instance().CloseWindow("UIReadyTarget");
+  EliminateManager& levels = EliminateManager::Instance();
+  if (levels.NeedProceedGuide()) {
+    UIManager::Instance().ShowWindow("UIGuide");
+    return;
+  }
+  if (Managers::cellInputManager) Managers::cellInputManager->SetAllowOperation(true);
+  levels.TryRoleTalking(RoleTalkType::Level_Begin, kGreetingDelay);
+}
+
+void UIReadyTarget::DisposeTargetItem() {
+  for (const GoalBadge& item : itemList_) {
+    if (item.Root()) item.Root()->Destroy();
+  }
+  itemList_.clear();
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "level/start/GoalBadge.h"
+#include "ui/window/BaseWindow.h"
+
+namespace Zorvik::UI {
+
+/// Shows the goals over the board, then opens play on a fixed timeline and closes itself.
+class UIReadyTarget final : public BaseWindow {
+public:
+  void AutoClose();
+  void DisposeTargetItem();
+
+protected:
+  void Init() override;
+  void OnShow() override;
+
+private:
+  std::vector<GoalBadge> itemList_;
+};
+
+}  // namespace Zorvik::UI
