@@ -12,6 +12,7 @@
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/hud/UIPropItem.h"
+#include "match3/board/CameraManager.h"
 #include "match3/board/Managers.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/props/effects/EffectManager.h"
@@ -37,9 +38,8 @@ CellInputManager& Input() {
   return *Managers::cellInputManager;
 }
 
-// The level's tutorial is still running: its overlay is up and the level has steps for it.
 bool TutorialIsDue() {
-  return !LevelLoader::Instance().HelpData.empty() && UIManager::Instance().IsShowWindow(kGuide);
+  return EliminateManager::Instance().NeedProceedGuide();
 }
 
 void Shrink(const Ref<Node>& glow, bool destroy) {
@@ -191,12 +191,14 @@ void UILevelPanel::ShowMagicMask(Item item) {
     UIManager::Instance().ShowWindow(kGuide);
     UIManager::Instance().SendWndMsg(kGuide, UIMsgType::Show_Magic_Mask, item);
   }
+  level.SetCameraState(CameraManager::MainCamera(), EliminateCameraState::UI_Up);
   propDict_.ValueOr(item)->AddSortOrder(kMaskRaise);
 }
 
 void UILevelPanel::HideMagicMask(Item item) {
   if (useMagicInGuide_) return;
   UIManager::Instance().SendWndMsg(kGuide, UIMsgType::Hide_Magic_Mask);
+  EliminateManager::Instance().SetCameraState(CameraManager::MainCamera(), EliminateCameraState::Default);
   propDict_.ValueOr(item)->AddSortOrder(-kMaskRaise);
 }
 

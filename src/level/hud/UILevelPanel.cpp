@@ -157,6 +157,7 @@ void UILevelPanel::OnClose() {
   }
   tarItems_.clear();
   alltargetItems_.clear();
+  EliminateManager::Instance().StopJumpAnim();
 }
 
 void UILevelPanel::OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) {

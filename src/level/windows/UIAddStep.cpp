@@ -53,6 +53,12 @@ constexpr int kDebugOpenGoals = 4;
 constexpr int kDebugRefusals = 3;
 constexpr int kDebugDiamonds = 19;
 
+// The level's effects go under the window while it is open.
+void SetEffectCamera(EliminateCameraState state) {
+  EliminateManager& level = EliminateManager::Instance();
+  level.SetCameraState(level.GetCamera(EliminateCameraType::Effect), state);
+}
+
 // After the window has gone: the level's end, and the way back to the start window.
 void LeaveLevel() {
   if (!Managers::stateManager) return;
@@ -126,10 +132,12 @@ void UIAddStep::OnShow() {
   }
   ShowLv1Wnd();
   guideFreeNodeObj_->SetActive(isGuid_);
+  SetEffectCamera(EliminateCameraState::UI_Bottom);
 }
 
 void UIAddStep::OnClose() {
   BaseWindow::OnClose();
+  SetEffectCamera(EliminateCameraState::Effect);
 }
 
 void UIAddStep::OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) {

@@ -1,6 +1,5 @@
 #include "level/windows/UIGameOver.h"
 
-#include "core/app/GameDriver.h"
 #include "core/audio/Sounds.h"
 #include "core/resource/RTemplate.h"
 #include "engine/ui/controls/Button.h"
@@ -23,6 +22,12 @@ constexpr std::string_view kName = "UIGameOver";
 constexpr int kGoalItems = 3;
 constexpr float kGoalScale = 0.8f;
 constexpr float kEnterSeconds = 0.75f;
+
+// The level's effects go under the window while it is open.
+void SetEffectCamera(EliminateCameraState state) {
+  EliminateManager& level = EliminateManager::Instance();
+  level.SetCameraState(level.GetCamera(EliminateCameraType::Effect), state);
+}
 
 }  // namespace
 
@@ -57,11 +62,13 @@ void UIGameOver::OnShow() {
   }
   EliminateManager::Instance().PlayRoleAnim("surprise", true, false);
   Bus::Publish(ConstDefine::Event_ShowGameOver, true);
+  SetEffectCamera(EliminateCameraState::UI_Bottom);
 }
 
 void UIGameOver::OnClose() {
   BaseWindow::OnClose();
   Bus::Publish(ConstDefine::Event_ShowGameOver, false);
+  SetEffectCamera(EliminateCameraState::Effect);
 }
 
 void UIGameOver::FirstClickQuitBtn() {
@@ -85,8 +92,7 @@ void UIGameOver::Quit() {
   }
   GetNode().SetActive(false);
   UIManager::Instance().CloseWindow(kName);
-  // Until the level can lead back to where it was entered from, it leads to the hall.
-  GameDriver::Instance().GoBackToHallScene(0);
+  EliminateManager::Instance().ComeBackPreviousScene();
 }
 
 void UIGameOver::Continue() {

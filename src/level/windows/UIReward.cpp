@@ -105,7 +105,7 @@ void UIReward::Continue() {
 void UIReward::Come2Story() {
   StopPresses();
   PlayRewardAnim();
-  After(Owner::Run(), kLeaveDelay, [] { GameDriver::Instance().GoBackToHallScene(0); });
+  After(Owner::Run(), kLeaveDelay, [] { EliminateManager::Instance().ComeBackPreviousScene(); });
 }
 
 void UIReward::PlayRewardAnim() {
