@@ -113,8 +113,9 @@ void UIReward::PlayRewardAnim() {
   hardBadge_->SetActive(false);
   PlaySound("sound_show_gem", false);
   AddTimer(0.3f, [this] {
-    Fly(FindDeep("Desc2"), FindDeep("CountingRect"), 0.5f);
-    AddTimer(0.2f, [this] { Fly(FindDeep("DiamondRect"), FindDeep("CoinRect"), 0.65f); });
+    Fly(FindDeep("Desc2"), FindDeep("CountingRect"), 0.5f, {});
+    // The diamond's label goes with it, so that no number stands alone in the well.
+    AddTimer(0.2f, [this] { Fly(FindDeep("DiamondRect"), FindDeep("CoinRect"), 0.65f, FindDeep("Desc1")); });
   });
   AddTimer(0.7f, [] { PlaySound("sound_get_tikcet", false); });
   AddTimer(0.8f, [this] { topTicketTxt_->SetText(ItemManager::Instance().GetItemCount(Item::Ticket)); });
@@ -129,7 +130,7 @@ void UIReward::PlayRewardAnim() {
 }
 
 // Along a curve that leaves sideways and drops onto its target.
-void UIReward::Fly(const Ref<Node>& from, const Ref<Node>& to, float duration) {
+void UIReward::Fly(const Ref<Node>& from, const Ref<Node>& to, float duration, const Ref<Node>& alsoHide) {
   const Vec3 start = from->Position();
   const Vec3 end = to->Position();
   const Vec3 control{end.x, start.y + (end.y - start.y) * kControlRise, end.z};
@@ -138,7 +139,11 @@ void UIReward::Fly(const Ref<Node>& from, const Ref<Node>& to, float duration) {
     const float t = static_cast<float>(i) / (kBezierPoints - 1);
     points.push_back((1 - t) * (1 - t) * start + 2 * (1 - t) * t * control + t * t * end);
   }
-  Tween::MoveAlong(from, Path::Polyline(std::move(points)), duration, Ease::Linear);
+  // Landed, it has become part of the counter.
+  Tween::MoveAlong(from, Path::Polyline(std::move(points)), duration, Ease::Linear).OnComplete(*this, [from, alsoHide] {
+    from->SetActive(false);
+    if (alsoHide) alsoHide->SetActive(false);
+  });
 }
 
 }  // namespace Zorvik::UI

@@ -28,7 +28,7 @@ private:
   void OnShow() override;
 
   void PlayRewardAnim();
-  void Fly(const Ref<Node>& from, const Ref<Node>& to, float duration);
+  void Fly(const Ref<Node>& from, const Ref<Node>& to, float duration, const Ref<Node>& alsoHide);
   void StopPresses();
 
   Ref<Button> continueBtn_;
