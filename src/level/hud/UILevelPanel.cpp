@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "characters/RoleManager.h"
 #include "core/app/GameDriver.h"
 #include "core/save/CommonServerData.h"
 #include "core/util/Util.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UIPropItem.h"
@@ -108,6 +110,11 @@ void UILevelPanel::FindWidgets() {
   leftBG_ = FindDeep("leftBG");
   gmObj_ = FindDeep("GMObj");
   levelArea_ = FindDeep<InputField>("LevelArea");
+  renderTexture_ = FindDeep<RawImage>("renderTexture");
+  dialogueObj_ = FindDeep("DialogueObj");
+  talkBody_ = FindDeep("TalkBody");
+  talkTextComponent_ = FindDeep<Text>("talkTextComponent");
+  testText_ = FindDeep<Text>("testText");
 }
 
 void UILevelPanel::Subscribe() {
@@ -144,6 +151,7 @@ void UILevelPanel::MakeTargetItems() {
 void UILevelPanel::OnShow() {
   if (Managers::stepManager) ChangeStep(Managers::stepManager->LeftSteps());
   levelText_->SetText(fmt::format("Puzzle {}", EliminateManager::Instance().Prepare2Level()));
+  CreateRole();
   for (const auto& [item, button] : propDict_) SetPropState(item, false);
   coinCountText_->SetText(ItemManager::Instance().GetItemCount(Item::Diamond));
 }
@@ -157,6 +165,7 @@ void UILevelPanel::OnClose() {
   }
   tarItems_.clear();
   alltargetItems_.clear();
+  DisposeRole();
   EliminateManager::Instance().StopJumpAnim();
 }
 
@@ -170,6 +179,9 @@ void UILevelPanel::OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) {
     case UIMsgType::LevelPanel_SetMaskActive: return SetMaskActive(paramLst.At<bool>(0));
     case UIMsgType::LevelPanel_ShowAddStepAnim: return ShowAddStepAnim(paramLst.At<int>(0), paramLst.At<int>(1));
     case UIMsgType::LevelPanel_SetRoleOrder: return SetRoleOrder(paramLst.At<int>(0));
+    case UIMsgType::LevelPanel_CreateRole: return CreateRole();
+    case UIMsgType::LevelPanel_RoleTalking:
+      return RoleTalking(paramLst.At<RoleTalkType>(0), paramLst.At<float>(1), paramLst.At<std::string>(2));
     case UIMsgType::LevelPanel_SwitchGM: return gmObj_->SetActive(!gmObj_->IsActive());
     case UIMsgType::Adjust_UI_Anchors: return AdjustUI(paramLst.At<int>(0), paramLst.At<bool>(2));
     case UIMsgType::Play_Magic_Click_Effect: return PlayMagicClickEffect(paramLst.At<Item>(0), paramLst.At<bool>(1));
@@ -300,7 +312,9 @@ void UILevelPanel::PlayShowSelfAnim(float duration) {
   move(topBGTran_, topBGPosY_, duration);
   move(bottomBGTran_, bottomBGPosY_, duration);
   Tween::Fade(topBGFade_, 1, duration);
-  Tween::Fade(bottomBGFade_, 1, duration);
+  Tween::Fade(bottomBGFade_, 1, duration).OnComplete(*this, [this] {
+    if (role_) RoleManager::Instance().SetRenderRawImage(renderTexture_);
+  });
 }
 
 void UILevelPanel::SetMaskActive(bool active) {

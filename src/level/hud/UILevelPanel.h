@@ -1,20 +1,29 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <string>
 
 #include "core/timer/Timer.h"
 #include "economy/items/Item.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/routine/Routine.h"
 #include "match3/rules/goals/GoalType.h"
 #include "ui/window/BaseWindow.h"
 
 namespace Engine {
 class Button;
+class RawImage;
 class CanvasGroup;
 class Image;
 class InputField;
 class Text;
 }  // namespace Engine
+
+namespace Zorvik {
+class RoleObject;
+enum class RoleTalkType : int;
+}  // namespace Zorvik
 
 namespace Zorvik::UI {
 
@@ -89,6 +98,12 @@ private:
   void RunDebugCommand();
   void SetRoleOrder(int order);
 
+  void CreateRole();
+  void DisposeRole();
+  void RoleTalking(RoleTalkType talkType, float showDuration, const std::string& content);
+  void DoRoleTalking(const std::string& content, std::function<void()> onCompleted);
+  Routine PlayDialogue(std::string str, std::function<void()> onCompleted);
+
   void SelectProp(Item item);
   void UseMagicComplete(Item item);
   bool CheckPropEnough(Item item);
@@ -125,6 +140,12 @@ private:
   Ref<Node> gmObj_;
   Ref<InputField> levelArea_;
   Ref<Node> tapToSkipEffect_;
+  Ref<RawImage> renderTexture_;
+  Ref<Node> dialogueObj_;
+  Ref<Node> talkBody_;
+  Ref<Text> talkTextComponent_;
+  Ref<Text> testText_;
+  std::shared_ptr<RoleObject> role_;
 
   OrderedMap<Item, Ref<UIPropItem>> propDict_;
   std::deque<Ref<UITargetItem>> alltargetItems_;
