@@ -88,5 +88,23 @@ TEST_F(LevelPanelTest, TheDrawerStopsTheBoardAndAlwaysGivesItBack) {
   EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
 }
 
+TEST_F(LevelPanelTest, AWatchedVideoGiftPutsASpecialPieceOnTheBoard) {
+  levelNumber = 12;
+  Run("native video-ready true\nnative video success");
+  Start(Sketch{.rows = {"0 1 2 3", "1 2 3 0", "2 3 0 1"}});
+  // Videos are offered to players who are short of diamonds.
+  Run("give 1013 -20\nshow UILevelPanel\nwait 0.5");
+  Bus::Publish(ConstDefine::Event_ShowAdGift, true);
+  Run("wait 2.5");
+  Run("tap UILevelPanel adGiftBtn\nwait 3");
+  int specials = 0;
+  for (const std::string& row : Rows())
+    specials += static_cast<int>(
+        std::ranges::count_if(row, [](char c) { return std::string_view("-|BFS").find(c) != std::string_view::npos; }));
+  EXPECT_EQ(specials, 1);
+  EXPECT_FALSE(Panel()->FindDeep("giftBox")->IsActive()) << "the box is gone once opened";
+  Run("expect missing.0 \"template WaitPopView\"");  // the shop's waiting window is still to come
+}
+
 }  // namespace
 }  // namespace Zorvik

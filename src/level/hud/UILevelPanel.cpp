@@ -107,6 +107,11 @@ void UILevelPanel::FindWidgets() {
   coinTrans_ = FindDeep("CoinTrans");
   coinCountText_ = FindDeep<Text>("CoinCountText");
   adGiftBtn_ = FindDeep("adGiftBtn");
+  adGiftPanel_ = FindDeep("adGiftPanel");
+  adGiftEnterPos_ = FindDeep("AdGiftEnterPos");
+  adGiftStayPos_ = FindDeep("AdGiftStayPos");
+  giftBoxImage_ = FindDeep<Image>("giftBox");
+  giftBox_ = giftBoxImage_->GetNode();
   leftBG_ = FindDeep("leftBG");
   gmObj_ = FindDeep("GMObj");
   levelArea_ = FindDeep<InputField>("LevelArea");
@@ -124,6 +129,9 @@ void UILevelPanel::Subscribe() {
   AddEvent(ConstDefine::Event_UseMagicHandComplete, [this] { UseMagicComplete(Item::Glove); });
   AddEvent(ConstDefine::Event_ShowShopView, [this](bool shown) { OnShowShopView(shown); });
   AddEvent(ConstDefine::Event_ShowGameOver, [this](bool shown) { OnShowGameOver(shown); });
+  AddEvent(ConstDefine::Event_ShowAdGift, [this] { OnShowAdGift(); });
+  AddEvent(ConstDefine::Event_SDK_AdReward, [this](const std::string& page) { OnSDKAdReward(page); });
+  AddEvent(ConstDefine::Event_SDK_AdClose, [this](const std::string& page) { OnSDKAdClose(page); });
   AddEvent(ConstDefine::Event_DiamondChange, [this](int count) { coinCountText_->SetText(count); });
 }
 
@@ -135,6 +143,7 @@ void UILevelPanel::BindControls() {
   BindButton("QuitBtn", [this] { Quit(); });
   BindSilentButton("SkipBtn", [this] { Skip(); });
   BindButton("JumpBtn", [this] { RunDebugCommand(); });
+  BindSilentButton("adGiftBtn", [this] { OnClickAdGift(); });
   BindButton("AddCoinBtn", [] { UIManager::Instance().ShowWindow("ShopView"); });
 }
 
@@ -159,6 +168,7 @@ void UILevelPanel::OnShow() {
 void UILevelPanel::OnClose() {
   BaseWindow::OnClose();
   addStepEnd_.Remove();
+  adGiftEnterAnimDelayTimer_.Remove();
   maskBtn_->SetActive(false);
   for (const auto& [type, item] : tarItems_) {
     if (item) item->Dispose();
@@ -172,6 +182,7 @@ void UILevelPanel::OnClose() {
 void UILevelPanel::OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) {
   switch (msgType) {
     case UIMsgType::LevelPanel_RefreshProp: return RefreshProps();
+    case UIMsgType::LevelPanel_HideAdGift: return HideAdGift();
     case UIMsgType::LevelPanel_HideSelf: return PlayHideSelfAnim(paramLst.At<float>(0));
     case UIMsgType::LevelPanel_ShowSelf: return PlayShowSelfAnim(paramLst.At<float>(0));
     case UIMsgType::LevelPanel_CloseSetting: return Try2CloseSetting();
@@ -288,6 +299,7 @@ void UILevelPanel::AdjustUI(int boardRow, bool hasBottomExit) {
   topBGPosY_ = (t - s - g) * 0.5f + (h + a) * 0.25f;
   bottomBGPosY_ = -(h + a) * 0.25f - (hasBottomExit ? kBottomExitNudge : 0);
   SetAnchoredY(adGiftBtn_, bottomBGPosY_);
+  SetAnchoredY(adGiftStayPos_, bottomBGPosY_);
   SetAnchoredY(skipBtn_->GetNode(), (bottomBGPosY_ + s * 0.5f - (a * 0.5f + g)) * 0.5f);
   SetAnchoredY(topBGTran_, kTopBGParkedY);
   SetAnchoredY(bottomBGTran_, kBottomBGParkedY);

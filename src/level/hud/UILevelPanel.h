@@ -98,6 +98,14 @@ private:
   void RunDebugCommand();
   void SetRoleOrder(int order);
 
+  void OnShowAdGift();
+  void ShowAdBtn();
+  void OnClickAdGift();
+  void OnSDKAdReward(const std::string& page);
+  void OnSDKAdClose(const std::string& page);
+  void HideAdGift();
+  void ShowGiftBoxExitAnimation();
+
   void CreateRole();
   void DisposeRole();
   void RoleTalking(RoleTalkType talkType, float showDuration, const std::string& content);
@@ -136,6 +144,13 @@ private:
   Ref<Node> coinTrans_;
   Ref<Text> coinCountText_;
   Ref<Node> adGiftBtn_;
+  Ref<Node> adGiftPanel_;
+  Ref<Node> adGiftEnterPos_;
+  Ref<Node> adGiftStayPos_;
+  Ref<Node> giftBox_;
+  Ref<Image> giftBoxImage_;
+  Timer adGiftEnterAnimDelayTimer_;
+  bool isCanClickAdGift_ = true;
   Ref<Node> leftBG_;
   Ref<Node> gmObj_;
   Ref<InputField> levelArea_;
