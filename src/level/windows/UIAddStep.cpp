@@ -200,6 +200,8 @@ void UIAddStep::FirstPressCloseBtn() {
 void UIAddStep::ShowLv2Wnd() {
   planA_->SetActive(true);
   planB_->SetActive(true);
+  // The second offer takes the first one's place.
+  continue1Btn_->SetActive(false);
   continue2PriceTxt_->SetText(GetAddStepPrice(BuyCount(), isGuid_));
   if (const Ref<Node> node =
           RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "QuitPopSecond", quitPopSecondNodeTrans_)) {
