@@ -1,5 +1,7 @@
 #include "level/windows/UIReward.h"
 
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "core/app/GameDriver.h"
 #include "core/audio/Sounds.h"
 #include "core/config/ConfigManager.h"
@@ -13,10 +15,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "level/hud/LevelRoleModel.h"
 #include "match3/props/effects/EffectManager.h"
 #include "ui/window/UIManager.h"
+#include "ui/window/UIRoot.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -33,6 +38,8 @@ constexpr int kBezierPoints = 9;
 constexpr float kControlRise = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kContinueAwayX = 850;
+// Her face just above the ribbon, her shoulders behind it.
+constexpr float kRoleScale = 1;
 constexpr std::array kRoleAnims = {"idle_smile", "laugh", "smile"};
 
 }  // namespace
@@ -61,6 +68,11 @@ void UIReward::Init() {
   topTicketTxt_ = FindDeep<Text>("TopTicketTxt");
   perfactTran_ = FindDeep("PerfactTran");
   hardBadge_ = FindDeep("Txt_HardDiamondCount");
+  ri_ = FindDeep<RawImage>("ri");
+  RoleManager::Instance().DestroyRoleModel();
+  ri_->GetNode().Rect().SetSize(UIRoot::uiSize);
+  ri_->GetNode().SetLocalScale(kRoleScale /
+                               (UIRoot::currentAdapt * UIRoot::ReferenceScreenWidth / UIRoot::ReferenceScreenHeight));
 
   // The counters start where they stood before the level's reward, and rise to it on continue.
   EliminateManager& level = EliminateManager::Instance();
@@ -77,11 +89,26 @@ void UIReward::Init() {
 
 void UIReward::OnShow() {
   perfactTran_->SetActive(true);
+  CreateRoleModel();
   EliminateManager::Instance().PlayRoleAnim(kRoleAnims.at(Random::Range(0, static_cast<int>(kRoleAnims.size()))), true,
                                             false);
   PlaySound(AudioType::sound_match_succ, false);
   PlaySound("sound_effect_firework", false);
   EffectManager::Instance().Play2DEffect("effect_fireworks", GetNode(), UiType.uiLayer, kFireworksOrder, 1);
+}
+
+void UIReward::OnClose() {
+  BaseWindow::OnClose();
+  if (!role_) return;
+  role_->Dispose();
+  role_.reset();
+  RoleManager::Instance().DestroyRoleModel();
+}
+
+// The heroine as she looked in the level just won; without her the window simply shows none.
+void UIReward::CreateRoleModel() {
+  role_ = CreateLevelRoleModel(ri_, EliminateManager::Instance().LastLevel());
+  if (role_) EliminateManager::Instance().BindRole(std::make_shared<LevelRoleModel>(role_));
 }
 
 void UIReward::StopPresses() {

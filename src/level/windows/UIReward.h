@@ -1,13 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "ui/window/BaseWindow.h"
 
 namespace Engine {
 class Button;
+class RawImage;
 class Text;
 }  // namespace Engine
+
+namespace Zorvik {
+class RoleObject;
+}
 
 namespace Zorvik::UI {
 
@@ -26,6 +32,8 @@ public:
 private:
   void Init() override;
   void OnShow() override;
+  void OnClose() override;
+  void CreateRoleModel();
 
   void PlayRewardAnim();
   void Fly(const Ref<Node>& from, const Ref<Node>& to, float duration, const Ref<Node>& alsoHide);
@@ -38,6 +46,8 @@ private:
   Ref<Text> topTicketTxt_;
   Ref<Node> perfactTran_;
   Ref<Node> hardBadge_;
+  Ref<RawImage> ri_;
+  std::shared_ptr<RoleObject> role_;
 };
 
 }  // namespace Zorvik::UI
