@@ -1,6 +1,9 @@
+#include "economy/items/ItemManager.h"
+#include "level/hud/UILevelPanel.h"
 #include "level/windows/UIAddStep.h"
 #include "level/windows/UIReward.h"
 #include "match3/props/input/CellInputManager.h"
+#include "match3/rules/goals/GoalManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
 #include "support/engine/EngineTest.h"
@@ -61,6 +64,34 @@ TEST_F(OfferTest, BoughtMovesArriveOnTheCounterBeforeTheBoardTakesInputAgain) {
   EXPECT_FALSE(Managers::cellInputManager->AllowOperation()) << "while the counter shows the new moves";
   Run("wait 1\nexpect UILevelPanel/StepText 8");
   EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+}
+
+using QuitQuestionTest = LevelTest;
+
+TEST_F(QuitQuestionTest, QuittingAsksTwiceAndKeepPlayingReturnsToTheLevel) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("show UILevelPanel\nwait 0.5\ntap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver");
+  Run("wait 0.5\ntap UIGameOver NoBtn\nuntil closed UIGameOver\nuntil topic Event_ShowGameOver");
+  EXPECT_FALSE(Managers::goalManager->TopUI()->IsSettingOpen()) << "keep playing closes the drawer too";
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming);
+
+  Run("tap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
+  Run("tap UIGameOver YesBtn\nwait 0.5");
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming) << "the first yes only asks again";
+  Run("tap UIGameOver YesBtn\nuntil topic Event_LevelQuit\nuntil closed UIGameOver");
+}
+
+using LevelWonTest = LevelTest;
+
+TEST_F(LevelWonTest, TheCountersRiseFromBeforeTheRewardToWhatIsOwned) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("give 1013 5\ngive 1014 1");
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
+  Run("show UIReward\nwait 1");
+  Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds - 1, tickets - 1));
+  Run("tap UIReward ContinueBtn\nwait 1.4");
+  Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds, tickets));
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ void UIReward::Init() {
   topDiamondTxt_->SetText(items.GetItemCount(Item::Diamond) - RewardDiamonds(won));
   topTicketTxt_->SetText(items.GetItemCount(Item::Ticket) - kOrdinaryTickets);
   // The board's fade tinted the backdrop.
-  if (const auto background = World::Root().FindDeep<SpriteRenderer>("Background")) {
-    background->SetColor(Color{1, 1, 1, 1});
+  if (Node* backdrop = World::Root().TryFindDeep("Background")) {
+    if (SpriteRenderer* background = backdrop->Get<SpriteRenderer>()) background->SetColor(Color{1, 1, 1, 1});
   }
   hardBadge_->SetActive(level.GetLevelType(won) == EliminateLevelType::Hard);
 }
