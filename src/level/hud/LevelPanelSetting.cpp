@@ -86,6 +86,8 @@ void UILevelPanel::Try2CloseSetting() {
 void UILevelPanel::OpenOrCloseSetting(bool open) {
   if (!open) EliminateManager::Instance().PlayRoleAnim("idle", true, true);
   AllowBoardInput(!open);
+  // The quit question leaves the dim almost clear; the drawer opens with its own dim again.
+  if (open) maskBtn_->GetNode().Get<Image>()->SetColor(drawerDim_);
   maskBtn_->SetActive(open);
   drawer_->SetActive(open);
   settingBtn_->Find<Image>("openIcon")->SetActive(!open);
@@ -118,7 +120,7 @@ void UILevelPanel::Quit() {
 void UILevelPanel::OnShowGameOver(bool show) {
   settingMaskMaskObj_->SetActive(show);
   if (!show) return;
-  Color dim = settingMaskImg_->GetColor();
+  Color dim = drawerDim_;
   dim.a = kNearlyClear;
   maskBtn_->GetNode().Get<Image>()->SetColor(dim);
 }

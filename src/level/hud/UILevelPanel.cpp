@@ -41,8 +41,9 @@ const RegisterComponent<UILevelPanel> kRegistration("UILevelPanel");
 constexpr int kTargetItemCount = 3;
 constexpr float kHudIconSize = 128;
 constexpr int kWarningMoves = 5;
-constexpr Color kWaringColor{1, 71 / 255.0f, 95 / 255.0f, 1};
-constexpr Color kNormalColor{142 / 255.0f, 71 / 255.0f, 95 / 255.0f, 1};
+// The few last moves blink gold on the pink lantern, where a red would not read, and stay gold.
+constexpr Color kWaringColor{1, 200 / 255.0f, 87 / 255.0f, 1};
+constexpr Color kNormalColor{1, 1, 1, 1};
 constexpr float kAddStepScale = 1.3f;
 constexpr float kCircleSeconds = 2;
 // Where the bars wait, out of sight, until the level's introduction brings them in.
@@ -95,6 +96,7 @@ void UILevelPanel::FindWidgets() {
   stepText_ = FindDeep<Text>("StepText");
   settingBtn_ = FindDeep<Button>("SettingBtn");
   maskBtn_ = FindDeep<Button>("MaskBtn");
+  drawerDim_ = maskBtn_->GetNode().Get<Image>()->GetColor();
   settingMaskImg_ = FindDeep<Image>("SettingMaskImg");
   drawer_ = FindDeep("Drawer");
   musicOpenObj_ = FindDeep("MusicOpenObj");
@@ -247,7 +249,8 @@ void UILevelPanel::ChangeStep(int leftStep) {
   const float blink = Tuning().stepWaringAnimTime;
   isOnStepTxtAnim_ = true;
   stepText_->SetColor(kWaringColor);
-  Tween::Tint(stepText_, kNormalColor, blink)
+  Tween::Sequence(*this)
+      .Append(Tween::Tint(stepText_, kNormalColor, blink))
       .Append(Tween::Tint(stepText_, kWaringColor, blink))
       .OnComplete(*this, [this] { isOnStepTxtAnim_ = false; });
 }

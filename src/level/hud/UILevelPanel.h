@@ -168,6 +168,7 @@ private:
   std::deque<Ref<Node>> magicClickEffectObjQue_;
   OrderedMap<Item, Ref<Node>> hintGlows_;
   Timer addStepEnd_;
+  Color drawerDim_;
   float topBGPosY_ = 0;
   float bottomBGPosY_ = 0;
   bool isOnStepTxtAnim_ = false;

@@ -38,6 +38,16 @@ constexpr int kBezierPoints = 9;
 constexpr float kControlRise = 0.3f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kContinueAwayX = 850;
+// The reward's timeline, in seconds from the press: the labels land as the counters change.
+constexpr float kFlightsAt = 0.3f;
+constexpr float kTicketFlight = 0.5f;
+constexpr float kDiamondFlightAfter = 0.2f;
+constexpr float kDiamondFlight = 0.65f;
+constexpr float kTicketSoundAt = 0.7f;
+constexpr float kTicketCountAt = 0.8f;
+constexpr float kGemSoundAt = 1.1f;
+constexpr float kDiamondCountAt = 1.2f;
+constexpr float kLeaveLooksAt = 1.5f;
 // Her face just above the ribbon, her shoulders behind it.
 constexpr float kRoleScale = 1;
 constexpr std::array kRoleAnims = {"idle_smile", "laugh", "smile"};
@@ -139,16 +149,17 @@ void UIReward::PlayRewardAnim() {
   perfactTran_->SetActive(false);
   hardBadge_->SetActive(false);
   PlaySound("sound_show_gem", false);
-  AddTimer(0.3f, [this] {
-    Fly(FindDeep("Desc2"), FindDeep("CountingRect"), 0.5f, {});
+  AddTimer(kFlightsAt, [this] {
+    Fly(FindDeep("Desc2"), FindDeep("CountingRect"), kTicketFlight, {});
     // The diamond's label goes with it, so that no number stands alone in the well.
-    AddTimer(0.2f, [this] { Fly(FindDeep("DiamondRect"), FindDeep("CoinRect"), 0.65f, FindDeep("Desc1")); });
+    AddTimer(kDiamondFlightAfter,
+             [this] { Fly(FindDeep("DiamondRect"), FindDeep("CoinRect"), kDiamondFlight, FindDeep("Desc1")); });
   });
-  AddTimer(0.7f, [] { PlaySound("sound_get_tikcet", false); });
-  AddTimer(0.8f, [this] { topTicketTxt_->SetText(ItemManager::Instance().GetItemCount(Item::Ticket)); });
-  AddTimer(1.1f, [] { PlaySound("sound_ui_get_gem", false); });
-  AddTimer(1.2f, [this] { topDiamondTxt_->SetText(ItemManager::Instance().GetItemCount(Item::Diamond)); });
-  AddTimer(1.5f, [this] {
+  AddTimer(kTicketSoundAt, [] { PlaySound("sound_get_tikcet", false); });
+  AddTimer(kTicketCountAt, [this] { topTicketTxt_->SetText(ItemManager::Instance().GetItemCount(Item::Ticket)); });
+  AddTimer(kGemSoundAt, [] { PlaySound("sound_ui_get_gem", false); });
+  AddTimer(kDiamondCountAt, [this] { topDiamondTxt_->SetText(ItemManager::Instance().GetItemCount(Item::Diamond)); });
+  AddTimer(kLeaveLooksAt, [this] {
     Tween::Fade(continueTxt_, 0, kFadeSeconds);
     Tween::MoveAnchored(continueTxt_, {kContinueAwayX, continueTxt_->GetNode().Rect().AnchoredPosition().y},
                         kFadeSeconds);
