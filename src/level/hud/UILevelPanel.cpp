@@ -161,7 +161,7 @@ void UILevelPanel::MakeTargetItems() {
 
 void UILevelPanel::OnShow() {
   if (Managers::stepManager) ChangeStep(Managers::stepManager->LeftSteps());
-  levelText_->SetText(fmt::format("Puzzle {}", EliminateManager::Instance().Prepare2Level()));
+  levelText_->SetText(fmt::format("-{}-", EliminateManager::Instance().Prepare2Level()));
   CreateRole();
   for (const auto& [item, button] : propDict_) SetPropState(item, false);
   coinCountText_->SetText(ItemManager::Instance().GetItemCount(Item::Diamond));
