@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "level/windows/ButtonHighlight.h"
 #include "level/windows/QuitPopSecond.h"
 #include "level/windows/UIAddStepTargetItem.h"
 #include "match3/board/Board.h"
@@ -131,6 +132,7 @@ void UIAddStep::OnShow() {
     }
   }
   ShowLv1Wnd();
+  HighlightButton(continue1Btn_, continue1Btn_->Rect().Size().x);
   guideFreeNodeObj_->SetActive(isGuid_);
   SetEffectCamera(EliminateCameraState::UI_Bottom);
 }
@@ -203,6 +205,8 @@ void UIAddStep::ShowLv2Wnd() {
   // The second offer takes the first one's place.
   continue1Btn_->SetActive(false);
   continue2PriceTxt_->SetText(GetAddStepPrice(BuyCount(), isGuid_));
+  const Ref<Node> continue2 = FindDeep("Continue2Btn");
+  HighlightButton(continue2, continue2->Rect().Size().x);
   if (const Ref<Node> node =
           RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "QuitPopSecond", quitPopSecondNodeTrans_)) {
     quitPopSecond_ = node->Get<UI::QuitPopSecond>();

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
+#include "level/windows/ButtonHighlight.h"
 #include "level/windows/QuitPopSecond.h"
 #include "level/windows/UIAddStepTargetItem.h"
 #include "match3/board/Managers.h"
@@ -22,6 +23,7 @@ constexpr std::string_view kName = "UIGameOver";
 constexpr int kGoalItems = 3;
 constexpr float kGoalScale = 0.8f;
 constexpr float kEnterSeconds = 0.75f;
+constexpr float kNoHighlightWidth = 408;
 
 // The level's effects go under the window while it is open.
 void SetEffectCamera(EliminateCameraState state) {
@@ -61,6 +63,7 @@ void UIGameOver::OnShow() {
     }
   }
   EliminateManager::Instance().PlayRoleAnim("surprise", true, false);
+  HighlightButton(FindDeep("NoBtn"), kNoHighlightWidth);
   Bus::Publish(ConstDefine::Event_ShowGameOver, true);
   SetEffectCamera(EliminateCameraState::UI_Bottom);
 }
