@@ -1,0 +1,141 @@
+// The HUD's video gift: a box that jumps in beside the boosters, and a special piece for a watched video.
+
+#include "bridge/SDKBridge.h"
+#include "bridge/ads/AdManager.h"
+#include "bridge/attribution/AdjustDotManager.h"
+#include "bridge/tracking/EliminateDataTrack.h"
+#include "core/audio/Sounds.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "level/EliminateManager.h"
+#include "level/EliminatePropItem.h"
+#include "level/hud/UILevelPanel.h"
+#include "match3/board/Board.h"
+#include "match3/board/Grid.h"
+#include "match3/board/Managers.h"
+#include "match3/props/PropCreator.h"
+#include "match3/props/effects/EffectManager.h"
+#include "match3/rules/matching/MatchManager.h"
+#include "match3/rules/turn/LevelStateManager.h"
+#include "progress/recorders/RecorderManager.h"
+
+namespace Zorvik::UI {
+namespace {
+
+constexpr std::string_view kPage = "video_match_gaming_box";
+// The gift comes only once the player knows the boosters.
+constexpr int kFirstGiftLevel = 10;
+constexpr float kEnterDelay = 1.3f;
+constexpr float kJumpGravity = 10;
+constexpr float kJumpSeconds = 0.8f;
+constexpr float kJumpHeight = 3;
+constexpr float kCreateSeconds = 0.35f;
+constexpr float kIdleBob = 0.06f;
+constexpr float kIdleSeconds = 0.7f;
+constexpr float kBombScale = 1.4f;
+constexpr float kBombSeconds = 0.3f;
+constexpr float kExitSeconds = 2;
+constexpr float kPieceLinger = 0.3f;
+
+bool IsGaming() {
+  return Managers::stateManager && Managers::stateManager->State == LevelState::Gaming;
+}
+
+// The reward belongs to the level: it lands even if the HUD has gone.
+void ShowPropReward(Vec3 from) {
+  if (!Managers::board) return;
+  const auto prop = PropCreator(std::make_unique<CreateAdRewardPropStrategy>()).CreateProp();
+  // A board with no plain piece to give way gets nothing.
+  if (!prop) return;
+  const Ref<Grid> grid = Managers::board->GetGrid(prop->pos);
+  if (!grid) return;
+  grid->SetLockType(LockReasonType::generate_cell);
+  EliminateDataTrack::Instance().TrackPropUse(EliminateDataTrack::CellType2DataTrackPropType(prop->type, true));
+  RecorderManager::Instance().ResetRecorder(RecorderType::No_make_tools_step_continuous);
+  EliminateManager::Instance().PlayAudio(AudioType::sound_fly_item);
+  const auto item = std::make_shared<EliminatePropItem>(prop->type);
+  item->SetOrigin(from).SetDestination(prop->pos);
+  item->Move(true, 1).OnComplete(Managers::Level(), [item, grid, type = prop->type] {
+    if (!grid) return;
+    MatchManager::CreatePropCell(*grid, type, true);
+    grid->SetLockType(LockReasonType::none);
+    EffectManager::Instance().PlayEffect("effect_step_glow", grid->transform, Layer::Effect);
+    item->DelayHide(kPieceLinger);
+  });
+}
+
+}  // namespace
+
+void UILevelPanel::OnShowAdGift() {
+  if (IsGaming() && EliminateManager::Instance().Prepare2Level() >= kFirstGiftLevel) ShowAdBtn();
+}
+
+void UILevelPanel::ShowAdBtn() {
+  if (!SDKBridge::Instance().HasVideoAD(kPage)) return;
+  AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_match_boost_imp);
+  PlaySound(AudioType::sound_ui_show_gift, false);
+  adGiftBtn_->SetActive(true);
+  adGiftPanel_->SetActive(false);
+  adGiftPanel_->SetActive(true);
+  Tween::KillAll(giftBox_);
+  giftBox_->SetActive(true);
+  giftBox_->SetLocalScale(0);
+  Tween::Scale(giftBox_, 1, kCreateSeconds, Ease::OutBack);
+  const Vec3 origin = adGiftEnterPos_->Position();
+  const Vec3 dest = adGiftStayPos_->Position();
+  giftBox_->SetPosition(origin);
+  adGiftEnterAnimDelayTimer_.Remove();
+  adGiftEnterAnimDelayTimer_ = After(*this, kEnterDelay, [this, origin, dest] {
+    PlaySound("sound_depoly_charge", false);
+    EliminateManager::Instance().JumpPhysical(giftBox_, origin, dest, kJumpGravity, kJumpSeconds, kJumpHeight, [this] {
+      Tween::Scale(giftBox_, Vec3{1 + kIdleBob, 1 - kIdleBob, 1}, kIdleSeconds, Ease::InOutSine)
+          .SetLoops(-1, LoopType::Yoyo);
+      isCanClickAdGift_ = true;
+    });
+  });
+}
+
+void UILevelPanel::OnClickAdGift() {
+  if (!isCanClickAdGift_ || !IsGaming()) return;
+  AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_match_boost_click);
+  SDKBridge::Instance().ShowVideoAD(kPage);
+}
+
+void UILevelPanel::OnSDKAdReward(const std::string& page) {
+  if (page != kPage) return;
+  isCanClickAdGift_ = false;
+  ShowGiftBoxExitAnimation();
+  adGiftBtn_->SetActive(SDKBridge::Instance().HasVideoAD(kPage));
+  ShowPropReward(adGiftBtn_->Position());
+  AdManager::Instance().CloseAdGift(false);
+  PlaySound(AudioType::sound_ui_open_gift, false);
+}
+
+void UILevelPanel::OnSDKAdClose(const std::string& /*page*/) {
+  isCanClickAdGift_ = false;
+  ShowGiftBoxExitAnimation();
+  adGiftBtn_->SetActive(SDKBridge::Instance().HasVideoAD(kPage));
+  AdManager::Instance().CloseAdGift(true);
+}
+
+void UILevelPanel::HideAdGift() {
+  if (!AdManager::Instance().IsShowElimateAdGift()) return;
+  ShowGiftBoxExitAnimation();
+  AdManager::Instance().CloseAdGift(false);
+}
+
+void UILevelPanel::ShowGiftBoxExitAnimation() {
+  if (!giftBox_->IsActive()) return;
+  Tween::KillAll(giftBox_);
+  Tween::Scale(giftBox_, kBombScale, kBombSeconds, Ease::OutQuad);
+  Tween::Fade(giftBoxImage_, 0, kBombSeconds);
+  const Ref<Node> pop = EffectManager::Instance().Play2DEffect("effect_GiftBox_pop", giftBox_, UiType.uiLayer, 0, 1);
+  AddTimer(kExitSeconds, [this, pop] {
+    if (pop) pop->Destroy();
+    giftBox_->SetActive(false);
+    giftBoxImage_->SetAlpha(1);
+  });
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,117 @@
+// The heroine's picture on the HUD, and her talk bubble that types itself out.
+
+#include <algorithm>
+#include <sstream>
+
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
+#include "level/hud/LevelRoleModel.h"
+#include "level/hud/UILevelPanel.h"
+
+namespace Zorvik::UI {
+namespace {
+
+constexpr int kGuideLineOrder = 302;
+constexpr float kOpenDelay = 0.35f;
+constexpr float kHideDelay = 0.2f;
+constexpr float kBubbleWidth = 700;
+constexpr float kBubblePadding = 32;
+constexpr float kBubbleLeast = 65;
+constexpr float kShortestTyping = 0.2f;
+constexpr float kLongestTyping = 0.8f;
+constexpr float kCharactersForLongest = 100;
+constexpr float kBubbleShrink = 0.2f;
+
+}  // namespace
+
+void UILevelPanel::CreateRole() {
+  DisposeRole();
+  role_ = CreateLevelRoleModel(renderTexture_, EliminateManager::Instance().Prepare2Level());
+  if (!role_) return;
+  EliminateManager& level = EliminateManager::Instance();
+  level.BindRole(std::make_shared<LevelRoleModel>(role_));
+  level.PlayRoleAnim("idle", true, true);
+}
+
+void UILevelPanel::DisposeRole() {
+  if (!role_) return;
+  role_->Dispose();
+  role_.reset();
+  RoleManager::Instance().DestroyRoleModel();
+}
+
+void UILevelPanel::RoleTalking(RoleTalkType talkType, float showDuration, const std::string& content) {
+  if (talkType == RoleTalkType::OnAddStepGuide) {
+    if (const auto canvas = dialogueObj_->Get<Canvas>()) canvas->SetSortingOrder(kGuideLineOrder);
+  }
+  DoRoleTalking(content, [this, showDuration] {
+    AddTimer(showDuration, [this] {
+      Tween::Scale(dialogueObj_, kBubbleShrink, kHideDelay, Ease::InBack);
+      AddTimer(kHideDelay, [this] { dialogueObj_->SetActive(false); });
+    });
+  });
+}
+
+void UILevelPanel::DoRoleTalking(const std::string& content, std::function<void()> onCompleted) {
+  // Without the heroine there is nobody to speak.
+  if (!role_) return;
+  dialogueObj_->SetActive(true);
+  talkTextComponent_->SetText("");
+  dialogueObj_->SetLocalScale(0);
+  Tween::Scale(dialogueObj_, 1, kOpenDelay, Ease::OutBack);
+  AddTimer(kOpenDelay, [this, content, onCompleted = std::move(onCompleted)] {
+    testText_->SetWrap(true);
+    testText_->SetText(content);
+    const float height = std::max(testText_->PreferredHeight() + kBubblePadding, kBubbleLeast);
+    talkBody_->Rect().SetSize({kBubbleWidth, height});
+    StartRoutine(*this, PlayDialogue(content, onCompleted));
+  });
+}
+
+// Breaks the text before each word that would run past the bubble, then types it in a time that grows with it.
+Routine UILevelPanel::PlayDialogue(std::string str, std::function<void()> onCompleted) {
+  const float width = talkTextComponent_->GetNode().Rect().Size().x;
+  std::vector<std::string> words;
+  for (std::istringstream in(str); in;) {
+    std::string word;
+    std::getline(in, word, ' ');
+    if (in || !word.empty()) words.push_back(word);
+  }
+  std::string text = str;
+  if (words.size() > 1) {
+    testText_->SetWrap(false);
+    std::string line, wrapped;
+    for (const std::string& word : words) {
+      line += word;
+      testText_->SetText(line);
+      line += ' ';
+      if (testText_->PreferredWidth() > width) {
+        line = word + ' ';
+        wrapped += '\n';
+      }
+      wrapped += word + ' ';
+    }
+    text = wrapped;
+  }
+  talkTextComponent_->SetText(text);
+  const int length = talkTextComponent_->CharacterCount();
+  const float total =
+      kShortestTyping + std::clamp(length / kCharactersForLongest, 0.0f, 1.0f) * (kLongestTyping - kShortestTyping);
+  float typed = 0;
+  talkTextComponent_->SetVisibleCharacters(0);
+  while (typed < total) {
+    typed += Time::UnscaledDelta();
+    talkTextComponent_->SetVisibleCharacters(std::clamp(static_cast<int>(typed / total * length), 0, length));
+    co_await NextFrame();
+  }
+  talkTextComponent_->SetVisibleCharacters(-1);
+  if (onCompleted) onCompleted();
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,98 @@
+#include "economy/items/ItemManager.h"
+#include "level/hud/UILevelPanel.h"
+#include "level/windows/UIAddStep.h"
+#include "level/windows/UIReward.h"
+#include "match3/props/input/CellInputManager.h"
+#include "match3/rules/goals/GoalManager.h"
+#include "match3/rules/turn/LevelStateManager.h"
+#include "match3/rules/turn/StepManager.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+using OfferRulesTest = EngineTest;
+
+TEST_F(OfferRulesTest, TheFirstOfferIsFreeThenSixteenThenTwenty) {
+  EXPECT_EQ(UIAddStep::GetAddStepPrice(0, true), 0);
+  EXPECT_EQ(UIAddStep::GetAddStepPrice(3, true), 0);
+  EXPECT_EQ(UIAddStep::GetAddStepPrice(0, false), 16);
+  EXPECT_EQ(UIAddStep::GetAddStepPrice(1, false), 20);
+  EXPECT_EQ(UIAddStep::GetAddStepPrice(7, false), 20);
+}
+
+TEST_F(OfferRulesTest, BonusPiecesComeFromTheSecondPurchaseOn) {
+  // Asked with the purchases before this one: the first brings nothing.
+  EXPECT_TRUE(UIAddStep::GetPropAward(0).empty());
+  EXPECT_TRUE(UIAddStep::GetPropAward(-1).empty());
+  EXPECT_THAT(UIAddStep::GetPropAward(1), ElementsAre(Pair(0, 1)));
+  EXPECT_THAT(UIAddStep::GetPropAward(2), ElementsAre(Pair(2, 1)));
+  EXPECT_THAT(UIAddStep::GetPropAward(3), ElementsAre(Pair(0, 1), Pair(2, 1)));
+  EXPECT_THAT(UIAddStep::GetPropAward(9), ElementsAre(Pair(0, 1), Pair(2, 1)));
+}
+
+TEST_F(OfferRulesTest, TheRatingIsAskedOnTheWayToLevelFourteenAndEveryFiftyAfter) {
+  for (const int next : {14, 64, 114, 164}) EXPECT_TRUE(UIReward::AsksForRating(next)) << next;
+  for (const int next : {0, 1, 13, 15, 39, 63, 65, 100}) EXPECT_FALSE(UIReward::AsksForRating(next)) << next;
+}
+
+class OfferTest : public LevelTest {
+protected:
+  void RunOutOfMoves() {
+    Start(Sketch{.rows = {"0 1 2", "1 2 0"}, .moves = 3});
+    Run("give 1013 100\nshow UILevelPanel");
+    Managers::stateManager->ChangeState(LevelState::Fail, FailReason::Step_WentOff);
+    Run("until window UIAddStep\nwait 0.5\nexpect UIAddStep/TitleTxt \"Out of Moves\"");
+  }
+};
+
+TEST_F(OfferTest, TheFirstOfferEverIsFreeAndClosingItGivesTheLevelUpAtOnce) {
+  RunOutOfMoves();
+  Run("expect UIAddStep/Continue1PriceTxt 0");
+  Run("tap UIAddStep CloseBtn\nuntil topic Event_LevelFail\nuntil closed UIAddStep");
+}
+
+TEST_F(OfferTest, BoughtMovesArriveOnTheCounterBeforeTheBoardTakesInputAgain) {
+  RunOutOfMoves();
+  Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep");
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), 8);
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming);
+  EXPECT_FALSE(Managers::cellInputManager->AllowOperation()) << "while the counter shows the new moves";
+  Run("wait 1\nexpect UILevelPanel/StepText 8");
+  EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+}
+
+using QuitQuestionTest = LevelTest;
+
+TEST_F(QuitQuestionTest, QuittingAsksTwiceAndKeepPlayingReturnsToTheLevel) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("show UILevelPanel\nwait 0.5\ntap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver");
+  Run("wait 0.5\ntap UIGameOver NoBtn\nuntil closed UIGameOver\nuntil topic Event_ShowGameOver");
+  EXPECT_FALSE(Managers::goalManager->TopUI()->IsSettingOpen()) << "keep playing closes the drawer too";
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming);
+
+  Run("tap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
+  Run("tap UIGameOver YesBtn\nwait 0.5");
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming) << "the first yes only asks again";
+  Run("tap UIGameOver YesBtn\nuntil topic Event_LevelQuit\nuntil closed UIGameOver");
+}
+
+using LevelWonTest = LevelTest;
+
+TEST_F(LevelWonTest, TheCountersRiseFromBeforeTheRewardToWhatIsOwned) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("give 1013 5\ngive 1014 1");
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
+  Run("show UIReward\nwait 1");
+  Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds - 1, tickets - 1));
+  Run("tap UIReward ContinueBtn\nwait 1.4");
+  Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds, tickets));
+}
+
+}  // namespace
+}  // namespace Zorvik

@@ -1,0 +1,110 @@
+#include "economy/items/ItemManager.h"
+#include "level/hud/UILevelPanel.h"
+#include "level/hud/UIPropItem.h"
+#include "match3/props/input/CellInputManager.h"
+#include "match3/rules/goals/GoalManager.h"
+#include "support/engine/EngineTest.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+using UI::UILevelPanel;
+
+using BoosterUnlockTest = EngineTest;
+
+TEST_F(BoosterUnlockTest, OnlyTheThreeInLevelBoostersHaveAnUnlockLevel) {
+  EXPECT_EQ(UILevelPanel::GetPropUnlockDict(Item::Hammer), 7);
+  EXPECT_EQ(UILevelPanel::GetPropUnlockDict(Item::Cross), 30);
+  EXPECT_EQ(UILevelPanel::GetPropUnlockDict(Item::Glove), 35);
+  EXPECT_EQ(UILevelPanel::GetPropUnlockDict(Item::LineBooster), -1);
+}
+
+class LevelPanelTest : public LevelTest {
+protected:
+  Ref<UILevelPanel> Panel() { return Managers::goalManager->TopUI(); }
+};
+
+TEST_F(LevelPanelTest, GoalItemsCountDownToTheirTickAndUpAgain) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}, .goals = "[target_s0]2[target_s0]"});
+  const Ref<UILevelPanel> panel = Panel();
+  ASSERT_TRUE(panel);
+  const GoalType goal = Managers::goalManager->Counts().begin()->first;
+  EXPECT_EQ(panel->ShownCount(goal), 2);
+  panel->Collect(goal);
+  EXPECT_EQ(panel->ShownCount(goal), 1);
+  panel->Collect(goal);
+  panel->Collect(goal);
+  EXPECT_EQ(panel->ShownCount(goal), 0);
+  panel->AddCount(goal);
+  EXPECT_EQ(panel->ShownCount(goal), 0) << "one up from below zero is still nothing to show";
+  panel->AddCount(goal);
+  EXPECT_EQ(panel->ShownCount(goal), 1);
+  EXPECT_EQ(panel->GetTargetPosition(GoalType::bottle), Vec3{}) << "a goal without an item";
+}
+
+TEST_F(LevelPanelTest, ArmingABoosterNoneOwnedBuysOneThatStaysAfterDisarming) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("give 1013 100\nshow UILevelPanel\nwait 0.5");
+  ItemManager& items = ItemManager::Instance();
+  const int diamonds = items.GetItemCount(Item::Diamond);
+  const int price = items.GetItemPrice(Item::Hammer);
+  ASSERT_EQ(items.GetItemCount(Item::Hammer), 0);
+  ASSERT_GE(diamonds, price);
+
+  Run("tap UILevelPanel HammerProp/SelectBtn\nwait 0.2");
+  EXPECT_TRUE(Managers::cellInputManager->UseMagicHammerNext());
+  EXPECT_EQ(items.GetItemCount(Item::Hammer), 1);
+  EXPECT_EQ(items.GetItemCount(Item::Diamond), diamonds - price);
+
+  Run("tap UILevelPanel CrossProp/AddButton\nwait 0.2");
+  EXPECT_FALSE(Managers::cellInputManager->UseMagicHammerNext()) << "one booster at a time";
+  EXPECT_TRUE(Managers::cellInputManager->UseMagicBombNext());
+  Run("tap UILevelPanel CrossProp/SelectBtn\nwait 0.2");
+  EXPECT_FALSE(Managers::cellInputManager->UseMagicBombNext());
+  EXPECT_EQ(items.GetItemCount(Item::Hammer), 1);
+  Run("expect UILevelPanel/HammerProp/PropCount 1");
+}
+
+TEST_F(LevelPanelTest, ALockedBoosterTellsWhenItUnlocksAndHidesItsBubbleAgain) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}, .screen = "[magic_gaming]none[magic_gaming]"});
+  Run("show UILevelPanel\nwait 0.5");
+  Run("tap UILevelPanel CrossProp/LockBtn\nexpect UILevelPanel/CrossProp/InfoTxt \"Unlock in level 30\"");
+  Run("tap UILevelPanel HammerProp/LockBtn\nwait 0.1");
+  Run("expect UILevelPanel/HammerProp/InfoTxt \"Unlock in level 7\"");
+  EXPECT_FALSE(Panel()->PropDict().ValueOr(Item::Cross)->FindDeep("InfoObj")->IsActive()) << "one bubble at a time";
+  Run("wait 2.1");
+  EXPECT_FALSE(Panel()->PropDict().ValueOr(Item::Hammer)->FindDeep("InfoObj")->IsActive());
+}
+
+TEST_F(LevelPanelTest, TheDrawerStopsTheBoardAndAlwaysGivesItBack) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("show UILevelPanel\nwait 0.5");
+  Run("tap UILevelPanel SettingBtn\nwait 0.2");
+  EXPECT_TRUE(Panel()->IsSettingOpen());
+  EXPECT_FALSE(Managers::cellInputManager->AllowOperation());
+  Run("tap UILevelPanel MaskBtn\nwait 0.2");
+  EXPECT_FALSE(Panel()->IsSettingOpen());
+  EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+}
+
+TEST_F(LevelPanelTest, AWatchedVideoGiftPutsASpecialPieceOnTheBoard) {
+  levelNumber = 12;
+  Run("native video-ready true\nnative video success");
+  Start(Sketch{.rows = {"0 1 2 3", "1 2 3 0", "2 3 0 1"}});
+  // Videos are offered to players who are short of diamonds.
+  Run("give 1013 -20\nshow UILevelPanel\nwait 0.5");
+  Bus::Publish(ConstDefine::Event_ShowAdGift, true);
+  Run("wait 2.5");
+  Run("tap UILevelPanel adGiftBtn\nwait 3");
+  int specials = 0;
+  for (const std::string& row : Rows())
+    specials += static_cast<int>(
+        std::ranges::count_if(row, [](char c) { return std::string_view("-|BFS").find(c) != std::string_view::npos; }));
+  EXPECT_EQ(specials, 1);
+  EXPECT_FALSE(Panel()->FindDeep("giftBox")->IsActive()) << "the box is gone once opened";
+  Run("expect missing.0 \"template WaitPopView\"");  // the shop's waiting window is still to come
+}
+
+}  // namespace
+}  // namespace Zorvik
