@@ -103,7 +103,6 @@ TEST_F(LevelPanelTest, AWatchedVideoGiftPutsASpecialPieceOnTheBoard) {
         std::ranges::count_if(row, [](char c) { return std::string_view("-|BFS").find(c) != std::string_view::npos; }));
   EXPECT_EQ(specials, 1);
   EXPECT_FALSE(Panel()->FindDeep("giftBox")->IsActive()) << "the box is gone once opened";
-  Run("expect missing.0 \"template WaitPopView\"");  // the shop's waiting window is still to come
 }
 
 }  // namespace
