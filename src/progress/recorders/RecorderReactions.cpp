@@ -24,10 +24,6 @@ void Record(R type, int amount) {
   RecorderManager::Instance().Record(type, amount, false);
 }
 
-int CountOf(R type) {
-  return RecorderManager::Instance().GetCount(type);
-}
-
 void Zero(R type) {
   RecorderManager::Instance().ResetRecorder(type);
 }
@@ -54,20 +50,6 @@ bool IsUnlockLevel(int unlockLevel) {
 }
 
 // The streaks that a level's result moves, and the two achievements that follow them.
-void LevelResult(bool success) {
-  AchievementManager& achievements = AchievementManager::Instance();
-  if (success) {
-    const int attempts = CountOf(R::Fail_count_continuous) + 1;
-    const int best = achievements.GetNum(A::Beat_a_puzzle_with_attempts);
-    if (best < attempts) Achieve(A::Beat_a_puzzle_with_attempts, attempts - best);
-    Zero(R::Fail_count_continuous);
-    Zero(R::Fail_no_use_tools_continuous);
-  } else {
-    Zero(R::Success_count_continuous);
-  }
-  AchieveSet(A::Beat_puzzles_without_a_fail, CountOf(R::Success_count_continuous));
-}
-
 void DropBoosterPrices() {
   Log::Info("three fails in a row without a booster: every booster costs 1 less");
   for (const Item booster :
@@ -175,8 +157,8 @@ constexpr std::array<Recorder::Reaction, kRecorderCount> MakeTable() {
   at(R::Use_booster_same) = [](int old, int now) {
     UseBooster(R::Use_booster_same_total, A::Use_disco_ball_boosters, now - old);
   };
-  at(R::Success_count_total) = [](int, int) { LevelResult(true); };
-  at(R::Fail_count_total) = [](int, int) { LevelResult(false); };
+  at(R::Success_count_total) = [](int, int) { EliminateManager::Instance().SetLevelState(true); };
+  at(R::Fail_count_total) = [](int, int) { EliminateManager::Instance().SetLevelState(false); };
   at(R::Fail_no_use_tools_continuous) = [](int, int now) {
     if (now % kFailsBeforePriceDrop == 0) DropBoosterPrices();
   };
