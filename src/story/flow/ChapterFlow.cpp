@@ -1,0 +1,32 @@
+#include "story/flow/ChapterFlow.h"
+
+#include <array>
+
+#include "core/config/BookRecords.h"
+#include "story/model/StoryBook.h"
+#include "ui/popups/ErrorView.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::StoryFlow {
+
+void ShowNextChapterView(const ChapterData& row) {
+  (void)row;
+  UIManager::Instance().ShowWindow(StoryModel::kNextChapterViewName, UILayer::Popup);
+}
+
+void ShowRestartChapterView() {
+  UIManager::Instance().ShowWindow(StoryModel::kRestartChapterViewName, UILayer::Popup);
+}
+
+bool IsChapterFlowView(std::string_view windowName) {
+  static constexpr std::array kNames{StoryModel::kNextChapterViewName, StoryModel::kRestartChapterViewName,
+                                     StoryModel::kBookChapterEndViewName};
+  return std::ranges::find(kNames, windowName) != kNames.end();
+}
+
+void ShowErrorView(std::string_view message) {
+  if (const auto view = UIManager::Instance().ShowWindow<ErrorView>("ErrorView", UILayer::Notice))
+    view->SetMsg(message);
+}
+
+}  // namespace Zorvik::StoryFlow
