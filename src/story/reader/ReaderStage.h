@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Prelude.h"
+#include "engine/scene/Node.h"
+
+namespace Zorvik::StoryModel {
+class BookNode;
+}
+
+namespace Zorvik::UI {
+
+/// The roles on the reader's stage: the one that a node places, shown whole when it asks for that, and the one that
+/// stands behind the speaker's card. A role that cannot be found is logged and left out.
+class ReaderStage {
+public:
+  /// Finds the places of the reader's template.
+  void Bind(Node& window);
+
+  /// Clears the stage and places the node's role, shown whole if the node asks for that.
+  void PlaceNodeRole(const StoryModel::BookNode& node);
+  /// The node's role behind the speaker's card, dressed as the node says. `keepOpen` keeps the one there.
+  void ShowSpeaker(const StoryModel::BookNode& node, bool keepOpen);
+  void HideAll();
+  void HideSpeaker();
+  void HideBody();
+
+  /// On the speaker, looped; nothing without one.
+  void PlaySpeaker(std::string_view animation);
+  bool HasSpeaker() const { return speakerId_ != 0; }
+  /// Where the speaker's mood effects go.
+  const Ref<Node>& SpeakerPlace() const { return roleTrans_; }
+  /// The role placed by the node, or 0.
+  int BodyRoleId() const { return bodyId_; }
+
+  /// The name that the player gave the main role; empty when none.
+  static std::string MainRoleName();
+  /// The id of the current book's main role, or 0.
+  static int MainRoleId();
+  /// Names a role, which is saved with it.
+  static void NameRole(int roleId, const std::string& name);
+  /// Adds points to an attribute of a role, which are saved with it.
+  static void AddAttribute(int roleId, int attribute, int amount);
+  /// Every spare model of the role wears these looks: skin, cloth and hair.
+  static void ResetLooks(int roleId);
+
+private:
+  Ref<Node> bodyObject_;
+  Ref<Node> headTf_;
+  Ref<Node> renderTexture2_;
+  Ref<Node> roleTrans_;
+  int bodyId_ = 0;
+  int speakerId_ = 0;
+};
+
+}  // namespace Zorvik::UI
