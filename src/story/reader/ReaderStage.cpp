@@ -4,6 +4,7 @@
 #include "characters/RoleManager.h"
 #include "characters/RoleObject.h"
 #include "core/config/ConfigManager.h"
+#include "core/util/Util.h"
 #include "story/model/BookNode.h"
 
 namespace Zorvik::UI {
@@ -13,6 +14,8 @@ constexpr int kCloseTempCloth = 2;
 constexpr int kFirstTempCloth = 3;
 constexpr int kBaseLook = 1;
 constexpr int kOtherSide = 2;
+/// Between the picture's canvas and the one of the cards and controls.
+constexpr int kStageOrder = 5;
 
 RoleManager& Roles() {
   return RoleManager::Instance();
@@ -44,7 +47,8 @@ void Dress(RoleObject& role, const StoryModel::BookNode& node) {
 
 }  // namespace
 
-void ReaderStage::Bind(Node& window) {
+void ReaderStage::Bind(Node& window, UILayer layer) {
+  layer_ = layer;
   bodyObject_ = window.FindDeep("bodyObject");
   headTf_ = window.FindDeep("headTf");
   renderTexture2_ = window.FindDeep("renderTexture2");
@@ -59,11 +63,11 @@ void ReaderStage::PlaceNodeRole(const StoryModel::BookNode& node) {
   RoleItem* model = ModelOf(role);
   if (!model) return;
   bodyId_ = node.m_data.role;
-  model->SetParent(bodyObject_, true, true);
+  Place(*model, bodyObject_, true);
   role->ShowOrHide(node.m_data.isShowBody);
   if (node.m_data.isShowBody) model->Play("idle", true, false);
   const int pos = node.m_data.dialguePos;
-  if (pos == 1 || pos == kOtherSide) model->SetParent(headTf_, false, true);
+  if (pos == 1 || pos == kOtherSide) Place(*model, headTf_, false);
   renderTexture2_->SetLocalScale(pos == kOtherSide ? Vec3(-1, 1, 1) : Vec3(1, 1, 1));
 }
 
@@ -74,9 +78,16 @@ void ReaderStage::ShowSpeaker(const StoryModel::BookNode& node, bool keepOpen) {
   RoleItem* model = ModelOf(role);
   if (!model) return;
   speakerId_ = node.m_data.role;
-  model->SetParent(headTf_, false, true);
+  Place(*model, headTf_, false);
   role->ShowOrHide(true);
   Dress(*role, node);
+}
+
+// The interface's camera draws it, between the picture and the cards.
+void ReaderStage::Place(RoleItem& model, const Ref<Node>& parent, bool flip) const {
+  model.SetParent(parent, flip, true);
+  model.SetLayer(Layer::UI);
+  Util::SetSortingOrder(*model.modelRoot, kStageOrder, layer_);
 }
 
 void ReaderStage::HideAll() {

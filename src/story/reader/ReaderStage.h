@@ -5,9 +5,14 @@
 
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
+#include "ui/window/UIType.h"
 
 namespace Zorvik::StoryModel {
 class BookNode;
+}
+
+namespace Zorvik {
+class RoleItem;
 }
 
 namespace Zorvik::UI {
@@ -17,7 +22,7 @@ namespace Zorvik::UI {
 class ReaderStage {
 public:
   /// Finds the places of the reader's template.
-  void Bind(Node& window);
+  void Bind(Node& window, UILayer layer);
 
   /// Clears the stage and places the node's role, shown whole if the node asks for that.
   void PlaceNodeRole(const StoryModel::BookNode& node);
@@ -47,10 +52,13 @@ public:
   static void ResetLooks(int roleId);
 
 private:
+  void Place(RoleItem& model, const Ref<Node>& parent, bool flip) const;
+
   Ref<Node> bodyObject_;
   Ref<Node> headTf_;
   Ref<Node> renderTexture2_;
   Ref<Node> roleTrans_;
+  UILayer layer_ = UILayer::HUD;
   int bodyId_ = 0;
   int speakerId_ = 0;
 };

@@ -47,7 +47,7 @@ void FadeGroup(const Ref<CanvasGroup>& group, float alpha, float seconds) {
 
 void StoryView::Init() {
   InitClickEvent();
-  stage_.Bind(GetNode());
+  stage_.Bind(GetNode(), UiType.uiLayer);
   AddEvent(ConstDefine::Event_StoryNodePlay, [this](const NodePtr& node) { OnStoryNodePlay(node); });
   AddEvent(ConstDefine::Event_StoryChangeChapterEvent, [this] { Close(); });
   AddEvent(ConstDefine::Event_StoryRoleAddAttribute,

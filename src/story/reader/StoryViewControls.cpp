@@ -43,7 +43,6 @@ std::string_view AutoSprite(int speed) {
 }  // namespace
 
 void StoryView::InitClickEvent() {
-  const Ref<Node> root = GetNode();
   talkTextComponent = FindDeep<Text>("talkText");
   noRoleTalkTextComponent = FindDeep<Text>("noRoleTalkText");
   nameText = FindDeep<Text>("nameText");
@@ -55,8 +54,8 @@ void StoryView::InitClickEvent() {
   chapterNumText = FindDeep<Text>("chapterNumText");
   sceneDescText = FindDeep<Text>("sceneDescText");
   autoPlayText = FindDeep<Text>("autoPlayText");
-  diamondCountText = Find<Text>("controls/topPanel/diamondObj/diamondCounter/text");
-  ticketCountText = Find<Text>("controls/topPanel/diamondObj/ticketCounter/text");
+  diamondCountText = FindDeep("diamondCounter")->Find<Text>("text");
+  ticketCountText = FindDeep("ticketCounter")->Find<Text>("text");
   nameInput = FindDeep<InputField>("nameInput");
   bgBtn = FindDeep("bgBtn");
   autoBtn = FindDeep("autoBtn");
@@ -67,8 +66,8 @@ void StoryView::InitClickEvent() {
   diamondObj = FindDeep("diamondObj");
   dialogueObj = FindDeep("dialogueObj");
   dialogueNoRoleObj = FindDeep("dialogueNoRoleObj");
-  optionsObj = Find("dialogueObj/options");
-  optionsNoRoleObj = Find("dialogueNoRoleObj/options");
+  optionsObj = dialogueObj->Find("options");
+  optionsNoRoleObj = dialogueNoRoleObj->Find("options");
   sceneMask = FindDeep("sceneMask");
   gameGuideObject = FindDeep("gameGuideObject");
   attributeObject = FindDeep("attributeObject");
@@ -130,7 +129,6 @@ void StoryView::InitClickEvent() {
   BindButton("autoBtn", [this] { NextAutoPlaySpeed(); });
   BindButton("sureNameBtn", [this] { OnSureNameBtnClick(); });
   BindButton("randomNameBtn", [this] { OnRandomName(); });
-  (void)root;
 }
 
 void StoryView::InitTopPanel() {

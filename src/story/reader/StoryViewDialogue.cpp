@@ -42,6 +42,11 @@ const std::array kMoods = {
     Mood{Rgb(17, 118, 151), Rgb(0, 34, 52), "crying", "effect_emotion_sad"},
 };
 
+constexpr Color WithAlpha(Color color, float alpha) {
+  color.a = alpha;
+  return color;
+}
+
 /// Blink, shaking and thinking have no mood of their own: they keep what shows.
 const Mood* MoodOf(int emotion) {
   return emotion >= 0 && emotion < static_cast<int>(kMoods.size()) ? &kMoods[emotion] : nullptr;
@@ -107,6 +112,7 @@ void StoryView::ShowDiague() {
 }
 
 void StoryView::OpenNarrationCard() {
+  headBg->GetNode().SetActive(false);
   dialogueNoRoleObj->SetActive(true);
   UpdatePickDialogueBtn();
   noRoleStartLogueController->Play("noRole_startDialogueAnima");
@@ -119,6 +125,7 @@ void StoryView::OpenNarrationCard() {
 void StoryView::OpenRoleCard() {
   const BookNode& node = *bookNode;
   stage_.ShowSpeaker(node, m_isNotPackUpDialogue);
+  headBg->GetNode().SetActive(stage_.HasSpeaker());
   dialogueObj->SetActive(true);
   SetDialogueDirection(node.m_data.dialguePos);
   if (!isFirstPlayEndNode && node.m_data.optionType == OptionType::None) {
@@ -183,8 +190,9 @@ void StoryView::PlayEmotion() {
   const BookNode& node = *bookNode;
   const int emotion = node.m_data.emotion;
   if (const Mood* mood = MoodOf(emotion)) {
-    Tween::Tint(headBg, mood->glow, kTintSeconds);
-    Tween::Tint(headShadow, mood->shade, kTintSeconds);
+    // The tints keep each picture's own opacity.
+    Tween::Tint(headBg, WithAlpha(mood->glow, headBg->Alpha()), kTintSeconds);
+    Tween::Tint(headShadow, WithAlpha(mood->shade, headShadow->Alpha()), kTintSeconds);
     if (stage_.HasSpeaker() && (emotion != lastEmotion || node.m_data.role != lastRoleId)) {
       stage_.PlaySpeaker(mood->animation);
     }
