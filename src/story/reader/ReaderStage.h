@@ -51,6 +51,9 @@ public:
   /// Every spare model of the role wears these looks: skin, cloth and hair.
   static void ResetLooks(int roleId);
 
+  /// Puts a model on the stage under `parent`, unmirrored.
+  void PlaceModel(RoleItem& model, const Ref<Node>& parent) const { Place(model, parent, false); }
+
 private:
   void Place(RoleItem& model, const Ref<Node>& parent, bool flip) const;
 

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "story/model/BookNode.h"
@@ -60,6 +61,9 @@ void StoryView::Init() {
     if (bookNode) ShowDiague();
   });
   AddEvent(ConstDefine::Event_StoryChapterContinueClicked, [this] { isPlayEndNode = true; });
+  AddEvent(ConstDefine::Event_StoryShowItemClicked, [this](int index) { OnStoryShowItemClicked(index); });
+  AddEvent(ConstDefine::Event_StorySureAppearance, [this] { OnStorySureAppearance(); });
+  AddEvent(ConstDefine::Event_StoryResetAppearance, [this] { OnResetAppearance(); });
 }
 
 void StoryView::OnShow() {
@@ -72,7 +76,8 @@ void StoryView::OnShow() {
     jumpPanel->SetActive(true);
     AddTimer(15, [this] { jumpPanel->SetActive(false); });
   }
-  currentLevelText->SetText(EliminateManager::Instance().Prepare2Level());
+  const int level = EliminateManager::Instance().Prepare2Level();
+  currentLevelText->SetText(level > 0 ? std::to_string(level) : std::string());
   UpdateProgross();
   dialogueClipLength_ = startLogueController->Length();
   optionClipLength_ = optionAnimaController->Length();
@@ -85,6 +90,8 @@ void StoryView::OnShow() {
 
 void StoryView::OnHide() {
   stage_.HideAll();
+  ReleasePickerModel();
+  storyShowItems.clear();
   bookNode.reset();
   TimerManager::Instance().RemoveAll(false);
   Util::SetEnabledEventSystem(true);
@@ -208,6 +215,8 @@ void StoryView::StartNewNode() {
 
 void StoryView::UpdateNode() {
   const BookNode& node = *bookNode;
+  apprearanceObj->SetActive(false);
+  clothBtn->GetNode().SetActive(true);
   stage_.PlaceNodeRole(node);
   const std::string held = HeldViewName();
   if (!held.empty() && held != WindowName()) return;
@@ -221,6 +230,10 @@ void StoryView::UpdateNode() {
   }
   autoBtn->SetActive(true);
   switch (node.m_data.optionType) {
+    case OptionType::Apprearance:
+      ShowAppearanceNode();
+      autoBtn->SetActive(false);
+      return;
     case OptionType::Branch:
       ShowBranchNode();
       autoBtn->SetActive(false);

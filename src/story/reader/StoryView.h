@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "characters/ApprearancePos.h"
 #include "engine/routine/Routine.h"
 #include "story/reader/OptionItem.h"
 #include "story/reader/ReaderStage.h"
+#include "story/reader/looks/StoryShowItem.h"
 #include "ui/window/BaseWindow.h"
 
 namespace Engine {
@@ -15,6 +17,7 @@ class ClipPlayer;
 class Image;
 class InputField;
 class RawImage;
+class ScrollRect;
 class Slider;
 class Text;
 }  // namespace Engine
@@ -109,12 +112,49 @@ private:
   std::vector<std::unique_ptr<OptionItem>>& PanelFor(const StoryModel::BookNode& node);
   void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
 
+  // Looks.
+  void ShowAppearanceNode();
+  void OnStoryShowItemClicked(int index);
+  void StepLook(int step);
+  void UpdateApprearancePanel();
+  AppearanceInfoData CurrentLookInfo() const;
+  void OnAppreanceSureClick();
+  void ChangeAppreaceSucceed();
+  void ApplyToSpareModels(int chosen);
+  void OnStorySureAppearance();
+  void OnResetAppearance();
+  void ReleasePickerModel();
+
   // Phone scenes.
   void ShowPhoneLetter();
   void ShowPhoneVoice();
 
   NodePtr bookNode;
   ReaderStage stage_;
+  Ref<RoleItem> pickerModel_;
+  std::vector<std::unique_ptr<StoryShowItem>> storyShowItems;
+  std::vector<int> suitIds_;
+  std::vector<int> apprearanceArray;
+  std::vector<int> branchArray;
+  ApprearancePos apprearancePos = ApprearancePos::None;
+  int currentRoleId = 0;
+  int currentAprrearanceIndex = 0;
+  int totalApprearanceCount = 0;
+  bool isSuit = false;
+  bool isCanApprearanceBtnClick = false;
+  Ref<Node> apprearanceObj;
+  Ref<Node> apprearanceSureBtn;
+  Ref<Node> chooseClothAnimaObj;
+  Ref<Node> paidObject;
+  Ref<Node> chooseCost_;
+  Ref<Node> showInfoItem;
+  Ref<Node> roleInfoScrollContent;
+  Ref<Node> roleItemContent;
+  Ref<ScrollRect> changeClothScrollRect;
+  Ref<Text> apprearanceText;
+  Ref<Text> curChoiceText;
+  Ref<Text> payText;
+  Ref<Text> apprearanceChooseCostText;
 
   Ref<Text> talkTextComponent;
   Ref<Text> noRoleTalkTextComponent;

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -93,6 +94,20 @@ void StoryView::InitClickEvent() {
   chapterCanvasGroup = FindDeep<CanvasGroup>("chapterBlock");
   sceneDescGroup = FindDeep<CanvasGroup>("sceneDesc");
   clothBtn = FindDeep<Button>("clothBtn");
+  apprearanceObj = FindDeep("apprearanceObj");
+  apprearanceSureBtn = FindDeep("apprearanceSureBtn");
+  chooseClothAnimaObj = FindDeep("chooseClothAnimaObj");
+  paidObject = FindDeep("paidObject");
+  chooseCost_ = apprearanceSureBtn->Find("apprearanceChooseBtn/chooseRow/cost");
+  showInfoItem = FindDeep("showInfoItem");
+  showInfoItem->SetActive(false);
+  roleInfoScrollContent = FindDeep("roleInfoScrollContent");
+  roleItemContent = FindDeep("roleItemContent");
+  changeClothScrollRect = FindDeep<ScrollRect>("changeClothScrollRect");
+  apprearanceText = FindDeep<Text>("apprearanceText");
+  curChoiceText = FindDeep<Text>("curChoiceText");
+  payText = FindDeep<Text>("payText");
+  apprearanceChooseCostText = FindDeep<Text>("apprearanceChooseCostText");
 
   for (int i = 1; i <= 4; ++i) {
     const std::string name = fmt::format("optionItem{}", i);
@@ -127,6 +142,9 @@ void StoryView::InitClickEvent() {
     UpdatePickDialogueBtn();
   });
   BindButton("autoBtn", [this] { NextAutoPlaySpeed(); });
+  BindButton("leftBtn", [this] { StepLook(-1); });
+  BindButton("rightBtn", [this] { StepLook(1); });
+  BindButton("apprearanceChooseBtn", [this] { OnAppreanceSureClick(); });
   BindButton("sureNameBtn", [this] { OnSureNameBtnClick(); });
   BindButton("randomNameBtn", [this] { OnRandomName(); });
 }
