@@ -26,9 +26,9 @@ NodeItem::NodeItem(const Ref<Node>& copy, const Ref<Node>& parent, std::shared_p
   copy->SetLocalScale(1);
   container_ = copy->Find("container");
   textComponent_ = copy->Find<Text>("container/dialogueBg/text");
-  headIcon_ = copy->Find<Image>("container/head/headIcon");
   bgImg_ = copy->Find<Image>("container/dialogueBg");
   headObj_ = copy->Find("container/head");
+  headIcon_ = headObj_->FindDeep<Image>("headIcon");
   writeObj_ = copy->Find("container/writeObj");
   readObj_ = copy->Find("readObj");
   readObj_->SetActive(false);

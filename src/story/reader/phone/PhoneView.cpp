@@ -45,13 +45,15 @@ int StringId(std::string_view text) {
 }  // namespace
 
 void PhoneView::Init() {
+  // Over the reader, whose cards and controls have a canvas of their own above its layer's.
+  UiType.uiLayer = UILayer::Popup;
   letter_ = FindDeep("letter");
   voice_ = FindDeep("voice");
   voiceContent_ = FindDeep("voiceContent");
   content_ = FindDeep("content");
   nodeTemplate_ = FindDeep("nodeItem");
   pickBtn_ = FindDeep("pickBtn");
-  optionsObj_ = Find("letter/options");
+  optionsObj_ = letter_->Find("options");
   dialogueBg_ = FindDeep("dialogueBg");
   voiceBg_ = FindDeep<RawImage>("voiceBg");
   headImg_ = FindDeep<Image>("headImg");
