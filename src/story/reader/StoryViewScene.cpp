@@ -123,9 +123,13 @@ void StoryView::PlayEyeOpenEffect() {
   const Ref<Node> eye = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "eye", GetNode());
   if (eye) {
     Util::SetSortingOrder(*eye, kEyeOrder, UiType.uiLayer);
-    const Ref<SkeletonGraphic> skeleton = eye->GetInChildren<SkeletonGraphic>();
-    if (skeleton) {
+    // The lids open by a skeleton's "open", or else by the template's own clip.
+    if (const Ref<SkeletonGraphic> skeleton = eye->GetInChildren<SkeletonGraphic>()) {
       skeleton->Play("open", *eye, [eye] { eye->Destroy(); });
+    } else if (const Ref<ClipPlayer> clip = eye->GetInChildren<ClipPlayer>()) {
+      AddTimer(clip->Length(), [eye] {
+        if (eye) eye->Destroy();
+      });
     } else {
       eye->Destroy();
     }
