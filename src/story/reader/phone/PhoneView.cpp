@@ -105,7 +105,8 @@ void PhoneView::ShowNode(const NodePtr& node) {
   // A message that carries replies always offers them; it never goes on unanswered.
   if (IsBranch(*node)) {
     clickLock_ = false;
-    current.Show();
+    // A reply yet to be chosen has no words of its own: its bubble waits for them.
+    if (!node->m_data.content.empty()) current.Show();
     AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
     isAutoPlayNext_ = false;
     return ShowOption();
