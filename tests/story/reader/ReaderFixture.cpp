@@ -21,6 +21,13 @@ class TimerTicker final : public Component {
   void Update() override { TimerManager::Instance().Update(Time::Delta(), Time::UnscaledDelta()); }
 };
 
+std::unique_ptr<StoryModel::StoryBook> MakeBook(int id) {
+  StoryBookData data;
+  data.id = id;
+  data.isOpen = true;
+  return std::make_unique<StoryModel::StoryBook>(data);
+}
+
 }  // namespace
 
 void ReaderTest::TearDown() {
@@ -40,11 +47,23 @@ void ReaderTest::Prepare() {
 void ReaderTest::Open(std::string_view script, int paragraph, int nodeNumber) {
   Prepare();
   if (!book_) {
-    StoryBookData data;
-    data.id = kBookId;
-    data.isOpen = true;
-    book_ = std::make_unique<StoryModel::StoryBook>(data);
+    book_ = MakeBook(kBookId);
     book_->LoadChapterRes(script, 1);
+  }
+  Show(paragraph, nodeNumber);
+}
+
+void ReaderTest::Open(const std::vector<StoryModel::BookNodeData>& nodes, int paragraph, int nodeNumber) {
+  Prepare();
+  if (!book_) {
+    book_ = MakeBook(kBookId);
+    book_->LoadChapterRes(nodes, 1);
+  }
+  Show(paragraph, nodeNumber);
+}
+
+void ReaderTest::Show(int paragraph, int nodeNumber) {
+  if (!UIManager::Instance().IsShowWindow("StoryView")) {
     StoryModel::StoryManager::Instance().currentSelectBook = book_.get();
     UIManager::Instance().ShowWindow("StoryView");
     Reader().GetNode().Add<TimerTicker>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "story/model/StoryBook.h"
 #include "story/reader/StoryView.h"
@@ -21,6 +22,8 @@ protected:
   /// Opens the reader on the script and plays the node at that place; the choices named by `prices` cost diamonds,
   /// as "paragraph_node_option" → price, and may be paid in tickets at a third.
   void Open(std::string_view script, int paragraph = 10, int nodeNumber = 0);
+  /// The same with nodes made in place, as the text form's reader makes them.
+  void Open(const std::vector<Zorvik::StoryModel::BookNodeData>& nodes, int paragraph = 10, int nodeNumber = 0);
   void Price(int paragraph, int nodeNumber, int option, int diamonds, bool isExchange = true);
   void SetWallet(int diamonds, int tickets);
   int Diamonds();
@@ -39,6 +42,7 @@ protected:
 private:
   /// The services, once; the tables are read anew then.
   void Prepare();
+  void Show(int paragraph, int nodeNumber);
 
   bool isLaunched_ = false;
 };

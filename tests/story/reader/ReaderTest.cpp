@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "ReaderFixture.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/BookNode.h"
@@ -128,6 +130,35 @@ TEST_F(ReaderTest, ResumingOnAChatReplyOffersTheReplies) {
   Wait(2);
   EXPECT_EQ(Shown(), "60_10");
   EXPECT_FALSE(UIManager::Instance().IsShowWindow("PhoneView"));
+}
+
+TEST_F(ReaderTest, AHugeOrBrokenLineTypesInTimeAndWholeCharactersOnly) {
+  StoryModel::BookNodeData line;
+  line.paragraphId = 10;
+  line.number = 10;
+  line.sceneType = "999_0";
+  line.content = std::string(200'000, 'a') + "\xff\xfe broken \xe2\x82 and whole \xc3\xa9";
+  StoryModel::BookNodeData next = line;
+  next.number = 20;
+  next.content = "Ünïcödé, ☕ and 🌙 count as one character each.";
+  Open({line, next}, 10, 10);
+
+  const auto started = std::chrono::steady_clock::now();
+  TapScene();
+  Step(10);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_EQ(Shown(), "10_20");
+
+  const Ref<Text> text = Reader().GetNode().FindDeep<Text>("noRoleTalkText");
+  Wait(0.6f);
+  const int all = text->CharacterCount();
+  EXPECT_EQ(all, 45);
+  for (int frame = 0; frame < 20; ++frame) {
+    const int shown = text->VisibleCharacters();
+    EXPECT_TRUE(shown == Text::kAllCharacters || (shown >= 0 && shown <= all)) << shown;
+    Step();
+  }
+  EXPECT_EQ(text->VisibleCharacters(), Text::kAllCharacters);
 }
 
 }  // namespace
