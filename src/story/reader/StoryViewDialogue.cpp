@@ -138,8 +138,13 @@ void StoryView::OpenRoleCard() {
     Tween::Value(*this, from, cardHeight_, std::max(dialogueClipLength_ - kEmotionLead, 0.01f), [body](float height) {
       body->GetNode().Rect().SetHeight(height);
     }).OnComplete(*this, [this] { OnRoleCardOpened(true); });
+  } else if (node.m_data.sayEffect == SayEffectType::Bubble) {
+    // A thought is drawn as a cloud of its own.
+    dialogueBgBodyImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_bubble"));
+    startLogueController->Play("bubble");
+    AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   } else {
-    startLogueController->Play(node.m_data.sayEffect == SayEffectType::Bubble ? "bubble" : "startDialogueAnima");
+    startLogueController->Play("startDialogueAnima");
     AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   }
   const std::string name = node.GetRoleName();

@@ -214,6 +214,7 @@ void PhoneView::ScrollToEnd() {
 void PhoneView::ShowVoice(const NodePtr& node) {
   m_bookNode = node;
   if (isInitVoice_) return ShowVoiceNode(node);
+  ShowCaller(*node);
   pickBtn_->SetActive(true);
   letter_->SetActive(false);
   voice_->SetActive(true);
@@ -239,15 +240,19 @@ void PhoneView::ShowVoiceContent() {
   });
 }
 
-void PhoneView::ShowVoiceNode(const NodePtr& node) {
-  const ConfigManager& config = ConfigManager::Instance();
-  const RoleData caller = config.GetRoleDataById(StringId(node->m_data.functionTagParams));
-  const RoleData speaker = config.GetRoleDataById(node->m_data.role);
+// Who calls shows while it rings, and stays for the whole call.
+void PhoneView::ShowCaller(const BookNode& node) {
+  const RoleData caller = ConfigManager::Instance().GetRoleDataById(StringId(node.m_data.functionTagParams));
   voiceNameText1_->SetText(caller.name);
-  voiceNameText2_->SetText(speaker.name);
   if (!std::exchange(isSetHeadIcon_, true)) {
     headImg_->SetSprite(RTexture::Instance().LoadSprite(caller.headIcon.empty() ? kDefaultCaller : caller.headIcon));
   }
+}
+
+void PhoneView::ShowVoiceNode(const NodePtr& node) {
+  const RoleData speaker = ConfigManager::Instance().GetRoleDataById(node->m_data.role);
+  ShowCaller(*node);
+  voiceNameText2_->SetText(speaker.name);
   const bool own = speaker.roleType == RoleType::Main;
   const Vec3 side = own ? Vec3(-1, 1, 1) : Vec3(1, 1, 1);
   dialogueBg_->SetLocalScale(side);

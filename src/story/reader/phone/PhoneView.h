@@ -38,6 +38,7 @@ private:
   void OnPhoneShowText(const std::string& text);
   void ScrollToEnd();
   void ShowVoiceContent();
+  void ShowCaller(const StoryModel::BookNode& node);
   void ShowVoiceNode(const NodePtr& node);
   void OnVoiceClick();
   void Leave();
