@@ -95,6 +95,16 @@ void ReaderStage::HideAll() {
   Hide(bodyId_);
 }
 
+// The models outlive the window: they go back under the registry's pool before the window's nodes go.
+void ReaderStage::Release() {
+  for (const int roleId : {speakerId_, bodyId_}) {
+    RoleObject* role = roleId != 0 ? Roles().FindRole(roleId) : nullptr;
+    if (role && role->Item()) role->Item()->SetParent(Roles().PoolObject(), false, true);
+  }
+  HideAll();
+  Roles().HideCacheRole();
+}
+
 void ReaderStage::HideSpeaker() {
   Hide(speakerId_);
 }

@@ -29,6 +29,8 @@ public:
   /// The node's role behind the speaker's card, dressed as the node says. `keepOpen` keeps the one there.
   void ShowSpeaker(const StoryModel::BookNode& node, bool keepOpen);
   void HideAll();
+  /// Hides every model and hands the stage's back to the registry.
+  void Release();
   void HideSpeaker();
   void HideBody();
 

@@ -89,8 +89,8 @@ void StoryView::OnShow() {
 }
 
 void StoryView::OnHide() {
-  stage_.HideAll();
   ReleasePickerModel();
+  stage_.Release();
   storyShowItems.clear();
   bookNode.reset();
   TimerManager::Instance().RemoveAll(false);

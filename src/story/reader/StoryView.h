@@ -142,6 +142,8 @@ private:
   int totalApprearanceCount = 0;
   bool isSuit = false;
   bool isCanApprearanceBtnClick = false;
+  /// Set on confirming a look, until the next look choice.
+  bool isLookChosen_ = false;
   Ref<Node> apprearanceObj;
   Ref<Node> apprearanceSureBtn;
   Ref<Node> chooseClothAnimaObj;

@@ -47,6 +47,7 @@ void StoryView::ShowAppearanceNode() {
   const NodePtr node = bookNode;
   const auto& data = node->m_data;
   isCanApprearanceBtnClick = false;
+  isLookChosen_ = false;
   AddTimer(kArrowsWait, [this] { isCanApprearanceBtnClick = true; });
   stage_.HideAll();
   apprearanceObj->SetActive(true);
@@ -121,7 +122,7 @@ void StoryView::ShowAppearanceNode() {
 }
 
 void StoryView::OnStoryShowItemClicked(int index) {
-  if (!apprearanceObj->IsActive() || index < 0 || index >= totalApprearanceCount) return;
+  if (isLookChosen_ || !apprearanceObj->IsActive() || index < 0 || index >= totalApprearanceCount) return;
   currentAprrearanceIndex = index;
   if (pickerModel_) {
     if (isSuit) {
@@ -167,7 +168,7 @@ AppearanceInfoData StoryView::CurrentLookInfo() const {
 }
 
 void StoryView::OnAppreanceSureClick() {
-  if (!isCanApprearanceBtnClick || !bookNode) return;
+  if (isLookChosen_ || !isCanApprearanceBtnClick || !bookNode) return;
   const AppearanceInfoData info = CurrentLookInfo();
   const int price = PriceOf(info);
   const std::string payId = std::to_string(info.id);
@@ -191,6 +192,7 @@ void StoryView::OnAppreanceSureClick() {
 void StoryView::ChangeAppreaceSucceed() {
   m_clickLock = true;
   isCanApprearanceBtnClick = false;
+  isLookChosen_ = true;
   const int chosen = currentAprrearanceIndex;
   apprearanceSureBtn->SetActive(false);
   chooseClothAnimaObj->SetActive(false);

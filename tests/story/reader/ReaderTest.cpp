@@ -1,6 +1,9 @@
 #include <chrono>
+#include <cmath>
 
 #include "ReaderFixture.h"
+#include "core/config/ConfigManager.h"
+#include "economy/pay/PayManager.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/BookNode.h"
 #include "story/reader/phone/PhoneView.h"
@@ -33,6 +36,15 @@ constexpr std::string_view kChat = R"([
    "optionText1": "Yes", "optionParams1": "60,0,0", "optionText2": "No", "optionParams2": "60,0,0"},
   {"paragraphId": 60, "number": 10, "content": "The phone went dark.", "sceneType": "999_0"}
 ])";
+
+constexpr std::string_view kLooks = R"([
+  {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "sceneType": "999_0",
+   "content": "How did you wear your hair?", "optionParams1": "1|20", "optionParams2": "3|30"},
+  {"paragraphId": 20, "number": 10, "content": "The copper waves, then.", "sceneType": "999_0"},
+  {"paragraphId": 30, "number": 10, "content": "The midnight braid, then.", "sceneType": "999_0"}
+])";
+
+constexpr float kLookApplied = 1.5f;
 
 TEST_F(ReaderTest, TapsWaitForTheCardSkipTheTypingAndThenHandTheNodeBack) {
   Open(kRoad, 10, 10);
@@ -114,6 +126,47 @@ TEST_F(ReaderTest, AutoPlayReadsPlainLinesAndWaitsAtAChoice) {
 
   TapScene();
   EXPECT_EQ(Reader().GetNode().FindDeep<Text>("autoPlayText")->GetText(), "");
+}
+
+TEST_F(ReaderTest, AConfirmedLookIsFixedWhateverIsTappedAfterwards) {
+  Open(kLooks, 10, 10);
+  SetWallet(25, 0);
+  Run("tap StoryView apprearanceChooseBtn");
+  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 1);
+  Run("tap StoryView rightBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "20_10");
+  EXPECT_EQ(Diamonds(), 25);
+}
+
+TEST_F(ReaderTest, APremiumLookIsPaidOnceAndOwnedAfterwards) {
+  Open(kLooks, 10, 10);
+  const int price = static_cast<int>(std::nearbyint(ConfigManager::Instance().GetAppearanceInfoData(1203).cost));
+  ASSERT_GT(price, 0);
+  UseEmptyWindow("ShopView");
+  UseEmptyWindow("ShowTipView");
+  SetWallet(price - 1, 0);
+  Run("tap StoryView rightBtn");
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "10_10");  // short of diamonds, the choice stays
+  EXPECT_TRUE(IsShowing("ShopView"));
+  UIManager::Instance().CloseWindow("ShopView");
+
+  SetWallet(price, 0);
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "30_10");
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_TRUE(PayManager::Instance().IsPayApprearance("1203"));
+
+  SetWallet(price, 0);
+  Open(kLooks, 10, 10);
+  Run("tap StoryView rightBtn");
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "30_10");
+  EXPECT_EQ(Diamonds(), price);
 }
 
 TEST_F(ReaderTest, ResumingOnAChatReplyOffersTheReplies) {
