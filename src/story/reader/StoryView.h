@@ -108,6 +108,7 @@ private:
   void ShowSetNameNode();
   void OnSureNameBtnClick();
   void OnRandomName();
+  void OnNameTap();
   void OnStoryRoleAddAttribute(const std::vector<std::string>& param);
   std::vector<std::unique_ptr<OptionItem>>& PanelFor(const StoryModel::BookNode& node);
   void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
@@ -172,6 +173,7 @@ private:
   Ref<Text> diamondCountText;
   Ref<Text> ticketCountText;
   Ref<InputField> nameInput;
+  Ref<Node> nameTap_;
   std::vector<std::unique_ptr<OptionItem>> optionItems;
   std::vector<std::unique_ptr<OptionItem>> optionItems2;
 

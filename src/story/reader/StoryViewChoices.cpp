@@ -23,6 +23,7 @@ using StoryModel::BookNode;
 /// Below this a priced choice brings the hint to earn diamonds by puzzles.
 constexpr int kGuideDiamonds = 24;
 constexpr Color kSuggestedName{125.0f / 255, 125.0f / 255, 125.0f / 255, 1};
+constexpr Color kTypedName{0x3A / 255.0f, 0x27 / 255.0f, 0x42 / 255.0f, 1};
 
 struct Attribute {
   std::string_view name;
@@ -112,6 +113,15 @@ void StoryView::OnRandomName() {
   if (names.empty()) return;
   nameInput->SetText(names[Random::Range(0, static_cast<int>(names.size()))].name);
   nameInput->GetNode().Find<Text>("text")->SetColor(kSuggestedName);
+  nameTap_->SetActive(true);
+}
+
+// A tap on a suggested name clears it for the player's own; a name that the player typed stays.
+void StoryView::OnNameTap() {
+  nameTap_->SetActive(false);
+  nameInput->SetText("");
+  nameInput->GetNode().Find<Text>("text")->SetColor(kTypedName);
+  nameInput->Focus();
 }
 
 void StoryView::OnSureNameBtnClick() {

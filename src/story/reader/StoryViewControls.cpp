@@ -58,6 +58,7 @@ void StoryView::InitClickEvent() {
   diamondCountText = FindDeep("diamondCounter")->Find<Text>("text");
   ticketCountText = FindDeep("ticketCounter")->Find<Text>("text");
   nameInput = FindDeep<InputField>("nameInput");
+  nameTap_ = FindDeep("nameTap");
   bgBtn = FindDeep("bgBtn");
   autoBtn = FindDeep("autoBtn");
   autoImg = FindDeep<Image>("autoImg");
@@ -147,6 +148,7 @@ void StoryView::InitClickEvent() {
   BindButton("apprearanceChooseBtn", [this] { OnAppreanceSureClick(); });
   BindButton("sureNameBtn", [this] { OnSureNameBtnClick(); });
   BindButton("randomNameBtn", [this] { OnRandomName(); });
+  BindSilentButton("nameTap", [this] { OnNameTap(); });
 }
 
 void StoryView::InitTopPanel() {
