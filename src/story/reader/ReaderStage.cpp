@@ -3,8 +3,10 @@
 #include "characters/RoleItem.h"
 #include "characters/RoleManager.h"
 #include "characters/RoleObject.h"
+#include "characters/SkeletonClothChanger.h"
 #include "core/config/ConfigManager.h"
 #include "core/util/Util.h"
+#include "engine/base/Curve.h"
 #include "story/model/BookNode.h"
 
 namespace Zorvik::UI {
@@ -116,6 +118,19 @@ void ReaderStage::HideBody() {
 void ReaderStage::PlaySpeaker(std::string_view animation) {
   RoleObject* role = speakerId_ != 0 ? Roles().FindRole(speakerId_) : nullptr;
   if (role && role->Item()) role->Item()->Play(animation, true, false);
+}
+
+void ReaderStage::HighlightSpeaker() {
+  // A flash of light over the look, out and back within half a second.
+  static const Curve pulse = [] {
+    Curve curve;
+    ParseValue("0: 0, 0.15: 1 OutQuad, 0.5: 0 InQuad", curve);
+    return curve;
+  }();
+  RoleObject* role = speakerId_ != 0 ? Roles().FindRole(speakerId_) : nullptr;
+  RoleItem* model = role ? role->Item() : nullptr;
+  if (model && model->clothChanger)
+    model->clothChanger->SkinHighLight(role->m_data.resPath, model->m_apprearanceDic, pulse);
 }
 
 std::string ReaderStage::MainRoleName() {

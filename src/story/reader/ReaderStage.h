@@ -36,6 +36,8 @@ public:
 
   /// On the speaker, looped; nothing without one.
   void PlaySpeaker(std::string_view animation);
+  /// The light that runs over a surprised speaker's look.
+  void HighlightSpeaker();
   bool HasSpeaker() const { return speakerId_ != 0; }
   /// Where the speaker's mood effects go.
   const Ref<Node>& SpeakerPlace() const { return roleTrans_; }

@@ -85,7 +85,9 @@ void StoryView::OnShow() {
   dialogueObj->SetActive(false);
   dialogueNoRoleObj->SetActive(false);
   AudioManager::Instance().PlayAudio("music_fiction_0", AudioType::bgm, true, false, 1);
-  nodeText->GetNode().SetActive(GameDriver::Instance().DebugMode);
+  const bool isDebug = GameDriver::Instance().DebugMode;
+  nodeText->GetNode().SetActive(isDebug);
+  FindDeep("inputGmObj")->SetActive(isDebug);
 }
 
 void StoryView::OnHide() {

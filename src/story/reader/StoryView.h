@@ -100,6 +100,8 @@ private:
   void OnClothClick();
   void OnHomeClick();
   void OnJumpClick();
+  void OnGmClick();
+  void HideAll();
   void NextAutoPlaySpeed();
   void ShowAutoPlay(int speed);
 

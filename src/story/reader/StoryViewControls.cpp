@@ -4,7 +4,9 @@
 #include "characters/wardrobe/EnterType.h"
 #include "core/app/GameDriver.h"
 #include "core/resource/RTexture.h"
+#include "core/util/GameUtils.h"
 #include "core/util/GlobalFunction.h"
+#include "core/util/StringUtils.h"
 #include "core/util/Util.h"
 #include "economy/items/ItemManager.h"
 #include "engine/animation/Animator.h"
@@ -146,6 +148,7 @@ void StoryView::InitClickEvent() {
   BindButton("leftBtn", [this] { StepLook(-1); });
   BindButton("rightBtn", [this] { StepLook(1); });
   BindButton("apprearanceChooseBtn", [this] { OnAppreanceSureClick(); });
+  BindButton("gmBtn", [this] { OnGmClick(); });
   BindButton("sureNameBtn", [this] { OnSureNameBtnClick(); });
   BindButton("randomNameBtn", [this] { OnRandomName(); });
   BindSilentButton("nameTap", [this] { OnNameTap(); });
@@ -210,6 +213,22 @@ void StoryView::OnJumpClick() {
   if (!book) return;
   if (StoryModel::StoryManager::Instance().isForwardJump) return book->PlayLastNode();
   if (const auto node = book->GetNotPayNode()) book->Play(*node);
+}
+
+void StoryView::OnGmClick() {
+  std::string command = FindDeep<InputField>("gmText")->GetText();
+  StringUtils::EraseSpaceOfString(command);
+  GameUtils::HandleGmCommond(command, [this](std::string_view result) {
+    if (result == "jump") HideAll();
+  });
+}
+
+void StoryView::HideAll() {
+  for (const Ref<Node>& node : {apprearanceObj, dialogueObj, dialogueNoRoleObj, pickDialogueBtn})
+    node->SetActive(false);
+  clothBtn->GetNode().SetActive(false);
+  ReleasePickerModel();
+  stage_.HideAll();
 }
 
 void StoryView::NextAutoPlaySpeed() {

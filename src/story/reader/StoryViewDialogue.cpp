@@ -52,6 +52,7 @@ const Mood* MoodOf(int emotion) {
   return emotion >= 0 && emotion < static_cast<int>(kMoods.size()) ? &kMoods[emotion] : nullptr;
 }
 
+constexpr int kAstonished = 5;
 constexpr float kTintSeconds = 0.5f;
 constexpr float kEmotionLead = 0.2f;
 constexpr float kTypingLead = 0.3f;
@@ -216,6 +217,7 @@ void StoryView::PlayEmotion() {
 
 void StoryView::RoleHeadDoShake() {
   Tween::Shake(renderImg, Vec3(kShakeStrength, kShakeStrength, 0), kShakeSeconds);
+  if (bookNode->m_data.emotion == kAstonished) stage_.HighlightSpeaker();
 }
 
 void StoryView::StartTyping() {
