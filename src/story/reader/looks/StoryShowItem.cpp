@@ -1,5 +1,7 @@
 #include "story/reader/looks/StoryShowItem.h"
 
+#include <algorithm>
+
 #include "core/resource/RTexture.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr float kLabelPadding = 70;
 constexpr float kLabelHeight = 66;
+/// As wide as its card: a longer name shrinks to fit.
+constexpr float kLabelMaxWidth = 212;
 
 }  // namespace
 
@@ -32,7 +36,8 @@ void StoryShowItem::UpdateData(const AppearanceInfoData& data) {
   showItemIcon_->SetSprite(data.icon.empty() ? nullptr : RTexture::Instance().LoadSprite(data.icon));
   apprearanceDescText_->SetText(data.name);
   apprearanceDescBg_->SetActive(!data.name.empty());
-  apprearanceDescBg_->Rect().SetSize({apprearanceDescText_->PreferredWidth() + kLabelPadding, kLabelHeight});
+  apprearanceDescBg_->Rect().SetSize(
+      {std::min(apprearanceDescText_->PreferredWidth() + kLabelPadding, kLabelMaxWidth), kLabelHeight});
 }
 
 void StoryShowItem::SetVisible(bool visible) {
