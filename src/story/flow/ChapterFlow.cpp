@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/config/BookRecords.h"
+#include "story/flow/NextChapterView.h"
 #include "story/model/StoryBook.h"
 #include "ui/popups/ErrorView.h"
 #include "ui/window/UIManager.h"
@@ -10,8 +11,8 @@
 namespace Zorvik::StoryFlow {
 
 void ShowNextChapterView(const ChapterData& row) {
-  (void)row;
-  UIManager::Instance().ShowWindow(StoryModel::kNextChapterViewName, UILayer::Popup);
+  const auto view = UIManager::Instance().ShowWindow<NextChapterView>(StoryModel::kNextChapterViewName, UILayer::Popup);
+  if (view) view->SetData(row);
 }
 
 void ShowRestartChapterView() {
@@ -19,8 +20,7 @@ void ShowRestartChapterView() {
 }
 
 bool IsChapterFlowView(std::string_view windowName) {
-  static constexpr std::array kNames{StoryModel::kNextChapterViewName, StoryModel::kRestartChapterViewName,
-                                     StoryModel::kBookChapterEndViewName};
+  static constexpr std::array kNames{StoryModel::kNextChapterViewName, StoryModel::kRestartChapterViewName};
   return std::ranges::find(kNames, windowName) != kNames.end();
 }
 
