@@ -31,7 +31,7 @@ void StoryFixture::StandIn(std::string_view name) {
 
 void StoryFixture::SetUp() {
   Launch(SceneType::StoryScene);
-  for (const char* window : {"StoryView", "NextChapterView", "RestartChapterView", "ErrorView"}) StandIn(window);
+  for (const char* window : {"StoryView", "ErrorView"}) StandIn(window);
   ConfigManager& config = ConfigManager::Instance();
   config.storyBookDataDic[kTextBook] = {.id = kTextBook, .isOpen = true, .mainRoleId = kHeroine, .isWrite = true};
   config.storyBookDataDic[kJsonBook] = {.id = kJsonBook, .isOpen = true, .mainRoleId = kHeroine};
