@@ -54,6 +54,7 @@ TEST_F(ChapterTest, AFaultyJsonChapterIsRefusedWithItsPlace) {
       {R"([{"paragraphId": 10, "optionType": 2, "suitList": "5,,7"}])", "suit"},
       {R"([{"paragraphId": 10, "optionType": 2, "suitList": "8"}])", "no suit 8"},
       {"[{\"paragraphId\": 10", "chapter_3"},
+      {R"([{"paragraphId": 10, "optionType": 7}])", "\"optionType\" has no kind 7"},
   };
   for (const auto& [json, place] : faults) {
     BookChapter chapter(3);

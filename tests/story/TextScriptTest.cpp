@@ -102,6 +102,7 @@ TEST_F(TextScriptTest, AFaultNamesItsBlockAndRow) {
       {"{10}\n\"a\"\n\"b\"[jump end]\n{0}", "block {10}, row 2"},
       {"{20}\n[isShowBody maybe]\"a\"\n{0}", "block {20}, row 1"},
       {"{10}\n[phone]\"a\"\n{0}", "block {10}, row 1"},
+      {"{10}\n[position 5]\"a\"\n{0}", "[position 5] names no kind"},
       {"{10}\n\"a\"\n{0}{10}\n\"b\"\n{0}", "{10} is given twice"},
       {"{99999999999}\n\"a\"\n{0}", "no 32-bit number"},
   };

@@ -1,7 +1,5 @@
 #include "story/flow/ChapterFlow.h"
 
-#include <array>
-
 #include "core/config/BookRecords.h"
 #include "story/flow/NextChapterView.h"
 #include "story/model/StoryBook.h"
@@ -17,11 +15,6 @@ void ShowNextChapterView(const ChapterData& row) {
 
 void ShowRestartChapterView() {
   UIManager::Instance().ShowWindow(StoryModel::kRestartChapterViewName, UILayer::Popup);
-}
-
-bool IsChapterFlowView(std::string_view windowName) {
-  static constexpr std::array kNames{StoryModel::kNextChapterViewName, StoryModel::kRestartChapterViewName};
-  return std::ranges::find(kNames, windowName) != kNames.end();
 }
 
 void ShowErrorView(std::string_view message) {

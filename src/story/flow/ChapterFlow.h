@@ -14,8 +14,6 @@ namespace Zorvik::StoryFlow {
 /// Offers the chapter of that row.
 void ShowNextChapterView(const ChapterData& row);
 void ShowRestartChapterView();
-/// Reopens a chapter-flow window by its saved name; false for any other name.
-bool IsChapterFlowView(std::string_view windowName);
 void ShowErrorView(std::string_view message);
 
 }  // namespace Zorvik::StoryFlow

@@ -274,22 +274,17 @@ void StoryBook::OnPlayNode(const std::shared_ptr<BookNode>& node) {
 
 void StoryBook::RestoreView() {
   if (currentViewName.empty() || currentViewName == kStoryViewName) return;
+  if (currentViewName == kRestartChapterViewName) return StoryFlow::ShowRestartChapterView();
   // Only the chapter-flow windows are ever reopened from a save.
-  if (!StoryFlow::IsChapterFlowView(currentViewName)) {
+  if (currentViewName != kNextChapterViewName) {
     Log::Warning("book {} cannot reopen \"{}\"", m_data.id, currentViewName);
     currentViewName.clear();
     return;
   }
-  if (currentViewName == kNextChapterViewName) {
-    const int next = ConfigManager::Instance().GetChapterData(m_data.id, currentChapter).nextID;
-    const ChapterData* row = ConfigManager::Instance().chapterDataDic.Find(ConfigManager::ChapterKey(m_data.id, next));
-    if (!row) return Log::Error("book {} has no chapter after {}", m_data.id, currentChapter);
-    StoryFlow::ShowNextChapterView(*row);
-  } else if (currentViewName == kRestartChapterViewName) {
-    StoryFlow::ShowRestartChapterView();
-  } else {
-    StoryManager::Instance().ShowBookChapterEnd(*this, 0);
-  }
+  const int next = ConfigManager::Instance().GetChapterData(m_data.id, currentChapter).nextID;
+  const ChapterData* row = ConfigManager::Instance().chapterDataDic.Find(ConfigManager::ChapterKey(m_data.id, next));
+  if (!row) return Log::Error("book {} has no chapter after {}", m_data.id, currentChapter);
+  StoryFlow::ShowNextChapterView(*row);
 }
 
 void StoryBook::OnPlayNodeOver(const std::shared_ptr<BookNode>& node) {
