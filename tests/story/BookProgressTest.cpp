@@ -179,9 +179,11 @@ TEST_F(BookProgressTest, ReadPercentRoundsHalvesToEven) {
 
 TEST_F(BookProgressTest, AnUnknownSavedBookFallsBackToTheFirst) {
   ConfigManager::Instance().storyBookDataDic[1001] = {.id = 1001};
-  DataManager::Instance().GetData<StoryServerData>().currentBookId = 4242;
-  Relaunch();
-  EXPECT_EQ(Stories().CurrentBookId(), 1001);
+  for (const int saved : {4242, 0}) {
+    DataManager::Instance().GetData<StoryServerData>().currentBookId = saved;
+    Relaunch();
+    EXPECT_EQ(Stories().CurrentBookId(), 1001) << saved;
+  }
 }
 
 }  // namespace

@@ -53,9 +53,8 @@ void StoryManager::LoadServerData() {
   DataManager& data = DataManager::Instance();
   for (auto& [id, book] : storyBookDic) book->LoadServerData(data.GetBookServerDataById<BookServerData>(id));
   const int currentBookId = data.GetData<StoryServerData>().currentBookId;
-  if (currentBookId <= 0) return;
   currentSelectBook = FindBook(currentBookId);
-  // A save that names a book no longer on offer falls back to the first book.
+  // A lost record, or one that names a book no longer on offer, falls back to the first book.
   if (!currentSelectBook) {
     Log::Warning("the saved book {} is not configured; book {} is current", currentBookId, GlobalDefine::kFirstBookId);
     currentSelectBook = FindBook(GlobalDefine::kFirstBookId);
