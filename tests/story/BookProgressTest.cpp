@@ -149,6 +149,7 @@ TEST_F(BookProgressTest, AFaultyChapterIsLeftOutAndNamed) {
   Script(kTextBook, "chapter_3", "{10}\n\"a\"[jump soon]\n{0}");
   Script(kTextBook, "chapter_x", "{10}\n\"a\"\n{0}");
   Script(kTextBook, "chapter_4", "{10}\n\"caf\xC3\xA9 \xFF\"\n{0}");
+  Script(kTextBook, "chapter_5", "{20}\n\"No start.\"\n{0}");
   Stories().StartLoadBook(kTextBook);
   EXPECT_TRUE(Stories().HasChapter(kTextBook, 1));
   EXPECT_TRUE(Stories().HasChapter(kTextBook, 2));
@@ -157,6 +158,8 @@ TEST_F(BookProgressTest, AFaultyChapterIsLeftOutAndNamed) {
   const std::string logged = fmt::format("{}", fmt::join(log.Take(), "\n"));
   EXPECT_THAT(logged, HasSubstr("Json/BookTxt/9001/chapter_3 is left out: block {10}, row 1"));
   EXPECT_THAT(logged, HasSubstr("Json/BookTxt/9001/chapter_x is no chapter script"));
+  EXPECT_THAT(logged, HasSubstr("Json/BookTxt/9001/chapter_5 is left out: chapter 5 has no paragraph 10"));
+  EXPECT_FALSE(Stories().HasChapter(kTextBook, 5));
   const auto& nodes = Stories().FindBook(kTextBook)->nodeListMap.ValueOr(4);
   ASSERT_EQ(nodes.size(), 1u);
   EXPECT_EQ(nodes[0]->m_data.content, "caf\xC3\xA9 \xEF\xBF\xBD");

@@ -93,6 +93,8 @@ void StoryBook::LoadChapterRes(const std::vector<BookNodeData>& nodeDataList, in
 
 void StoryBook::StoreChapter(std::unique_ptr<BookChapter> chapter, std::vector<std::shared_ptr<BookNode>> nodes) {
   const int number = chapter->chapter;
+  // Reading a chapter starts at its first paragraph; without it nothing could ever play.
+  if (!chapter->HasNode(kFirstParagraphId, 0)) throw Error("chapter {} has no paragraph {}", number, kFirstParagraphId);
   if (!lockChapterDic.contains(number)) lockChapterDic[number] = number != 1;
   std::ranges::stable_sort(nodes, {},
                            [](const auto& node) { return std::pair(node->m_data.paragraphId, node->m_data.number); });
