@@ -93,6 +93,16 @@ TEST_F(BookProgressTest, AFaultyJumpShowsTheErrorAndKeepsTheCursor) {
   EXPECT_EQ(Stories().currentSelectBook->currentParagraph, 40);
 }
 
+TEST_F(BookProgressTest, AChapterWithoutItsRowIsNotOffered) {
+  Script(kJsonBook, "chapter_1", R"([{"paragraphId": 10, "number": 10, "nextId": 3010}])");
+  Script(kJsonBook, "chapter_3", R"([{"paragraphId": 10, "number": 10, "nextId": -1}])");
+  StoryBook& book = Open(kJsonBook);
+  Complete();
+  EXPECT_TRUE(IsShowing("ErrorView"));
+  EXPECT_FALSE(IsShowing("NextChapterView"));
+  EXPECT_FALSE(book.chapterRewardRecordDic.contains(1));
+}
+
 TEST_F(BookProgressTest, ANodeCompletesOnceForEachStart) {
   Open(kTextBook);
   const std::shared_ptr<BookNode> first = Stories().currentNode;

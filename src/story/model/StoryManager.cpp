@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/DataTrackManager.h"
 #include "characters/RoleManager.h"
@@ -177,6 +179,7 @@ void StoryManager::ShowBookChapterEnd(StoryBook& book, int nextChapter) {
         current ? config.chapterDataDic.Find(ConfigManager::ChapterKey(current->bookID, nextChapter)) : nullptr;
     if (!current || !next) {
       Log::Error("book {} has no chapter rows for {} and {}", book.Id(), book.currentChapter, nextChapter);
+      StoryFlow::ShowErrorView(fmt::format("Chapter {} of this book cannot be offered yet", nextChapter));
     } else {
       book.chapterRewardRecordDic[current->chapterID] = true;
       StoryFlow::ShowNextChapterView(*next);
