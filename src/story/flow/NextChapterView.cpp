@@ -160,6 +160,9 @@ void NextChapterView::SetData(const ChapterData& data) {
     continueText->SetText(kResume);
     costTicketText->SetActive(false);
     ticketObj->SetActive(false);
+    // An open chapter has no price to show, nor any need of tickets.
+    costImg->SetActive(false);
+    FindDeep("playHint")->SetActive(false);
   }
   if (data.ticket <= 0) {
     costImg->SetActive(false);
