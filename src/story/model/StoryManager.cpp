@@ -45,6 +45,8 @@ StoryManager::StoryManager() = default;
 StoryManager::~StoryManager() = default;
 
 void StoryManager::Init() {
+  // A second start-up builds the books afresh rather than beside the old ones.
+  Dispose();
   for (const auto& [id, row] : ConfigManager::Instance().storyBookDataDic) {
     storyBookDic[id] = std::make_unique<StoryBook>(row);
   }
