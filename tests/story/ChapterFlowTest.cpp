@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Bus.h"
+#include "story/flow/BookChapterEndView.h"
 #include "story/flow/NextChapterView.h"
 #include "ui/window/UIManager.h"
 
@@ -18,7 +19,9 @@ protected:
     StoryFixture::SetUp();
     // The driver ticks the windows' timers.
     GameDriver::Instance().SetEnabled(true);
-    for (const char* window : {"TicketTipView", "RewardView", "LoadingView"}) StandIn(window);
+    for (const char* window : {"TicketTipView", "RewardView", "LoadingView", "ItemFlyView", "PhoneView"}) {
+      StandIn(window);
+    }
     Script(kTextBook, "chapter_1", std::string(kTwoChapters));
     Script(kTextBook, "chapter_2", "{10}\n\"Two.\"[jump -1]\n{0}");
   }
@@ -90,6 +93,23 @@ TEST_F(ChapterFlowTest, OnlyChapterFlowWindowsAreReopenedFromASave) {
     EXPECT_EQ(Book().currentViewName, expected) << saved;
     EXPECT_FALSE(IsShowing("RewardView"));
   }
+}
+
+TEST_F(ChapterFlowTest, TheChapterRewardIsGrantedOnceAndLeadsToTheNextChapter) {
+  ConfigManager::Instance().itemDataDic[ToInt(Item::Diamond)] = {.itemId = ToInt(Item::Diamond), .icon = "item_1013"};
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  Book().currentViewName = kBookChapterEndViewName;
+  Open(kTextBook);
+  const auto view = UIManager::Instance().FindWindow<UI::BookChapterEndView>(kBookChapterEndViewName);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->GetNextChapter(), 2);
+  view->OnNextBtnClicked();
+  view->OnNextBtnClicked();
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 1);
+  EXPECT_TRUE(Book().chapterRewardRecordDic.ValueOr(1));
+  Wait(2.5f);
+  EXPECT_FALSE(IsShowing(kBookChapterEndViewName));
+  EXPECT_TRUE(IsShowing(kNextChapterViewName));
 }
 
 TEST_F(ChapterFlowTest, RestartingABookThatEndsInItsFirstChapterReadsItAgain) {

@@ -1,6 +1,7 @@
 #include "story/flow/ChapterFlow.h"
 
 #include "core/config/BookRecords.h"
+#include "story/flow/BookChapterEndView.h"
 #include "story/flow/NextChapterView.h"
 #include "story/model/StoryBook.h"
 #include "ui/popups/ErrorView.h"
@@ -15,6 +16,12 @@ void ShowNextChapterView(const ChapterData& row) {
 
 void ShowRestartChapterView() {
   UIManager::Instance().ShowWindow(StoryModel::kRestartChapterViewName, UILayer::Popup);
+}
+
+void ShowBookChapterEndView(int bookId, int chapter, int nextChapter) {
+  const auto view =
+      UIManager::Instance().ShowWindow<BookChapterEndView>(StoryModel::kBookChapterEndViewName, UILayer::Popup);
+  if (view) view->SetData(bookId, chapter, nextChapter);
 }
 
 void ShowErrorView(std::string_view message) {

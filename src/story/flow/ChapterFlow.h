@@ -14,6 +14,8 @@ namespace Zorvik::StoryFlow {
 /// Offers the chapter of that row.
 void ShowNextChapterView(const ChapterData& row);
 void ShowRestartChapterView();
+/// The reward of a finished chapter, before the next one is offered.
+void ShowBookChapterEndView(int bookId, int chapter, int nextChapter);
 void ShowErrorView(std::string_view message);
 
 }  // namespace Zorvik::StoryFlow

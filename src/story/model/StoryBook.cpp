@@ -277,13 +277,15 @@ void StoryBook::OnPlayNode(const std::shared_ptr<BookNode>& node) {
 void StoryBook::RestoreView() {
   if (currentViewName.empty() || currentViewName == kStoryViewName) return;
   if (currentViewName == kRestartChapterViewName) return StoryFlow::ShowRestartChapterView();
+  const int next = ConfigManager::Instance().GetChapterData(m_data.id, currentChapter).nextID;
+  if (currentViewName == kBookChapterEndViewName)
+    return StoryFlow::ShowBookChapterEndView(m_data.id, currentChapter, next);
   // Only the chapter-flow windows are ever reopened from a save.
   if (currentViewName != kNextChapterViewName) {
     Log::Warning("book {} cannot reopen \"{}\"", m_data.id, currentViewName);
     currentViewName.clear();
     return;
   }
-  const int next = ConfigManager::Instance().GetChapterData(m_data.id, currentChapter).nextID;
   const ChapterData* row = ConfigManager::Instance().chapterDataDic.Find(ConfigManager::ChapterKey(m_data.id, next));
   if (!row) return Log::Error("book {} has no chapter after {}", m_data.id, currentChapter);
   StoryFlow::ShowNextChapterView(*row);

@@ -18,6 +18,7 @@ namespace Zorvik::StoryModel {
 inline constexpr std::string_view kStoryViewName = "StoryView";
 inline constexpr std::string_view kNextChapterViewName = "NextChapterView";
 inline constexpr std::string_view kRestartChapterViewName = "RestartChapterView";
+inline constexpr std::string_view kBookChapterEndViewName = "BookChapterEndView";
 
 /// One book and the player's progress in it. Every book hears the node topics, but only the current one acts.
 class StoryBook final : public Object {
