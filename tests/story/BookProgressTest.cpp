@@ -103,6 +103,14 @@ TEST_F(BookProgressTest, AChapterWithoutItsRowIsNotOffered) {
   EXPECT_FALSE(book.chapterRewardRecordDic.contains(1));
 }
 
+TEST_F(BookProgressTest, AChapterWithoutAScriptIsNotEntered) {
+  StoryBook& book = Open(kTextBook);
+  book.Play(6, 10, 10);
+  EXPECT_TRUE(IsShowing("ErrorView"));
+  EXPECT_EQ(book.currentChapter, 1);
+  EXPECT_EQ(NodeKey(), "1_10_10");
+}
+
 TEST_F(BookProgressTest, ANodeCompletesOnceForEachStart) {
   Open(kTextBook);
   const std::shared_ptr<BookNode> first = Stories().currentNode;

@@ -142,6 +142,11 @@ void StoryManager::PlayBook(int bookId, int chapter, int paragraph, int nodeNumb
 
 void StoryManager::StartNewChapter(int chapter, int paragraph, int nodeNumber) {
   if (!currentSelectBook || chapter == currentSelectBook->currentChapter) return;
+  // A chapter whose script is missing or faulty would leave the book's cursor where no reading can start.
+  if (currentSelectBook->isLoad && !currentSelectBook->FindChapter(chapter)) {
+    Log::Error("book {} has no chapter {} to go to", currentSelectBook->Id(), chapter);
+    return StoryFlow::ShowErrorView(fmt::format("Chapter {} of this book cannot be read", chapter));
+  }
   DataTrackManager::Instance().SetULevelAndUModel(SceneType::StoryScene);
   Log::Warning("读新章节");
   const int bookId = currentSelectBook->Id();
