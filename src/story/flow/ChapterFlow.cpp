@@ -1,8 +1,8 @@
 #include "story/flow/ChapterFlow.h"
 
-#include <array>
-
 #include "core/config/BookRecords.h"
+#include "story/flow/BookChapterEndView.h"
+#include "story/flow/NextChapterView.h"
 #include "story/model/StoryBook.h"
 #include "ui/popups/ErrorView.h"
 #include "ui/window/UIManager.h"
@@ -10,18 +10,18 @@
 namespace Zorvik::StoryFlow {
 
 void ShowNextChapterView(const ChapterData& row) {
-  (void)row;
-  UIManager::Instance().ShowWindow(StoryModel::kNextChapterViewName, UILayer::Popup);
+  const auto view = UIManager::Instance().ShowWindow<NextChapterView>(StoryModel::kNextChapterViewName, UILayer::Popup);
+  if (view) view->SetData(row);
 }
 
 void ShowRestartChapterView() {
   UIManager::Instance().ShowWindow(StoryModel::kRestartChapterViewName, UILayer::Popup);
 }
 
-bool IsChapterFlowView(std::string_view windowName) {
-  static constexpr std::array kNames{StoryModel::kNextChapterViewName, StoryModel::kRestartChapterViewName,
-                                     StoryModel::kBookChapterEndViewName};
-  return std::ranges::find(kNames, windowName) != kNames.end();
+void ShowBookChapterEndView(int bookId, int chapter, int nextChapter) {
+  const auto view =
+      UIManager::Instance().ShowWindow<BookChapterEndView>(StoryModel::kBookChapterEndViewName, UILayer::Popup);
+  if (view) view->SetData(bookId, chapter, nextChapter);
 }
 
 void ShowErrorView(std::string_view message) {

@@ -14,8 +14,8 @@ namespace Zorvik::StoryFlow {
 /// Offers the chapter of that row.
 void ShowNextChapterView(const ChapterData& row);
 void ShowRestartChapterView();
-/// Reopens a chapter-flow window by its saved name; false for any other name.
-bool IsChapterFlowView(std::string_view windowName);
+/// The reward of a finished chapter, before the next one is offered.
+void ShowBookChapterEndView(int bookId, int chapter, int nextChapter);
 void ShowErrorView(std::string_view message);
 
 }  // namespace Zorvik::StoryFlow

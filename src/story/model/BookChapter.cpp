@@ -34,7 +34,15 @@ BookNodeData ReadNode(const JsonValue& element, const std::string& place) {
   if (!paragraphId || paragraphId->GetKind() != JsonValue::Kind::Integer) {
     throw Error("{}: a node needs an integer \"paragraphId\"", place);
   }
-  return Json::FromValue<BookNodeData>(element, place);
+  BookNodeData node = Json::FromValue<BookNodeData>(element, place);
+  const auto check = [&](auto value, std::string_view key) {
+    if (!IsDeclared(value)) throw Error("{}: \"{}\" has no kind {}", place, key, ToInt(value));
+  };
+  check(node.sayEffect, "sayEffect");
+  check(node.optionType, "optionType");
+  check(node.position, "position");
+  check(node.functionTag, "functionTag");
+  return node;
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ void StoryBook::LoadChapterRes(const std::vector<BookNodeData>& nodeDataList, in
 
 void StoryBook::StoreChapter(std::unique_ptr<BookChapter> chapter, std::vector<std::shared_ptr<BookNode>> nodes) {
   const int number = chapter->chapter;
+  // Reading a chapter starts at its first paragraph; without it nothing could ever play.
+  if (!chapter->HasNode(kFirstParagraphId, 0)) throw Error("chapter {} has no paragraph {}", number, kFirstParagraphId);
   if (!lockChapterDic.contains(number)) lockChapterDic[number] = number != 1;
   std::ranges::stable_sort(nodes, {},
                            [](const auto& node) { return std::pair(node->m_data.paragraphId, node->m_data.number); });
@@ -274,22 +276,19 @@ void StoryBook::OnPlayNode(const std::shared_ptr<BookNode>& node) {
 
 void StoryBook::RestoreView() {
   if (currentViewName.empty() || currentViewName == kStoryViewName) return;
+  if (currentViewName == kRestartChapterViewName) return StoryFlow::ShowRestartChapterView();
+  const int next = ConfigManager::Instance().GetChapterData(m_data.id, currentChapter).nextID;
+  if (currentViewName == kBookChapterEndViewName)
+    return StoryFlow::ShowBookChapterEndView(m_data.id, currentChapter, next);
   // Only the chapter-flow windows are ever reopened from a save.
-  if (!StoryFlow::IsChapterFlowView(currentViewName)) {
+  if (currentViewName != kNextChapterViewName) {
     Log::Warning("book {} cannot reopen \"{}\"", m_data.id, currentViewName);
     currentViewName.clear();
     return;
   }
-  if (currentViewName == kNextChapterViewName) {
-    const int next = ConfigManager::Instance().GetChapterData(m_data.id, currentChapter).nextID;
-    const ChapterData* row = ConfigManager::Instance().chapterDataDic.Find(ConfigManager::ChapterKey(m_data.id, next));
-    if (!row) return Log::Error("book {} has no chapter after {}", m_data.id, currentChapter);
-    StoryFlow::ShowNextChapterView(*row);
-  } else if (currentViewName == kRestartChapterViewName) {
-    StoryFlow::ShowRestartChapterView();
-  } else {
-    StoryManager::Instance().ShowBookChapterEnd(*this, 0);
-  }
+  const ChapterData* row = ConfigManager::Instance().chapterDataDic.Find(ConfigManager::ChapterKey(m_data.id, next));
+  if (!row) return Log::Error("book {} has no chapter after {}", m_data.id, currentChapter);
+  StoryFlow::ShowNextChapterView(*row);
 }
 
 void StoryBook::OnPlayNodeOver(const std::shared_ptr<BookNode>& node) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/DataTrackManager.h"
 #include "characters/RoleManager.h"
@@ -43,6 +45,8 @@ StoryManager::StoryManager() = default;
 StoryManager::~StoryManager() = default;
 
 void StoryManager::Init() {
+  // A second start-up builds the books afresh rather than beside the old ones.
+  Dispose();
   for (const auto& [id, row] : ConfigManager::Instance().storyBookDataDic) {
     storyBookDic[id] = std::make_unique<StoryBook>(row);
   }
@@ -53,9 +57,8 @@ void StoryManager::LoadServerData() {
   DataManager& data = DataManager::Instance();
   for (auto& [id, book] : storyBookDic) book->LoadServerData(data.GetBookServerDataById<BookServerData>(id));
   const int currentBookId = data.GetData<StoryServerData>().currentBookId;
-  if (currentBookId <= 0) return;
   currentSelectBook = FindBook(currentBookId);
-  // A save that names a book no longer on offer falls back to the first book.
+  // A lost record, or one that names a book no longer on offer, falls back to the first book.
   if (!currentSelectBook) {
     Log::Warning("the saved book {} is not configured; book {} is current", currentBookId, GlobalDefine::kFirstBookId);
     currentSelectBook = FindBook(GlobalDefine::kFirstBookId);
@@ -139,6 +142,11 @@ void StoryManager::PlayBook(int bookId, int chapter, int paragraph, int nodeNumb
 
 void StoryManager::StartNewChapter(int chapter, int paragraph, int nodeNumber) {
   if (!currentSelectBook || chapter == currentSelectBook->currentChapter) return;
+  // A chapter whose script is missing or faulty would leave the book's cursor where no reading can start.
+  if (currentSelectBook->isLoad && !currentSelectBook->FindChapter(chapter)) {
+    Log::Error("book {} has no chapter {} to go to", currentSelectBook->Id(), chapter);
+    return StoryFlow::ShowErrorView(fmt::format("Chapter {} of this book cannot be read", chapter));
+  }
   DataTrackManager::Instance().SetULevelAndUModel(SceneType::StoryScene);
   Log::Warning("读新章节");
   const int bookId = currentSelectBook->Id();
@@ -178,6 +186,7 @@ void StoryManager::ShowBookChapterEnd(StoryBook& book, int nextChapter) {
         current ? config.chapterDataDic.Find(ConfigManager::ChapterKey(current->bookID, nextChapter)) : nullptr;
     if (!current || !next) {
       Log::Error("book {} has no chapter rows for {} and {}", book.Id(), book.currentChapter, nextChapter);
+      StoryFlow::ShowErrorView(fmt::format("Chapter {} of this book cannot be offered yet", nextChapter));
     } else {
       book.chapterRewardRecordDic[current->chapterID] = true;
       StoryFlow::ShowNextChapterView(*next);

@@ -55,7 +55,9 @@ bool ReadFlag(std::string_view key, std::string_view value) {
 
 template <class Enum>
 Enum ReadEnum(std::string_view key, std::string_view value) {
-  return static_cast<Enum>(ReadInt(key, value));
+  const auto kind = static_cast<Enum>(ReadInt(key, value));
+  if (!StoryModel::IsDeclared(kind)) throw Error("[{} {}] names no kind", key, value);
+  return kind;
 }
 
 std::string* TextField(BookNodeData& node, std::string_view key) {

@@ -109,8 +109,9 @@ OrderedMap<std::string, std::string> ReadBatchParagraphKey(std::string_view str)
 }
 
 std::vector<std::string> JoinRows(std::string_view body) {
+  const std::string text = ReplaceAll(Trim(body), "\r\n", "\n");
   RowJoiner joiner;
-  for (const std::string_view line : LinesOf(ReplaceAll(Trim(body), "\r\n", "\n"))) joiner.Take(std::string(line));
+  for (const std::string_view line : LinesOf(text)) joiner.Take(std::string(line));
   return joiner.TakeRows();
 }
 
