@@ -8,6 +8,8 @@
 #include "core/config/ConfigManager.h"
 #include "core/resource/RTexture.h"
 #include "engine/base/Log.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
 
 namespace Zorvik {
 
@@ -32,6 +34,11 @@ std::vector<ApprearancePos> Positions(const LookUse& use, bool withNone) {
 }  // namespace
 
 ChapterRoles RoleManager::FindChapter(int bookId, int chapter) const {
+  if (chapter == 0) {
+    if (const StoryModel::StoryBook* book = StoryModel::StoryManager::Instance().FindBook(bookId)) {
+      chapter = book->currentChapter;
+    }
+  }
   ChapterRoles roles = chapterRoleSource ? chapterRoleSource(bookId, chapter) : ChapterRoles{};
   if (!roles) Log::Error("the cast of book {} chapter {} is not loaded", bookId, chapter);
   return roles;
@@ -73,11 +80,13 @@ int RoleManager::CaculateInitRoleItemByChapterFrameCount(int bookId, int chapter
 }
 
 Routine RoleManager::InitRoleItemByChapter(int bookId, int chapter, std::function<void()> onStep) {
-  const ChapterRoles roles = FindChapter(bookId, chapter);
-  if (!roles) co_return;
-  // Taken now: the story model may load another chapter while this one is prepared.
-  const OrderedMap<int, int> useCounts = *roles.roleUseNumDic;
+  const ChapterRoles first = FindChapter(bookId, chapter);
+  if (!first) co_return;
+  // Copied, and the chapter found again after every wait: the story model may drop it meanwhile.
+  const OrderedMap<int, int> useCounts = *first.roleUseNumDic;
   for (const auto& [roleId, uses] : useCounts) {
+    const ChapterRoles roles = FindChapter(bookId, chapter);
+    if (!roles) co_return;
     RoleObject* role = FindRole(roleId);
     if (!role) {
       Log::Error("can't find role = {}", roleId);
@@ -87,8 +96,10 @@ Routine RoleManager::InitRoleItemByChapter(int bookId, int chapter, std::functio
     std::vector<int>& cloths = (*roles.roleUseAppreaceDic)[roleId][ApprearancePos::Cloth];
     const int savedCloth = role->m_apprearanceDic.ValueOr(ApprearancePos::Cloth, 1);
     if (std::ranges::find(cloths, savedCloth) == cloths.end()) cloths.push_back(savedCloth);
+    const RoleType type = role->m_data.roleType;
+    // The registry may be emptied while this waits, so nothing of the role is used afterwards.
     if (uses > 0) co_await PreLoadRoleSpirtes(roleId, (*roles.roleUseAppreaceDic)[roleId], onStep);
-    if (!KeepsSpares(role->m_data.roleType) || uses < 2) continue;
+    if (!KeepsSpares(type) || uses < 2) continue;
     for (int i = 0; i <= uses - 2; ++i) {
       // The registry may have been emptied during the frames waited.
       if (!FindRole(roleId) || !roleItemPoolObj) co_return;

@@ -150,19 +150,26 @@ void RoleItem::PlayFace(std::string_view from, std::string_view to) {
 }
 
 void RoleItem::Play(std::string_view animaName, bool isLoop, bool isAutoReset, std::function<void()> onCompleted) {
-  if (!skeletonAnimation || !RoleManager::Instance().FindRole(roleId)) return;
+  // What cannot be played is skipped as if it had ended at once, so that whoever waits for it goes on.
+  const auto skip = [&](std::string_view why) {
+    Log::Warning("role {} skips {}: {}", roleId, animaName, why);
+    if (onCompleted) onCompleted();
+  };
+  if (!skeletonAnimation) return skip("it has no skeleton");
+  if (!RoleManager::Instance().FindRole(roleId)) return skip("it is not registered");
   const bool isMain = RegisteredType() == RoleType::Main;
   std::string name(animaName);
   if (!isMain) {
     if (name == kIdleSmile) name = kSmile;
     if (name == kIdle) name = kMixIdle;
   }
-  if (!skeletonAnimation->HasAnimation(name)) return;
+  if (!skeletonAnimation->HasAnimation(name)) return skip("there is no such animation");
 
   if (skeletonAnimation->HasAnimation(kMix) && name != kMixIdle) {
     if (name != kIdle) {
       lastAnimaName = kIdle;
     } else if (lastAnimaName == kIdle) {
+      if (onCompleted) onCompleted();
       return;
     }
     PlayFace(lastAnimaName, name);

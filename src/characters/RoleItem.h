@@ -42,6 +42,7 @@ public:
   void ShowOrHide(bool isShow);
 
   /// "idle" goes back to the neutral face for a role whose moods are whole faces; the heroine's idles take turns.
+  /// `onCompleted` follows every cycle; what cannot be played calls it at once.
   void Play(std::string_view animaName, bool isLoop, bool isAutoReset, std::function<void()> onCompleted = {});
   /// Fades into the animation over a second.
   void SmoothPlay(std::string_view animaName, bool isLoop);

@@ -91,13 +91,12 @@ Ref<RoleItem> RoleManager::GetRoleItem(int roleId) {
   auto& waiting = roleItemCacheDic[roleId];
   auto& inUse = roleItemUseDic[roleId];
   Ref<RoleItem> model;
-  if (!waiting.empty()) {
+  // A spare that a caller disposed while it waited is passed over.
+  while (!waiting.empty() && !(model && model->IsAlive())) {
     model = waiting.back();
     waiting.pop_back();
-  } else {
-    model = BuildSpare(*role);
   }
-  if (!model) return nullptr;
+  if (!model || !model->IsAlive()) model = BuildSpare(*role);
   model->ShowOrHide(true);
   inUse.push_back(model);
   return model;
@@ -122,9 +121,9 @@ std::vector<Ref<RoleItem>> RoleManager::SpareModels(int roleId) const {
   return models;
 }
 
-bool RoleManager::IsInUse(const RoleItem& roleItem) const {
-  const auto* inUse = roleItemUseDic.Find(roleItem.roleId);
-  return inUse && std::ranges::find(*inUse, Ref<RoleItem>(const_cast<RoleItem&>(roleItem))) != inUse->end();
+bool RoleManager::IsInUse(const Ref<RoleItem>& roleItem) const {
+  const auto* inUse = roleItem ? roleItemUseDic.Find(roleItem->roleId) : nullptr;
+  return inUse && std::ranges::find(*inUse, roleItem) != inUse->end();
 }
 
 void RoleManager::ChangeAllAppreance(int roleId, ApprearancePos pos, int type) {
@@ -141,15 +140,14 @@ void RoleManager::HideCacheRole() {
   }
 }
 
-void RoleManager::AddAttachmentRef(const SkeletonClothChanger& component, const std::string& spriteName,
+void RoleManager::AddAttachmentRef(SkeletonClothChanger& component, const std::string& spriteName,
                                    AttachmentPtr attachment) {
   (*cacheAttachmentMap)[spriteName] = std::move(attachment);
-  AppendOnce(attachmentComponentRef[spriteName],
-             Ref<SkeletonClothChanger>(const_cast<SkeletonClothChanger&>(component)));
+  AppendOnce(attachmentComponentRef[spriteName], Ref<SkeletonClothChanger>(component));
 }
 
-void RoleManager::RemoveAttachmentRef(const SkeletonClothChanger& component) {
-  const Ref<SkeletonClothChanger> user(const_cast<SkeletonClothChanger&>(component));
+void RoleManager::RemoveAttachmentRef(SkeletonClothChanger& component) {
+  const Ref<SkeletonClothChanger> user(component);
   for (auto& [spriteName, users] : attachmentComponentRef) EraseFirst(users, user);
   for (const auto& [spriteName, users] : attachmentComponentRef) {
     if (users.empty()) (*cacheAttachmentMap)[spriteName] = nullptr;

@@ -61,8 +61,8 @@ public:
   void ChangeAllAppreance(int roleId, ApprearancePos pos, int type);
   void HideCacheRole();
 
-  void AddAttachmentRef(const SkeletonClothChanger& component, const std::string& spriteName, AttachmentPtr attachment);
-  void RemoveAttachmentRef(const SkeletonClothChanger& component);
+  void AddAttachmentRef(SkeletonClothChanger& component, const std::string& spriteName, AttachmentPtr attachment);
+  void RemoveAttachmentRef(SkeletonClothChanger& component);
 
   /// Empties the registry and destroys the pool with the models under it. The render rig stays.
   void Dispose();
@@ -90,9 +90,9 @@ public:
   const OrderedMap<int, std::unique_ptr<RoleObject>>& Roles() const { return roleDic; }
   /// The spare models of a role, waiting and in use.
   std::vector<Ref<RoleItem>> SpareModels(int roleId) const;
-  bool IsInUse(const RoleItem& roleItem) const;
+  bool IsInUse(const Ref<RoleItem>& roleItem) const;
 
-  /// Set by the story model: the role needs of a loaded chapter, or nothing.
+  /// Set by the story model: the role needs of a loaded chapter, or nothing. A chapter 0 is resolved before.
   std::function<ChapterRoles(int bookId, int chapter)> chapterRoleSource;
 
   AttachmentCache cacheAttachmentMap;

@@ -1,7 +1,13 @@
 #include "CastFixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "core/save/DataManager.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 
@@ -25,6 +31,12 @@ Look CastTest::SavedLook(int roleId) {
   if (!entry || !entry->apprearanceDic) return look;
   for (const auto& [key, value] : *entry->apprearanceDic) look[static_cast<ApprearancePos>(std::stoi(key))] = value;
   return look;
+}
+
+void CastTest::Shot(std::string_view name) {
+  const char* folder = std::getenv("ZORVIK_CAST_SHEETS");
+  const std::filesystem::path path = folder ? std::filesystem::path(folder) : Engine::Files::DataFolder();
+  Run(fmt::format("shot {}", (path / fmt::format("{}.png", name)).string()));
 }
 
 CastStage::CastStage() : stage_(Node::Create("CastStage")) {

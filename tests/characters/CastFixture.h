@@ -29,6 +29,8 @@ protected:
   static std::string Shown(const RoleItem& model, std::string_view slot);
   /// The look as the save record holds it for the role.
   static Look SavedLook(int roleId);
+  /// A screenshot for a person to look at, kept in the folder ZORVIK_CAST_SHEETS names, else in the data folder.
+  void Shot(std::string_view name);
 };
 
 /// A stage in front of everything: its camera alone draws the "Model" layer, over the whole screen.

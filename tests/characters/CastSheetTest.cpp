@@ -1,15 +1,12 @@
 // Draws every character in every look and mood through the engine, into PNG sheets for a person to look at.
-// ZORVIK_CAST_SHEETS names the folder; without it the sheets are drawn but not kept.
-
-#include <cstdlib>
-#include <filesystem>
 
 #include <fmt/format.h>
 
 #include "CastFixture.h"
+#include "characters/SkeletonClothChanger.h"
 #include "core/config/ConfigManager.h"
+#include "engine/base/Curve.h"
 #include "engine/base/Strings.h"
-#include "engine/platform/Files.h"
 
 namespace Zorvik {
 namespace {
@@ -39,19 +36,11 @@ protected:
       for (const auto& model : shown) Roles().RemoveRoleItem(model);
     }
   }
-  void Shot(std::string_view name) {
-    const char* folder = std::getenv("ZORVIK_CAST_SHEETS");
-    const std::filesystem::path path =
-        std::filesystem::path(folder ? std::filesystem::path(folder) : std::filesystem::path(dataFolder.GetPath())) /
-        fmt::format("{}.png", name);
-    Run(fmt::format("shot {}", path.string()));
-  }
   void ForRole(int roleId) {
     roleId_ = roleId;
     Role(roleId);
   }
 
-  Engine::Files::TemporaryFolder dataFolder;
   int roleId_ = 0;
 };
 
@@ -83,6 +72,40 @@ TEST_F(CastSheetTest, EveryLookAndMood) {
     Sheets(fmt::format("{}_moods", who), static_cast<int>(list.size()),
            [&](RoleItem& model, int i) { model.Play(list[i], true, false); });
   }
+}
+
+// Close up, while the arms move the most: the joints of sleeves and limbs must stay closed.
+TEST_F(CastSheetTest, JointsUpClose) {
+  constexpr float kCloseUp = 1.1f;
+  constexpr Vec2 kChest{0, -1250};
+  for (const auto& [roleId, mood] :
+       {std::pair{kMira, "crying"}, {kMira, "laugh"}, {kMira, "surprise"}, {kOdile, "idle"}}) {
+    ForRole(roleId);
+    CastStage stage;
+    const Ref<RoleItem> model = Roles().GetRoleItem(roleId);
+    stage.Place(*model, kChest, kCloseUp);
+    model->Play(mood, true, false);
+    for (const float at : {0.3f, 0.9f}) {
+      Wait(at);
+      Shot(fmt::format("joints_{}_{}_{}", roleId, mood, static_cast<int>(at * 10)));
+    }
+    Roles().RemoveRoleItem(model);
+  }
+}
+
+// The reader makes the speaker's clothes glow: the right-hand figure should be the brighter one.
+TEST_F(CastSheetTest, ASpeakersGlow) {
+  ForRole(kMira);
+  CastStage stage;
+  const Ref<RoleItem> plain = Roles().GetRoleItem(kMira);
+  const Ref<RoleItem> speaker = Roles().GetRoleItem(kMira);
+  stage.Place(*plain, {-220, -335}, kScale * 1.4f);
+  stage.Place(*speaker, {220, -335}, kScale * 1.4f);
+  KeyFrames<float> curve;
+  ParseValue("0: 0, 0.5: 0.6, 2: 0.6", curve);
+  speaker->clothChanger->SkinHighLight("role_me", speaker->m_apprearanceDic, curve);
+  Wait(1);
+  Shot("glow");
 }
 
 }  // namespace

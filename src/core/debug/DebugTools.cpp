@@ -1,5 +1,6 @@
 #include "core/debug/DebugTools.h"
 
+#include "characters/RoleManager.h"
 #include "core/app/GameDriver.h"
 #include "core/debug/DebugHelper.h"
 #include "core/debug/KeyBoardManager.h"
@@ -9,6 +10,7 @@
 #include "match3/board/Managers.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/turn/StepManager.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik::DebugTools {
 namespace {
@@ -37,6 +39,12 @@ void SetAutoPlaying(bool isOn) {
   GameDriver::Instance().AutoPlayMode = isOn;
 }
 
+/// Every look of every role, as pages of models.
+void ShowModelViewer() {
+  RoleManager::Instance().Init();
+  UI::UIManager::Instance().ShowWindow("ModelShowView");
+}
+
 }  // namespace
 
 void Attach(Node& driver) {
@@ -46,6 +54,7 @@ void Attach(Node& driver) {
   DebugOptions::AddAction(driver, "AddStepTo999", &AddStepTo999);
   DebugOptions::AddSwitch(driver, "ExchangeCellMode", &IsExchangingCells, &SetExchangingCells);
   DebugOptions::AddSwitch(driver, "AutoPlayMode", &IsAutoPlaying, &SetAutoPlaying);
+  DebugOptions::AddAction(driver, "ModelShowView", &ShowModelViewer);
 }
 
 void Update() {
