@@ -31,6 +31,7 @@ constexpr std::string_view kRoad = R"([
 ])";
 
 constexpr std::string_view kChat = R"([
+  {"paragraphId": 10, "number": 10, "content": "The phone buzzed.", "nextId": 1050, "sceneType": "999_0"},
   {"paragraphId": 50, "number": 10, "role": 11, "sayEffect": 3, "content": "Are you up?", "sceneType": "999_0"},
   {"paragraphId": 50, "number": 20, "role": 0, "sayEffect": 3, "content": "", "optionType": 1, "sceneType": "999_0",
    "optionText1": "Yes", "optionParams1": "60,0,0", "optionText2": "No", "optionParams2": "60,0,0"},
