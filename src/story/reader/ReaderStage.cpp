@@ -16,8 +16,8 @@ constexpr int kCloseTempCloth = 2;
 constexpr int kFirstTempCloth = 3;
 constexpr int kBaseLook = 1;
 constexpr int kOtherSide = 2;
-/// Between the picture's canvas and the one of the cards and controls.
-constexpr int kStageOrder = 5;
+/// Between the picture's canvas, which stands below the window's own, and the cards and controls on it.
+constexpr int kStageOrder = -5;
 
 RoleManager& Roles() {
   return RoleManager::Instance();

@@ -45,8 +45,6 @@ int StringId(std::string_view text) {
 }  // namespace
 
 void PhoneView::Init() {
-  // Over the reader, whose cards and controls have a canvas of their own above its layer's.
-  UiType.uiLayer = UILayer::Popup;
   letter_ = FindDeep("letter");
   voice_ = FindDeep("voice");
   voiceContent_ = FindDeep("voiceContent");
