@@ -122,11 +122,9 @@ void StoryView::OnStoryNodePlay(const NodePtr& node) {
 
   if (!bookNode) {
     bookNode = node;
-    isFirstChangeCloth = true;
     return StartNewNode();
   }
   m_isNotPackUpDialogue = KeepsCardOpen(*bookNode, *node);
-  isFirstChangeCloth = node->m_data.optionType != bookNode->m_data.optionType;
   const NodePtr last = std::exchange(bookNode, node);
   PlayEndNode(
       last, [this] { StartNewNode(); }, false);

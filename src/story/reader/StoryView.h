@@ -179,7 +179,6 @@ private:
   std::vector<std::unique_ptr<OptionItem>> optionItems;
   std::vector<std::unique_ptr<OptionItem>> optionItems2;
 
-  Ref<Node> bgBtn;
   Ref<Button> clothBtn;
   Ref<Node> autoBtn;
   Ref<Image> autoImg;
@@ -236,7 +235,6 @@ private:
   bool isTalkingOver = false;
   bool isCanQuickRead = false;
   bool m_isNotPackUpDialogue = false;
-  bool isFirstChangeCloth = false;
   bool isPlayEndNode = false;
   bool isFirstPlayEndNode = false;
   bool isClickHomeBtn = false;

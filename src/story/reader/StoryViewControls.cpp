@@ -61,7 +61,6 @@ void StoryView::InitClickEvent() {
   ticketCountText = FindDeep("ticketCounter")->Find<Text>("text");
   nameInput = FindDeep<InputField>("nameInput");
   nameTap_ = FindDeep("nameTap");
-  bgBtn = FindDeep("bgBtn");
   autoBtn = FindDeep("autoBtn");
   autoImg = FindDeep<Image>("autoImg");
   pauseBtn = FindDeep("pauseBtn");
