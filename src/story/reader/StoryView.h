@@ -1,0 +1,243 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/ApprearancePos.h"
+#include "engine/routine/Routine.h"
+#include "story/reader/OptionItem.h"
+#include "story/reader/ReaderStage.h"
+#include "story/reader/looks/StoryShowItem.h"
+#include "ui/window/BaseWindow.h"
+
+namespace Engine {
+class CanvasGroup;
+class ClipPlayer;
+class Image;
+class InputField;
+class RawImage;
+class ScrollRect;
+class Slider;
+class Text;
+}  // namespace Engine
+
+namespace Zorvik::StoryModel {
+class BookNode;
+}
+
+namespace Zorvik::UI {
+
+/// The reader: shows the node that the story model announces, waits for the player and hands the node back. It never
+/// chooses the next node itself.
+class StoryView final : public BaseWindow {
+public:
+  using NodePtr = std::shared_ptr<StoryModel::BookNode>;
+
+  /// A tap on the scene, as the player or auto-play makes it.
+  void OnBgClick();
+  /// The playback speed of the cards' animations; their timers keep their lengths.
+  void SetDialogueSpeed(float speed);
+  void SetClickLock(bool isLock) { m_clickLock = isLock; }
+
+  const NodePtr& CurrentNode() const { return bookNode; }
+  /// Whether the line of the node on screen has been typed out.
+  bool IsTalkingOver() const { return isTalkingOver; }
+  /// Choice buttons take it while they handle a press, so that one press is handled at a time.
+  bool m_clickLock = false;
+
+private:
+  void Init() override;
+  void OnShow() override;
+  void OnHide() override;
+
+  // The course of a node.
+  void OnStoryNodePlay(const NodePtr& node);
+  bool HandOverToPhone(const NodePtr& node);
+  static bool KeepsCardOpen(const StoryModel::BookNode& old, const StoryModel::BookNode& next);
+  void PlayEndNode(const NodePtr& lastNode, std::function<void()> onCompleteCallback, bool isEnd);
+  void StartNewNode();
+  void UpdateNode();
+  void OnSceneTap();
+  void SkipTyping();
+  void ShowChapterTitle(const StoryModel::BookNode& node);
+
+  // The line.
+  void ShowDiague();
+  void OpenNarrationCard();
+  void OpenRoleCard();
+  void OnRoleCardOpened(bool restartChoices);
+  void SetDialogueDirection(int pos);
+  void UpdateTextHeight();
+  void ApplyCardHeight(float height);
+  void PlayEmotion();
+  void RoleHeadDoShake();
+  void StartTyping();
+  Routine PlayDialogue(std::string line, Ref<Text> component);
+  void UpdatePickDialogueBtn();
+  std::string LineOf(const StoryModel::BookNode& node) const;
+
+  // The scene.
+  void ChangeScene();
+  void ChangeBgImage(int sceneId);
+  void ShowBgEffect(std::string_view picture);
+  void FadeSceneName();
+  void SlideBackground(float x, bool snap);
+  void SlideTowardsSpeaker();
+  void UpdateNodeEffect(const StoryModel::BookNode& node);
+  void PlayNodeSound();
+  void PlayEyeOpenEffect();
+
+  // The controls.
+  void InitClickEvent();
+  void InitTopPanel();
+  void UpdateProgross();
+  void UpdateAdBtn();
+  void OnSDKAdReward(const std::string& page);
+  void OnHideObjectClick();
+  void OnHideObjectStartCountDown();
+  void PauseHideCountDown();
+  void OnClothClick();
+  void OnHomeClick();
+  void OnJumpClick();
+  void OnGmClick();
+  void HideAll();
+  void NextAutoPlaySpeed();
+  void ShowAutoPlay(int speed);
+
+  // Choices and names.
+  void ShowBranchNode();
+  void ShowSetNameNode();
+  void OnSureNameBtnClick();
+  void OnRandomName();
+  void OnNameTap();
+  void OnStoryRoleAddAttribute(const std::vector<std::string>& param);
+  std::vector<std::unique_ptr<OptionItem>>& PanelFor(const StoryModel::BookNode& node);
+  void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
+
+  // Looks.
+  void ShowAppearanceNode();
+  void OnStoryShowItemClicked(int index);
+  void StepLook(int step);
+  void UpdateApprearancePanel();
+  AppearanceInfoData CurrentLookInfo() const;
+  void OnAppreanceSureClick();
+  void ChangeAppreaceSucceed();
+  void ApplyToSpareModels(int chosen);
+  void OnStorySureAppearance();
+  void OnResetAppearance();
+  void ReleasePickerModel();
+
+  // Phone scenes.
+  void ShowPhoneLetter();
+  void ShowPhoneVoice();
+
+  NodePtr bookNode;
+  ReaderStage stage_;
+  Ref<RoleItem> pickerModel_;
+  std::vector<std::unique_ptr<StoryShowItem>> storyShowItems;
+  std::vector<int> suitIds_;
+  std::vector<int> apprearanceArray;
+  std::vector<int> branchArray;
+  ApprearancePos apprearancePos = ApprearancePos::None;
+  int currentRoleId = 0;
+  int currentAprrearanceIndex = 0;
+  int totalApprearanceCount = 0;
+  bool isSuit = false;
+  bool isCanApprearanceBtnClick = false;
+  /// Set on confirming a look, until the next look choice.
+  bool isLookChosen_ = false;
+  Ref<Node> apprearanceObj;
+  Ref<Node> apprearanceSureBtn;
+  Ref<Node> chooseClothAnimaObj;
+  Ref<Node> paidObject;
+  Ref<Node> chooseCost_;
+  Ref<Node> showInfoItem;
+  Ref<Node> roleInfoScrollContent;
+  Ref<Node> roleItemContent;
+  Ref<ScrollRect> changeClothScrollRect;
+  Ref<Text> apprearanceText;
+  Ref<Text> curChoiceText;
+  Ref<Text> payText;
+  Ref<Text> apprearanceChooseCostText;
+
+  Ref<Text> talkTextComponent;
+  Ref<Text> noRoleTalkTextComponent;
+  Ref<Text> nameText;
+  Ref<Text> nodeText;
+  Ref<Text> attributeText;
+  Ref<Text> jumpText;
+  Ref<Text> currentLevelText;
+  Ref<Text> chapterText;
+  Ref<Text> chapterNumText;
+  Ref<Text> sceneDescText;
+  Ref<Text> autoPlayText;
+  Ref<Text> diamondCountText;
+  Ref<Text> ticketCountText;
+  Ref<InputField> nameInput;
+  Ref<Node> nameTap_;
+  std::vector<std::unique_ptr<OptionItem>> optionItems;
+  std::vector<std::unique_ptr<OptionItem>> optionItems2;
+
+  Ref<Button> clothBtn;
+  Ref<Node> autoBtn;
+  Ref<Image> autoImg;
+  Ref<Node> pauseBtn;
+  Ref<Node> giftBtn;
+  Ref<Node> pickDialogueBtn;
+  Ref<Node> diamondObj;
+  Ref<Node> dialogueObj;
+  Ref<Node> dialogueNoRoleObj;
+  Ref<Node> optionsObj;
+  Ref<Node> optionsNoRoleObj;
+  Ref<Node> sceneMask;
+  Ref<Node> gameGuideObject;
+  Ref<Node> attributeObject;
+  Ref<Node> selectNamePanel;
+  Ref<Node> jumpPanel;
+  Ref<Node> imgTalk;
+  Ref<Node> bgRectrans;
+  Ref<Node> renderImg;
+  Ref<Image> attributeIcon;
+  Ref<Image> dialogueBgBodyImg;
+  Ref<Image> dialogueBgTopImg;
+  Ref<Image> headBg;
+  Ref<Image> headShadow;
+  Ref<Image> noRoleBg;
+  Ref<RawImage> bgImage;
+  Ref<ClipPlayer> bgMoveAni;
+  Ref<Animator> startLogueController;
+  Ref<Animator> noRoleStartLogueController;
+  Ref<Animator> optionAnimaController;
+  Ref<Animator> noRoleOptionAnimaController;
+  Ref<Animator> hideSlideController;
+  Ref<Slider> progressSlider;
+  Ref<CanvasGroup> chapterCanvasGroup;
+  Ref<CanvasGroup> sceneDescGroup;
+  Ref<Node> bgEffectObj;
+  Ref<Node> nodeEffectObj;
+  Ref<Node> expressEffect;
+
+  RoutineHandle routine_dialogue;
+  Timer timer;
+  Timer quickReadTimer;
+  Timer completeCallbackTimer;
+
+  int curSceneId = 0;
+  int curDayOrNight = 0;
+  int showOptionItemNum = 0;
+  int autoPlaySpeed = 0;
+  int lastEmotion = 0;
+  int lastRoleId = 0;
+  float dialogueClipLength_ = 0;
+  float optionClipLength_ = 0;
+  float cardHeight_ = 0;
+  bool isTalkingOver = false;
+  bool isCanQuickRead = false;
+  bool m_isNotPackUpDialogue = false;
+  bool isPlayEndNode = false;
+  bool isFirstPlayEndNode = false;
+  bool isClickHomeBtn = false;
+};
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,158 @@
+#include "bridge/attribution/AdjustDotManager.h"
+#include "core/config/ConfigManager.h"
+#include "core/config/ReaderRecords.h"
+#include "core/resource/RTexture.h"
+#include "core/util/GlobalFunction.h"
+#include "economy/items/ItemManager.h"
+#include "economy/pay/PayManager.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "story/model/BookNode.h"
+#include "story/reader/ReaderBook.h"
+#include "story/reader/StoryView.h"
+#include "story/reader/phone/PhoneView.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::UI {
+namespace {
+
+using StoryModel::BookNode;
+
+/// Below this a priced choice brings the hint to earn diamonds by puzzles.
+constexpr int kGuideDiamonds = 24;
+constexpr Color kSuggestedName{125.0f / 255, 125.0f / 255, 125.0f / 255, 1};
+constexpr Color kTypedName{0x3A / 255.0f, 0x27 / 255.0f, 0x42 / 255.0f, 1};
+
+struct Attribute {
+  std::string_view name;
+  std::string_view icon;
+};
+
+/// By attribute: charm, romance and kindness.
+const Attribute* AttributeOf(int attribute) {
+  static constexpr std::array kAttributes = {
+      Attribute{"Charming", "icon_talk_charming"},
+      Attribute{"Romance", "icon_talk_romance"},
+      Attribute{"Kindness", "icon_talk_kindness"},
+  };
+  return attribute >= 1 && attribute <= static_cast<int>(kAttributes.size()) ? &kAttributes[attribute - 1] : nullptr;
+}
+
+/// The non-empty texts of the four fields, in order; a choice's index is its place in this list.
+std::vector<std::string> NonEmpty(const std::array<const std::string*, 4>& fields) {
+  std::vector<std::string> result;
+  for (const std::string* field : fields) {
+    if (!field->empty()) result.push_back(*field);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::vector<std::string> ChoiceTexts(const BookNode& node) {
+  const auto& d = node.m_data;
+  return NonEmpty({&d.optionText1, &d.optionText2, &d.optionText3, &d.optionText4});
+}
+
+std::vector<std::string> ChoiceParams(const BookNode& node) {
+  const auto& d = node.m_data;
+  return NonEmpty({&d.optionParams1, &d.optionParams2, &d.optionParams3, &d.optionParams4});
+}
+
+std::vector<std::unique_ptr<OptionItem>>& StoryView::PanelFor(const BookNode& node) {
+  return node.isHaveRole() && !node.m_data.isShowBody ? optionItems : optionItems2;
+}
+
+void StoryView::ShowBranchNode() {
+  const NodePtr node = bookNode;
+  const std::vector<std::string> texts = ChoiceTexts(*node);
+  const std::vector<std::string> params = ChoiceParams(*node);
+  auto& buttons = PanelFor(*node);
+  const Ref<Node> panel = &buttons == &optionItems ? optionsObj : optionsNoRoleObj;
+  const bool offered = !texts.empty() && !params.empty();
+  panel->SetActive(offered);
+  bool isPriced = false;
+  if (offered) {
+    // A text without a parameter is malformed content: only pairs are offered.
+    showOptionItemNum = static_cast<int>(std::min({texts.size(), params.size(), buttons.size()}));
+    const ReadingPlace place = CurrentPlace();
+    for (int k = 1; k <= showOptionItemNum; ++k) {
+      const PayNodeData row =
+          PayManager::GetPayNodeData(place.bookId, place.chapter, node->m_data.paragraphId, node->m_data.number, k);
+      const bool paidBefore = PayManager::Instance().IsPayNode(place.bookId, place.chapter, node->m_data.paragraphId,
+                                                               node->m_data.number, k);
+      isPriced = isPriced || row.diamond >= 1;
+      OptionItem& button = *buttons[k - 1];
+      button.SetText(texts[k - 1]);
+      button.SetParam(node->m_data.optionType, params[k - 1], node);
+      button.SetPay(row.diamond, TicketPrice(row.diamond, row.isExchange), paidBefore);
+    }
+  }
+  if (isPriced) {
+    diamondObj->SetActive(true);
+    AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_book_choice_imp);
+    AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_match_imp);
+  }
+  gameGuideObject->SetActive(isPriced && ItemManager::Instance().GetItemCount(Item::Diamond) < kGuideDiamonds);
+  ShowDiague();
+}
+
+void StoryView::ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons) {
+  for (int i = 0; i < showOptionItemNum && i < static_cast<int>(buttons.size()); ++i) buttons[i]->SetVisible(true);
+}
+
+void StoryView::ShowSetNameNode() {
+  m_clickLock = true;
+  selectNamePanel->SetActive(true);
+}
+
+void StoryView::OnRandomName() {
+  const std::vector<RandomNameData> names = ConfigManager::Instance().GetRandomNameList();
+  if (names.empty()) return;
+  nameInput->SetText(names[Random::Range(0, static_cast<int>(names.size()))].name);
+  nameInput->GetNode().Find<Text>("text")->SetColor(kSuggestedName);
+  nameTap_->SetActive(true);
+}
+
+// A tap on a suggested name clears it for the player's own; a name that the player typed stays.
+void StoryView::OnNameTap() {
+  nameTap_->SetActive(false);
+  nameInput->SetText("");
+  nameInput->GetNode().Find<Text>("text")->SetColor(kTypedName);
+  nameInput->Focus();
+}
+
+void StoryView::OnSureNameBtnClick() {
+  const std::string name = nameInput->GetText();
+  if (name.empty()) return GlobalFunction::ShowTip("please input name!", 0);
+  selectNamePanel->SetActive(false);
+  const int role = stage_.BodyRoleId();
+  ReaderStage::NameRole(role, name);
+  stage_.HideBody();
+  const NodePtr node = bookNode;
+  node->Complete();
+}
+
+void StoryView::OnStoryRoleAddAttribute(const std::vector<std::string>& param) {
+  const auto parsed = ParseBranchParams(fmt::format("{}", fmt::join(param, ",")));
+  if (!parsed) return;
+  const Attribute* attribute = AttributeOf(parsed->attribute);
+  attributeObject->SetActive(false);
+  attributeObject->SetActive(true);
+  attributeText->SetText(fmt::format("{} +{}", attribute ? attribute->name : std::string_view("Bond"), parsed->amount));
+  if (attribute) attributeIcon->SetSprite(RTexture::Instance().LoadSprite(attribute->icon));
+}
+
+void StoryView::ShowPhoneLetter() {
+  const Ref<PhoneView> phone = UIManager::Instance().ShowWindow<PhoneView>("PhoneView");
+  if (phone) phone->ShowNode(bookNode);
+}
+
+void StoryView::ShowPhoneVoice() {
+  const Ref<PhoneView> phone = UIManager::Instance().ShowWindow<PhoneView>("PhoneView");
+  if (phone) phone->ShowVoice(bookNode);
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,245 @@
+#include "bridge/SDKBridge.h"
+#include "bridge/attribution/AdjustDotManager.h"
+#include "bridge/tracking/DataTrackManager.h"
+#include "characters/wardrobe/EnterType.h"
+#include "core/app/GameDriver.h"
+#include "core/resource/RTexture.h"
+#include "core/util/GameUtils.h"
+#include "core/util/GlobalFunction.h"
+#include "core/util/StringUtils.h"
+#include "core/util/Util.h"
+#include "economy/items/ItemManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
+#include "level/GoEliminateOriginType.h"
+#include "story/model/BookNode.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
+#include "story/reader/ReaderBook.h"
+#include "story/reader/StoryAutoPlayComponent.h"
+#include "story/reader/StoryView.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::UI {
+namespace {
+
+constexpr std::string_view kVideoPage = "video_book_choice_box";
+constexpr float kHiddenSeconds = 5;
+constexpr int kFastest = 2;
+
+std::string_view AutoSprite(int speed) {
+  switch (speed) {
+    case 1: return "img_talk_auto_ing";
+    case kFastest: return "img_talk_auto_2x";
+    default: return "img_talk_auto_nomal";
+  }
+}
+
+}  // namespace
+
+void StoryView::InitClickEvent() {
+  talkTextComponent = FindDeep<Text>("talkText");
+  noRoleTalkTextComponent = FindDeep<Text>("noRoleTalkText");
+  nameText = FindDeep<Text>("nameText");
+  nodeText = FindDeep<Text>("nodeText");
+  attributeText = FindDeep<Text>("attributeText");
+  jumpText = FindDeep<Text>("jumpText");
+  currentLevelText = FindDeep<Text>("currentLevelText");
+  chapterText = FindDeep<Text>("chapterText");
+  chapterNumText = FindDeep<Text>("chapterNumText");
+  sceneDescText = FindDeep<Text>("sceneDescText");
+  autoPlayText = FindDeep<Text>("autoPlayText");
+  diamondCountText = FindDeep("diamondCounter")->Find<Text>("text");
+  ticketCountText = FindDeep("ticketCounter")->Find<Text>("text");
+  nameInput = FindDeep<InputField>("nameInput");
+  nameTap_ = FindDeep("nameTap");
+  autoBtn = FindDeep("autoBtn");
+  autoImg = FindDeep<Image>("autoImg");
+  pauseBtn = FindDeep("pauseBtn");
+  giftBtn = FindDeep("giftBtn");
+  pickDialogueBtn = FindDeep("pickDialogueBtn");
+  diamondObj = FindDeep("diamondObj");
+  dialogueObj = FindDeep("dialogueObj");
+  dialogueNoRoleObj = FindDeep("dialogueNoRoleObj");
+  optionsObj = dialogueObj->Find("options");
+  optionsNoRoleObj = dialogueNoRoleObj->Find("options");
+  sceneMask = FindDeep("sceneMask");
+  gameGuideObject = FindDeep("gameGuideObject");
+  attributeObject = FindDeep("attributeObject");
+  selectNamePanel = FindDeep("selectNamePanel");
+  jumpPanel = FindDeep("jumpPanel");
+  imgTalk = FindDeep("imgTalk");
+  bgRectrans = FindDeep("bgRect");
+  renderImg = FindDeep("renderImg");
+  attributeIcon = FindDeep<Image>("attributeIcon");
+  dialogueBgBodyImg = FindDeep<Image>("dialogueBgBodyImg");
+  dialogueBgTopImg = FindDeep<Image>("dialogueBgTopImg");
+  noRoleBg = FindDeep<Image>("noRoleBg");
+  headBg = FindDeep<Image>("headBg");
+  headShadow = FindDeep<Image>("headShadow");
+  bgImage = FindDeep<RawImage>("bgImage");
+  bgMoveAni = FindDeep<ClipPlayer>("bgRect");
+  startLogueController = dialogueObj->Get<Animator>();
+  noRoleStartLogueController = dialogueNoRoleObj->Get<Animator>();
+  optionAnimaController = optionsObj->Get<Animator>();
+  noRoleOptionAnimaController = optionsNoRoleObj->Get<Animator>();
+  hideSlideController = FindDeep<Animator>("controls");
+  progressSlider = FindDeep<Slider>("progressSlider");
+  chapterCanvasGroup = FindDeep<CanvasGroup>("chapterBlock");
+  sceneDescGroup = FindDeep<CanvasGroup>("sceneDesc");
+  clothBtn = FindDeep<Button>("clothBtn");
+  apprearanceObj = FindDeep("apprearanceObj");
+  apprearanceSureBtn = FindDeep("apprearanceSureBtn");
+  chooseClothAnimaObj = FindDeep("chooseClothAnimaObj");
+  paidObject = FindDeep("paidObject");
+  chooseCost_ = apprearanceSureBtn->Find("apprearanceChooseBtn/chooseRow/cost");
+  showInfoItem = FindDeep("showInfoItem");
+  showInfoItem->SetActive(false);
+  roleInfoScrollContent = FindDeep("roleInfoScrollContent");
+  roleItemContent = FindDeep("roleItemContent");
+  changeClothScrollRect = FindDeep<ScrollRect>("changeClothScrollRect");
+  apprearanceText = FindDeep<Text>("apprearanceText");
+  curChoiceText = FindDeep<Text>("curChoiceText");
+  payText = FindDeep<Text>("payText");
+  apprearanceChooseCostText = FindDeep<Text>("apprearanceChooseCostText");
+
+  for (int i = 1; i <= 4; ++i) {
+    const std::string name = fmt::format("optionItem{}", i);
+    optionItems.push_back(std::make_unique<OptionItem>(optionsObj->Find(name), i, OptionItemType::Default));
+    optionItems2.push_back(std::make_unique<OptionItem>(optionsNoRoleObj->Find(name), i, OptionItemType::Default));
+  }
+
+  BindSilentButton("bgBtn", [this] { OnSceneTap(); });
+  BindButton("clothBtn", [this] { OnClothClick(); });
+  BindButton("settingBtn", [this] {
+    PauseHideCountDown();
+    UIManager::Instance().ShowWindow("StorySettingView");
+  });
+  BindButton("giftBtn", [] {
+    AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_book_choice_click);
+    SDKBridge::Instance().ShowVideoAD(kVideoPage);
+  });
+  BindButton("jumpBtn", [this] { OnJumpClick(); });
+  BindButton("catalogueBtn", [this] {
+    PauseHideCountDown();
+    UIManager::Instance().ShowWindow("CatalogueView", UILayer::Popup);
+  });
+  BindButton("playBtn", [] {
+    AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_match_click);
+    GameDriver::Instance().GotoGame(GoEliminateOriginType::Story);
+  });
+  BindButton("homeBtn", [this] { OnHomeClick(); });
+  BindButton("hideClickUp", [this] { OnHideObjectClick(); });
+  BindButton("pauseBtn", [this] { OnHideObjectClick(); });
+  BindButton("pickDialogueBtn", [this] {
+    dialogueNoRoleObj->SetActive(!dialogueNoRoleObj->IsActive());
+    UpdatePickDialogueBtn();
+  });
+  BindButton("autoBtn", [this] { NextAutoPlaySpeed(); });
+  BindButton("leftBtn", [this] { StepLook(-1); });
+  BindButton("rightBtn", [this] { StepLook(1); });
+  BindButton("apprearanceChooseBtn", [this] { OnAppreanceSureClick(); });
+  BindButton("gmBtn", [this] { OnGmClick(); });
+  BindButton("sureNameBtn", [this] { OnSureNameBtnClick(); });
+  BindButton("randomNameBtn", [this] { OnRandomName(); });
+  BindSilentButton("nameTap", [this] { OnNameTap(); });
+}
+
+void StoryView::InitTopPanel() {
+  diamondCountText->SetText(ItemManager::Instance().GetItemCount(Item::Diamond));
+  ticketCountText->SetText(ItemManager::Instance().GetItemCount(Item::Ticket));
+  AddEvent(ConstDefine::Event_DiamondChange, [this](int count) { diamondCountText->SetText(count); });
+  AddEvent(ConstDefine::Event_TicketChange, [this](int count) { ticketCountText->SetText(count); });
+}
+
+void StoryView::UpdateProgross() {
+  progressSlider->SetValue(ChapterProgress());
+}
+
+void StoryView::UpdateAdBtn() {
+  giftBtn->SetActive(SDKBridge::Instance().HasVideoAD(kVideoPage));
+}
+
+void StoryView::OnSDKAdReward(const std::string& page) {
+  if (page != kVideoPage || UIManager::Instance().IsShowWindow("NextChapterView")) return;
+  UpdateAdBtn();
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 1}}, true, ItemChangeReason::AdReward);
+}
+
+void StoryView::OnHideObjectClick() {
+  hideSlideController->Play("hideSlide");
+  if (timer) RemoveTimer(timer);
+  pauseBtn->SetActive(false);
+  timer = AddTimer(kHiddenSeconds, [this] {
+    hideSlideController->Play("hideSlideReverse");
+    pauseBtn->SetActive(true);
+  });
+}
+
+// A window over the reader holds the countdown, so that the controls stay away while it is open.
+void StoryView::PauseHideCountDown() {
+  if (timer) timer.SetStopped(true);
+}
+
+void StoryView::OnHideObjectStartCountDown() {
+  if (timer) timer.SetStopped(false);
+}
+
+void StoryView::OnClothClick() {
+  AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_cloth_click);
+  GameDriver::Instance().GotoGarderobe(EnterType::STORY);
+  clothBtn->SetInteractable(false);
+}
+
+void StoryView::OnHomeClick() {
+  if (std::exchange(isClickHomeBtn, true)) return;
+  Util::SetEnabledEventSystem(false);
+  DataTrackManager::Instance().TrackEvent(DataTrackEventType::level_exit);
+  GameDriver::Instance().GoBackToHallScene(1);
+}
+
+void StoryView::OnJumpClick() {
+  jumpPanel->SetActive(false);
+  StoryModel::StoryBook* book = CurrentBook();
+  if (!book) return;
+  if (StoryModel::StoryManager::Instance().isForwardJump) return book->PlayLastNode();
+  if (const auto node = book->GetNotPayNode()) book->Play(*node);
+}
+
+void StoryView::OnGmClick() {
+  std::string command = FindDeep<InputField>("gmText")->GetText();
+  StringUtils::EraseSpaceOfString(command);
+  GameUtils::HandleGmCommond(command, [this](std::string_view result) {
+    if (result == "jump") HideAll();
+  });
+}
+
+void StoryView::HideAll() {
+  for (const Ref<Node>& node : {apprearanceObj, dialogueObj, dialogueNoRoleObj, pickDialogueBtn})
+    node->SetActive(false);
+  clothBtn->GetNode().SetActive(false);
+  ReleasePickerModel();
+  stage_.HideAll();
+}
+
+void StoryView::NextAutoPlaySpeed() {
+  ShowAutoPlay(autoPlaySpeed >= kFastest ? 0 : autoPlaySpeed + 1);
+}
+
+void StoryView::ShowAutoPlay(int speed) {
+  autoPlaySpeed = speed;
+  GetNode().GetOrAdd<StoryAutoPlayComponent>()->isAutoPlay = speed > 0;
+  autoPlayText->SetText(speed == 0 ? "" : (speed == 1 ? "Auto" : fmt::format("x{}", speed)));
+  SetDialogueSpeed(speed == 0 ? 1.0f : static_cast<float>(speed));
+  autoImg->SetSprite(RTexture::Instance().LoadSprite(AutoSprite(speed)));
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,245 @@
+#include <cmath>
+
+#include "characters/RoleItem.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
+#include "core/config/ConfigManager.h"
+#include "core/config/ReaderRecords.h"
+#include "core/resource/RTemplate.h"
+#include "core/util/GameUtils.h"
+#include "core/util/StringUtils.h"
+#include "economy/items/ItemManager.h"
+#include "economy/pay/PayManager.h"
+#include "engine/base/Log.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/text/Text.h"
+#include "progress/recorders/RecorderManager.h"
+#include "story/model/BookNode.h"
+#include "story/reader/ReaderBook.h"
+#include "story/reader/StoryView.h"
+
+namespace Zorvik::UI {
+namespace {
+
+using StoryModel::BookNode;
+
+constexpr float kArrowsWait = 0.5f;
+constexpr float kAppliedAfter = 1.25f;
+constexpr float kSureButtonAfter = 0.01f;
+constexpr int kGuideDiamonds = 23;
+constexpr std::size_t kScrollingRow = 3;
+
+int ToNumber(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+/// A look's price in whole diamonds, halves to even.
+int PriceOf(const AppearanceInfoData& info) {
+  return static_cast<int>(std::nearbyint(info.cost));
+}
+
+}  // namespace
+
+void StoryView::ShowAppearanceNode() {
+  const NodePtr node = bookNode;
+  const auto& data = node->m_data;
+  isCanApprearanceBtnClick = false;
+  isLookChosen_ = false;
+  AddTimer(kArrowsWait, [this] { isCanApprearanceBtnClick = true; });
+  stage_.HideAll();
+  apprearanceObj->SetActive(true);
+  clothBtn->GetNode().SetActive(false);
+  currentAprrearanceIndex = 0;
+  currentRoleId = node->GetApprearanceRoleId();
+  const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
+  if (!role) return Log::Error("the look choice {}_{} has no role {}", data.paragraphId, data.number, currentRoleId);
+
+  isSuit = !data.suitList.empty();
+  suitIds_.clear();
+  if (isSuit) {
+    for (const std::string& id : StringUtils::StringSplit(data.suitList, ",")) {
+      if (!id.empty()) suitIds_.push_back(ToNumber(id));
+    }
+  }
+  apprearancePos = data.position;
+  apprearanceArray.clear();
+  branchArray.clear();
+  std::vector<AppearanceInfoData> cards;
+  const ConfigManager& config = ConfigManager::Instance();
+  if (isSuit) {
+    for (const int id : suitIds_) {
+      const SuitData* suit = config.suitDataDic.Find(id);
+      AppearanceInfoData card;
+      card.icon = suit ? suit->icon : std::string();
+      cards.push_back(card);
+    }
+  } else {
+    for (const std::string& param : node->optionParams) {
+      const auto parts = StringUtils::StringSplit(param, "|");
+      const int type = ToNumber(parts[0]);
+      apprearanceArray.push_back(type);
+      if (parts.size() > 1) branchArray.push_back(ToNumber(parts[1]));
+      const AppearanceData look = config.GetAppearanceData(role->m_data.resPath, ToInt(apprearancePos), type);
+      cards.push_back(config.GetAppearanceInfoData(look.appearanceId));
+    }
+  }
+  totalApprearanceCount = static_cast<int>(cards.size());
+  // Branches for only some of the looks cannot be followed by index: then the node simply goes on.
+  if (branchArray.size() != apprearanceArray.size()) branchArray.clear();
+  changeClothScrollRect->SetHorizontal(cards.size() > kScrollingRow);
+
+  if (pickerModel_ && pickerModel_->roleId != currentRoleId) ReleasePickerModel();
+  if (!pickerModel_) {
+    pickerModel_ = RoleManager::Instance().GetRoleItem(currentRoleId);
+    if (pickerModel_) {
+      stage_.PlaceModel(*pickerModel_, roleItemContent);
+      pickerModel_->Play("idle", true, false);
+    }
+  }
+  const PayNodeData firstPay =
+      PayManager::GetPayNodeData(CurrentPlace().bookId, CurrentPlace().chapter, data.paragraphId, data.number, 1);
+  gameGuideObject->SetActive(!firstPay.apprearancePayId.empty() &&
+                             GameUtils::GetAppearanceCost(firstPay.apprearancePayId) >= 1 &&
+                             ItemManager::Instance().GetItemCount(Item::Diamond) <= kGuideDiamonds);
+  if (pickerModel_) pickerModel_->ShowOrHide(true);
+
+  for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+    if (i < static_cast<int>(storyShowItems.size())) {
+      storyShowItems[i]->UpdateData(cards[i]);
+      storyShowItems[i]->SetVisible(true);
+    } else {
+      storyShowItems.push_back(
+          std::make_unique<StoryShowItem>(cards[i], RTemplate::Instantiate(showInfoItem), roleInfoScrollContent, i));
+    }
+  }
+  for (std::size_t i = cards.size(); i < storyShowItems.size(); ++i) storyShowItems[i]->SetVisible(false);
+  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 0);
+  roleInfoScrollContent->Rect().SetAnchoredPosition({0, 0});
+  AddTimer(kSureButtonAfter, [this] { apprearanceSureBtn->SetActive(true); });
+}
+
+void StoryView::OnStoryShowItemClicked(int index) {
+  if (isLookChosen_ || !apprearanceObj->IsActive() || index < 0 || index >= totalApprearanceCount) return;
+  currentAprrearanceIndex = index;
+  if (pickerModel_) {
+    if (isSuit) {
+      const SuitData* suit = ConfigManager::Instance().suitDataDic.Find(suitIds_[index]);
+      if (suit) {
+        pickerModel_->SetAppearance({{ApprearancePos::Skin, suit->skin},
+                                     {ApprearancePos::Hair, suit->hair},
+                                     {ApprearancePos::Cloth, suit->cloth}});
+      }
+    } else {
+      pickerModel_->SetAppearance(apprearancePos, apprearanceArray[index]);
+    }
+  }
+  UpdateApprearancePanel();
+}
+
+void StoryView::StepLook(int step) {
+  if (!isCanApprearanceBtnClick || totalApprearanceCount == 0) return;
+  const int next = (currentAprrearanceIndex + step + totalApprearanceCount) % totalApprearanceCount;
+  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, next);
+}
+
+void StoryView::UpdateApprearancePanel() {
+  if (apprearancePos == ApprearancePos::None && !isSuit) {
+    return Log::Error("apprearance node postion can't not be null");
+  }
+  const AppearanceInfoData info = CurrentLookInfo();
+  apprearanceText->SetText(info.desc);
+  curChoiceText->SetText(info.name);
+  const int price = info.cost > 0 ? PriceOf(info) : 0;
+  const bool owned = info.cost > 0 && PayManager::Instance().IsPayApprearance(std::to_string(info.id));
+  payText->SetText(price);
+  payText->GetNode().Parent()->SetActive(price > 0 && !owned);
+  apprearanceChooseCostText->SetText(price);
+  chooseCost_->SetActive(price > 0 && !owned);
+  paidObject->SetActive(owned && price > 0);
+  if (pickerModel_ && info.cost > 0) pickerModel_->Play("idle_smile", true, false);
+}
+
+AppearanceInfoData StoryView::CurrentLookInfo() const {
+  if (isSuit || currentAprrearanceIndex >= static_cast<int>(storyShowItems.size())) return {};
+  return storyShowItems[currentAprrearanceIndex]->Data();
+}
+
+void StoryView::OnAppreanceSureClick() {
+  if (isLookChosen_ || !isCanApprearanceBtnClick || !bookNode) return;
+  const AppearanceInfoData info = CurrentLookInfo();
+  const int price = PriceOf(info);
+  const std::string payId = std::to_string(info.id);
+  if (info.cost <= 0 || price < 1 || PayManager::Instance().IsPayApprearance(payId)) return ChangeAppreaceSucceed();
+  ItemManager::Instance().CheckAndCost(
+      Item::Diamond, price,
+      [this, payId](bool isPaid) {
+        if (!isPaid) return;
+        if (apprearancePos == ApprearancePos::Cloth) {
+          RecorderManager::Instance().Record(RecorderType::Choose_premium_outfits, 1, false);
+        } else if (apprearancePos == ApprearancePos::Hair) {
+          RecorderManager::Instance().Record(RecorderType::Choose_premium_hairstyles, 1, false);
+        }
+        PayManager::Instance().RecordPayApprearance(payId, true);
+        ChangeAppreaceSucceed();
+      },
+      ItemChangeReason::BuyCloth, payId);
+}
+
+// The choice is fixed here: what is tapped afterwards changes neither the look nor the branch.
+void StoryView::ChangeAppreaceSucceed() {
+  m_clickLock = true;
+  isCanApprearanceBtnClick = false;
+  isLookChosen_ = true;
+  const int chosen = currentAprrearanceIndex;
+  apprearanceSureBtn->SetActive(false);
+  chooseClothAnimaObj->SetActive(false);
+  chooseClothAnimaObj->SetActive(true);
+  const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
+  if (role && pickerModel_) {
+    if (bookNode->m_data.isTempCloth == 1 && apprearancePos == ApprearancePos::Cloth) {
+      role->ShowTempCloth(pickerModel_->m_apprearanceDic.ValueOr(ApprearancePos::Cloth, 0));
+    } else {
+      role->CopyItem(*pickerModel_);
+      RoleManager::Instance().SaveServerDataById(role->m_data.id);
+    }
+  }
+  const NodePtr node = bookNode;
+  AddTimer(kAppliedAfter, [this, node, chosen] {
+    chooseClothAnimaObj->SetActive(false);
+    ApplyToSpareModels(chosen);
+    if (pickerModel_) pickerModel_->ShowOrHide(false);
+    apprearanceObj->SetActive(false);
+    if (branchArray.empty()) return node->Complete();
+    Bus::Publish(ConstDefine::Command_StoryNodeBranch, branchArray[chosen]);
+  });
+}
+
+void StoryView::ApplyToSpareModels(int chosen) {
+  RoleManager& roles = RoleManager::Instance();
+  if (isSuit) {
+    const SuitData* suit = ConfigManager::Instance().suitDataDic.Find(suitIds_[chosen]);
+    if (!suit) return;
+    roles.ChangeAllAppreance(currentRoleId, ApprearancePos::Skin, suit->skin);
+    roles.ChangeAllAppreance(currentRoleId, ApprearancePos::Hair, suit->hair);
+    roles.ChangeAllAppreance(currentRoleId, ApprearancePos::Cloth, suit->cloth);
+  } else if (apprearancePos == ApprearancePos::Skin || apprearancePos == ApprearancePos::Hair) {
+    roles.ChangeAllAppreance(currentRoleId, apprearancePos, apprearanceArray[chosen]);
+  }
+}
+
+void StoryView::OnStorySureAppearance() {
+  ReleasePickerModel();
+}
+
+void StoryView::OnResetAppearance() {
+  if (pickerModel_) pickerModel_->Play("idle", true, false);
+}
+
+void StoryView::ReleasePickerModel() {
+  if (pickerModel_) RoleManager::Instance().RemoveRoleItem(std::exchange(pickerModel_, {}));
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,140 @@
+#include "core/audio/AudioManager.h"
+#include "core/config/ConfigManager.h"
+#include "core/resource/RTemplate.h"
+#include "core/resource/RTexture.h"
+#include "core/util/GlobalFunction.h"
+#include "core/util/Util.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
+#include "match3/props/effects/EffectManager.h"
+#include "story/model/BookNode.h"
+#include "story/reader/StoryView.h"
+
+namespace Zorvik::UI {
+namespace {
+
+using StoryModel::BookNode;
+using StoryModel::OptionType;
+
+constexpr float kPictureChangeAfter = 1;
+constexpr float kFirstSceneSeconds = 2;
+constexpr float kNameFadeInAfter = 1;
+constexpr float kNameFadeIn = 1;
+constexpr float kNameFadeOutAfter = 4;
+constexpr float kNameFadeOut = 0.5f;
+constexpr float kSlideSeconds = 0.25f;
+constexpr float kSpeakerLean = 100;
+constexpr int kEyeOrder = 300;
+
+void Fade(const Ref<CanvasGroup>& group, float alpha, float seconds) {
+  Tween::Value(*group, group->Alpha(), alpha, seconds, [group](float value) { group->SetAlpha(value); });
+}
+
+}  // namespace
+
+void StoryView::ChangeScene() {
+  const BookNode& node = *bookNode;
+  const int oldScene = std::exchange(curSceneId, node.sceneId);
+  const int oldTime = std::exchange(curDayOrNight, node.dayOrNight);
+  // Switched off and on, the overlay's fade plays from its start.
+  sceneMask->SetActive(false);
+  sceneMask->SetActive(true);
+  if (bgEffectObj) bgEffectObj->Destroy();
+  const bool isFirst = oldScene == 0;
+  if (isFirst) ChangeBgImage(curSceneId);
+  AddTimer(kPictureChangeAfter, [this, isFirst, changed = oldScene != curSceneId || oldTime != curDayOrNight] {
+    if (isFirst) return;
+    if (changed) ChangeBgImage(curSceneId);
+    bgMoveAni->Play("move");
+  });
+  AddTimer(isFirst ? kFirstSceneSeconds : bgMoveAni->Length("move") + kPictureChangeAfter, [this] { UpdateNode(); });
+}
+
+void StoryView::ChangeBgImage(int sceneId) {
+  const auto& scenes = ConfigManager::Instance().sceneDataDic;
+  const SceneData* found = scenes.Find(sceneId);
+  if (!found) return;
+  const SceneData& row = *found;
+  sceneDescText->SetText(row.sceneName);
+  FadeSceneName();
+  const bool night = bookNode->dayOrNight != 0;
+  std::string picture = night ? row.pictureNight : row.pictureDay;
+  if (picture.empty()) {
+    Log::Error("sceneId = {},can't find dayOrNight = {}", sceneId, bookNode->dayOrNight);
+    picture = row.pictureDay.empty() ? row.pictureNight : row.pictureDay;
+  }
+  bgImage->SetTexture(nullptr);
+  if (!picture.empty()) bgImage->SetTexture(RTexture::Instance().LoadWebp(picture));
+  ShowBgEffect(picture);
+}
+
+void StoryView::FadeSceneName() {
+  AddTimer(kNameFadeInAfter, [this] { Fade(sceneDescGroup, 1, kNameFadeIn); });
+  AddTimer(kNameFadeOutAfter, [this] { Fade(sceneDescGroup, 0, kNameFadeOut); });
+}
+
+void StoryView::ShowBgEffect(std::string_view picture) {
+  if (bgEffectObj) bgEffectObj->Destroy();
+  const BgEffectData row = ConfigManager::Instance().GetBgEffectData(picture);
+  if (row.effectName.empty()) return;
+  bgEffectObj = EffectManager::Instance().Play2DEffect(row.effectName, bgImage->GetNode(), UiType.uiLayer, 0, 1);
+  if (!bgEffectObj) return Log::Error("can't find bgEffectObj = {}", row.effectName);
+  RectTransform& rect = bgEffectObj->Rect();
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetAnchoredPosition({row.posX, row.posY});
+  bgEffectObj->SetLocalScale(Vec3(row.flip ? -1.0f : 1.0f, 1, 1) * row.scale);
+}
+
+void StoryView::SlideBackground(float x, bool snap) {
+  Tween::MoveAnchored(bgRectrans, {snap ? std::round(x) : x, bgRectrans->Rect().AnchoredPosition().y}, kSlideSeconds);
+}
+
+// The picture leans towards whoever speaks next, and stands straight for narration and choices.
+void StoryView::SlideTowardsSpeaker() {
+  if (!bookNode) return;
+  const BookNode& node = *bookNode;
+  const OptionType option = node.m_data.optionType;
+  const bool straight = !node.isHaveRole() || option == OptionType::Branch || option == OptionType::Apprearance ||
+                        option == OptionType::SetName;
+  SlideBackground(straight ? 0 : (node.m_data.dialguePos == 1 ? kSpeakerLean : -kSpeakerLean), false);
+}
+
+void StoryView::UpdateNodeEffect(const BookNode& node) {
+  const std::string& effect = node.m_data.effect;
+  if (nodeEffectObj && nodeEffectObj->Name() != effect) nodeEffectObj->Destroy();
+  if (effect.empty() || nodeEffectObj) return;
+  nodeEffectObj = EffectManager::Instance().Play2DEffect(effect, GetNode(), UiType.uiLayer, 0, 1);
+  if (!nodeEffectObj) return;
+  nodeEffectObj->SetName(effect);
+  nodeEffectObj->SetLocalScale(1);
+}
+
+void StoryView::PlayNodeSound() {
+  const std::string& sound = bookNode->m_data.sound;
+  if (!sound.empty()) AudioManager::Instance().PlayAudio(sound, false, true);
+}
+
+void StoryView::PlayEyeOpenEffect() {
+  const Ref<Node> eye = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "eye", GetNode());
+  if (eye) {
+    Util::SetSortingOrder(*eye, kEyeOrder, UiType.uiLayer);
+    // The lids open by a skeleton's "open", or else by the template's own clip.
+    if (const Ref<SkeletonGraphic> skeleton = eye->GetInChildren<SkeletonGraphic>()) {
+      skeleton->Play("open", *eye, [eye] { eye->Destroy(); });
+    } else if (const Ref<ClipPlayer> clip = eye->GetInChildren<ClipPlayer>()) {
+      AddTimer(clip->Length(), [eye] {
+        if (eye) eye->Destroy();
+      });
+    } else {
+      eye->Destroy();
+    }
+  }
+  GlobalFunction::PlayEyeOpenAnim();
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,289 @@
+#include "story/reader/phone/PhoneView.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/config/ReaderRecords.h"
+#include "core/resource/RTemplate.h"
+#include "core/resource/RTexture.h"
+#include "economy/pay/PayManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/text/Text.h"
+#include "story/model/BookNode.h"
+#include "story/reader/DialogueText.h"
+#include "story/reader/ReaderBook.h"
+#include "story/reader/ReaderStage.h"
+#include "ui/widgets/ScrollMoveComponent.h"
+
+namespace Zorvik::UI {
+namespace {
+
+const RegisterComponent<PhoneView> kRegistration("PhoneView");
+
+using StoryModel::BookNode;
+using StoryModel::OptionType;
+using StoryModel::SayEffectType;
+
+constexpr float kScrollDelay = 0.01f;
+constexpr float kScrollSpeed = 500;
+constexpr float kMessageDelay = 1;
+constexpr float kReadDelay = 1;
+constexpr float kAnswerSeconds = 0.5f;
+constexpr float kRingSeconds = 2;
+constexpr float kRingingScale = 0.4f;
+constexpr float kRingingY = 92;
+constexpr std::string_view kDefaultCaller = "img_head_portrait_linda";
+
+int StringId(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+void PhoneView::Init() {
+  letter_ = FindDeep("letter");
+  voice_ = FindDeep("voice");
+  voiceContent_ = FindDeep("voiceContent");
+  content_ = FindDeep("content");
+  nodeTemplate_ = FindDeep("nodeItem");
+  pickBtn_ = FindDeep("pickBtn");
+  optionsObj_ = letter_->Find("options");
+  dialogueBg_ = FindDeep("dialogueBg");
+  voiceBg_ = FindDeep<RawImage>("voiceBg");
+  headImg_ = FindDeep<Image>("headImg");
+  nameText_ = FindDeep<Text>("nameText");
+  contentText_ = FindDeep<Text>("contentText");
+  voiceNameText1_ = FindDeep<Text>("voiceNameText1");
+  voiceNameText2_ = FindDeep<Text>("voiceNameText2");
+  animator_ = optionsObj_->Get<Animator>();
+  nameText_->SetText("");
+  nodeTemplate_->SetActive(false);
+  for (int i = 1; i <= 4; ++i) {
+    optionItems_.push_back(
+        std::make_unique<OptionItem>(optionsObj_->Find(fmt::format("optionItem{}", i)), i, OptionItemType::Phone));
+    optionItems_.back()->SetVisible(false);
+  }
+  AddEvent(ConstDefine::Event_StoryPhoneShowText, [this](const std::string& text) { OnPhoneShowText(text); });
+  BindSilentButton("talkBtn", [this] { OnTalkClick(); });
+  BindButton("pickBtn", [this] { ShowVoiceContent(); });
+  BindSilentButton("dialogueBgBtn", [this] { OnVoiceClick(); });
+}
+
+void PhoneView::OnClose() {
+  nodeItemList_.clear();
+  BaseWindow::OnClose();
+}
+
+bool PhoneView::IsBranch(const BookNode& node) const {
+  return node.m_data.optionType == OptionType::Branch;
+}
+
+bool PhoneView::ParkNode(const NodePtr& node) {
+  if (nextNode_ || !isAutoPlayNext_ || letter_ == nullptr || !letter_->IsActive()) return false;
+  nextNode_ = node;
+  isCanClose_ = true;
+  return true;
+}
+
+void PhoneView::ShowNode(const NodePtr& node) {
+  letter_->SetActive(true);
+  voice_->SetActive(false);
+  isShowOption_ = false;
+  const NodeItem* previous = nodeItemList_.empty() ? nullptr : nodeItemList_.back().get();
+  const int previousRole = previous ? previous->RoleId() : -1;
+  auto item = std::make_unique<NodeItem>(RTemplate::Instantiate(nodeTemplate_), content_, node);
+  item->UpdateHeadIcon(node->m_data.role);
+  NodeItem& current = *item;
+  nodeItemList_.push_back(std::move(item));
+  current.UpdateText(node->m_data.content);
+  // A message that carries replies always offers them; it never goes on unanswered.
+  if (IsBranch(*node)) {
+    clickLock_ = false;
+    // A reply yet to be chosen has no words of its own: its bubble waits for them.
+    if (!node->m_data.content.empty()) current.Show();
+    AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
+    isAutoPlayNext_ = false;
+    return ShowOption();
+  }
+  if (current.IsOwn()) {
+    clickLock_ = false;
+    if (!isAutoPlayNext_) current.Show();
+    AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
+    if (animator_->GetNode().IsActive()) animator_->Play("optionAnimaReverse");
+    return;
+  }
+  clickLock_ = true;
+  if (previous && previousRole == node->m_data.role) current.ShowWrite();
+  nameText_->SetText(node->GetRoleName());
+  const auto arrive = [this, node] {
+    nodeItemList_.back()->Show();
+    AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
+    isAutoPlayNext_ = true;
+    CompleteOnce(node);
+  };
+  if (nodeItemList_.size() == 1) return arrive();
+  AddTimer(kMessageDelay, arrive);
+}
+
+void PhoneView::OnTalkClick() {
+  if (nodeItemList_.empty()) return;
+  NodeItem& current = *nodeItemList_.back();
+  const NodePtr node = current.GetBookNode();
+  if (IsBranch(*node)) return ShowOption();
+  if (nodeItemList_.size() == 1 && !isCanClose_) return CompleteOnce(node);
+  if (isAutoPlayNext_ && current.IsOwn()) {
+    current.Show();
+    AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
+    isAutoPlayNext_ = false;
+    return;
+  }
+  if (isCanClose_) return Leave();
+  if (std::exchange(clickLock_, true)) return;
+  current.Show();
+  AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
+  clickLock_ = false;
+  AddTimer(kReadDelay, [this] {
+    if (!nodeItemList_.empty()) nodeItemList_.back()->ShowRead();
+  });
+  CompleteOnce(node);
+}
+
+// A message is handed back once, however often the chat is tapped.
+void PhoneView::CompleteOnce(const NodePtr& node) {
+  if (std::exchange(completed_, node) == node) return;
+  node->Complete();
+}
+
+// The parked node is handed back while this window still holds it, so that it cannot be parked a second time.
+void PhoneView::Leave() {
+  const NodePtr parked = nextNode_;
+  isCanClose_ = false;
+  if (parked) Bus::Publish(ConstDefine::Event_StoryNodePlay, parked);
+  nextNode_.reset();
+  Close();
+}
+
+void PhoneView::ShowOption() {
+  if (std::exchange(isShowOption_, true)) return;
+  clickLock_ = true;
+  optionsObj_->SetActive(true);
+  animator_->Play("optionAnima");
+  const NodePtr node = nodeItemList_.back()->GetBookNode();
+  const std::vector<std::string> texts = ChoiceTexts(*node);
+  const std::vector<std::string> params = ChoiceParams(*node);
+  const int count = texts.empty() || params.empty()
+                        ? 0
+                        : static_cast<int>(std::min({texts.size(), params.size(), optionItems_.size()}));
+  const ReadingPlace place = CurrentPlace();
+  for (int k = 1; k <= static_cast<int>(optionItems_.size()); ++k) {
+    OptionItem& button = *optionItems_[k - 1];
+    button.SetVisible(k <= count);
+    if (k > count) continue;
+    const PayNodeData row =
+        PayManager::GetPayNodeData(place.bookId, place.chapter, node->m_data.paragraphId, node->m_data.number, k);
+    const bool paid =
+        PayManager::Instance().IsPayNode(place.bookId, place.chapter, node->m_data.paragraphId, node->m_data.number, k);
+    button.SetText(texts[k - 1]);
+    button.SetParam(node->m_data.optionType, params[k - 1], node);
+    button.SetPay(row.diamond, TicketPrice(row.diamond, row.isExchange), paid);
+  }
+}
+
+void PhoneView::OnPhoneShowText(const std::string& text) {
+  if (nodeItemList_.empty()) return;
+  for (const auto& button : optionItems_) button->SetVisible(false);
+  NodeItem& current = *nodeItemList_.back();
+  current.UpdateText(text);
+  current.Show();
+  AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
+  AddTimer(kReadDelay, [this] {
+    if (!nodeItemList_.empty()) nodeItemList_.back()->ShowRead();
+  });
+}
+
+void PhoneView::ScrollToEnd() {
+  if (const auto scroll = FindDeep<ScrollMoveComponent>("scroll")) scroll->ScrollToEnd(kScrollSpeed);
+}
+
+void PhoneView::ShowVoice(const NodePtr& node) {
+  m_bookNode = node;
+  if (isInitVoice_) return ShowVoiceNode(node);
+  ShowCaller(*node);
+  pickBtn_->SetActive(true);
+  letter_->SetActive(false);
+  voice_->SetActive(true);
+  voiceContent_->SetActive(false);
+  AddTimer(kScrollDelay, [this] {
+    voiceBg_->SetTexture(RTexture::Instance().LoadWebp("img_phone_call"));
+    voiceBg_->GetNode().SetLocalScale(Vec3(kRingingScale, kRingingScale, 1));
+    voiceBg_->GetNode().SetLocalPosition(Vec3(0, kRingingY, 0));
+    Tween::Shake(voiceBg_->GetNode(), Vec3(5, 5, 0), kRingSeconds);
+    isInitVoice_ = true;
+  });
+}
+
+void PhoneView::ShowVoiceContent() {
+  if (std::exchange(isShowVoiceContent_, true)) return;
+  voiceBg_->GetNode().Find("icon")->SetActive(false);
+  Tween::Scale(voiceBg_->GetNode(), 1, kAnswerSeconds);
+  Tween::MoveLocalY(voiceBg_->GetNode(), 0, kAnswerSeconds);
+  pickBtn_->SetActive(false);
+  AddTimer(kAnswerSeconds, [this] {
+    voiceContent_->SetActive(true);
+    if (m_bookNode) ShowVoiceNode(m_bookNode);
+  });
+}
+
+// Who calls shows while it rings, and stays for the whole call.
+void PhoneView::ShowCaller(const BookNode& node) {
+  const RoleData caller = ConfigManager::Instance().GetRoleDataById(StringId(node.m_data.functionTagParams));
+  voiceNameText1_->SetText(caller.name);
+  if (!std::exchange(isSetHeadIcon_, true)) {
+    headImg_->SetSprite(RTexture::Instance().LoadSprite(caller.headIcon.empty() ? kDefaultCaller : caller.headIcon));
+  }
+}
+
+void PhoneView::ShowVoiceNode(const NodePtr& node) {
+  const RoleData speaker = ConfigManager::Instance().GetRoleDataById(node->m_data.role);
+  ShowCaller(*node);
+  voiceNameText2_->SetText(speaker.name);
+  const bool own = speaker.roleType == RoleType::Main;
+  const Vec3 side = own ? Vec3(-1, 1, 1) : Vec3(1, 1, 1);
+  dialogueBg_->SetLocalScale(side);
+  voiceNameText2_->GetNode().SetLocalScale(side);
+  contentText_->GetNode().SetLocalScale(side);
+  const std::string name = ReaderStage::MainRoleName();
+  typing_.Stop();
+  isCanPlayNextVoice_ = false;
+  typing_ = StartRoutine(*this, PlayDialogue(ReplaceName(node->m_data.content, name.empty() ? "You" : name)));
+}
+
+Routine PhoneView::PlayDialogue(std::string line) {
+  const Ref<Text> text = contentText_;
+  text->SetText(line);
+  text->SetVisibleCharacters(0);
+  const int characters = text->CharacterCount();
+  const float total = TypingSeconds(characters);
+  for (float elapsed = 0; elapsed < total;) {
+    elapsed += Time::UnscaledDelta();
+    text->SetVisibleCharacters(TypedCharacters(elapsed, total, characters));
+    co_await NextFrame();
+  }
+  text->SetVisibleCharacters(Text::kAllCharacters);
+  isCanPlayNextVoice_ = true;
+}
+
+void PhoneView::OnVoiceClick() {
+  if (!isShowVoiceContent_) return ShowVoiceContent();
+  if (!std::exchange(isCanPlayNextVoice_, false)) return;
+  if (!isCanClose_) {
+    return CompleteOnce(m_bookNode);
+  }
+  Leave();
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,219 @@
+#include <chrono>
+#include <cmath>
+
+#include "ReaderFixture.h"
+#include "core/config/ConfigManager.h"
+#include "economy/pay/PayManager.h"
+#include "engine/ui/text/Text.h"
+#include "story/model/BookNode.h"
+#include "story/reader/phone/PhoneView.h"
+#include "ui/window/UIManager.h"
+
+namespace Drive {
+namespace {
+
+using namespace Zorvik;
+
+constexpr std::string_view kRoad = R"([
+  {"paragraphId": 10, "number": 10, "content": "The lamps came on one by one.", "sceneType": "999_0"},
+  {"paragraphId": 10, "number": 20, "role": 11, "dialguePos": 2, "sceneType": "999_0",
+   "content": "Mind the step: the quay is slick after the rain, and the boats knock against it all night long, so nobody here sleeps much before the festival."},
+  {"paragraphId": 10, "number": 30, "content": "Where to?", "optionType": 1, "sceneType": "999_0",
+   "optionText1": "By boat", "optionParams1": "20,0,0", "optionText2": "On foot", "optionParams2": "30,0,0"},
+  {"paragraphId": 20, "number": 10, "content": "Which lantern?", "role": 11, "dialguePos": 2, "optionType": 1,
+   "sceneType": "999_0", "optionText1": "The gold one", "optionParams1": "30,1,2", "optionText2": "None",
+   "optionParams2": "30,0,0"},
+  {"paragraphId": 30, "number": 10, "content": "The end of the road.", "nextId": -1, "sceneType": "999_0"},
+  {"paragraphId": 40, "number": 10, "content": "Choices without a way on.", "optionType": 1, "optionText1": "Lonely",
+   "sceneType": "999_0"},
+  {"paragraphId": 40, "number": 20, "content": "A choice that leads nowhere.", "optionType": 1, "sceneType": "999_0",
+   "optionText1": "Broken", "optionParams1": "x,0,0", "optionText2": "Whole", "optionParams2": "30,0,0"}
+])";
+
+constexpr std::string_view kChat = R"([
+  {"paragraphId": 10, "number": 10, "content": "The phone buzzed.", "nextId": 1050, "sceneType": "999_0"},
+  {"paragraphId": 50, "number": 10, "role": 11, "sayEffect": 3, "content": "Are you up?", "sceneType": "999_0"},
+  {"paragraphId": 50, "number": 20, "role": 0, "sayEffect": 3, "content": "", "optionType": 1, "sceneType": "999_0",
+   "optionText1": "Yes", "optionParams1": "60,0,0", "optionText2": "No", "optionParams2": "60,0,0"},
+  {"paragraphId": 60, "number": 10, "content": "The phone went dark.", "sceneType": "999_0"}
+])";
+
+constexpr std::string_view kLooks = R"([
+  {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "sceneType": "999_0",
+   "content": "How did you wear your hair?", "optionParams1": "1|20", "optionParams2": "3|30"},
+  {"paragraphId": 20, "number": 10, "content": "The copper waves, then.", "sceneType": "999_0"},
+  {"paragraphId": 30, "number": 10, "content": "The midnight braid, then.", "sceneType": "999_0"}
+])";
+
+constexpr float kLookApplied = 1.5f;
+
+TEST_F(ReaderTest, TapsWaitForTheCardSkipTheTypingAndThenHandTheNodeBack) {
+  Open(kRoad, 10, 10);
+  EXPECT_EQ(Shown(), "10_10");
+
+  TapScene();
+  EXPECT_EQ(Shown(), "10_20");
+  TapScene();  // while the old card closes and the new one opens
+  Wait(0.7f);
+  EXPECT_EQ(Shown(), "10_20");
+
+  TapScene();  // while the long line is typed
+  EXPECT_EQ(Shown(), "10_20");
+  EXPECT_EQ(Reader().GetNode().FindDeep<Text>("talkText")->VisibleCharacters(), Text::kAllCharacters);
+  EXPECT_FALSE(Reader().m_clickLock);
+
+  TapScene();
+  EXPECT_EQ(Shown(), "10_30");
+}
+
+TEST_F(ReaderTest, TicketsThenDiamondsPayOnceAndTheSecondReadingIsFree) {
+  Price(10, 30, 1, 6);
+  Price(10, 10, 1, 9);  // another node's price: it must not leak
+  Price(20, 10, 1, 9);
+  Open(kRoad, 10, 30);
+  SetWallet(25, 2);
+
+  Run("tap StoryView dialogueNoRoleObj/options/optionItem1/cost/exchangeBtn");
+  Run("tap StoryView dialogueNoRoleObj/options/optionItem1");
+  EXPECT_EQ(Tickets(), 0);
+  WaitForLine();
+  EXPECT_EQ(Shown(), "20_10");
+
+  // The swap to tickets stayed with the earlier choice: this one is in diamonds.
+  Run("tap StoryView dialogueObj/options/optionItem1");
+  EXPECT_EQ(Diamonds(), 16);
+  EXPECT_TRUE(Reader().GetNode().FindDeep("attributeObject")->IsActive());
+  EXPECT_EQ(Reader().GetNode().FindDeep<Text>("attributeText")->GetText(), "Charming +2");
+  WaitForLine();
+  EXPECT_EQ(Shown(), "30_10");
+
+  Open(kRoad, 10, 30);
+  Run("tap StoryView dialogueNoRoleObj/options/optionItem1");
+  WaitForLine();
+  Run("tap StoryView dialogueObj/options/optionItem1");
+  WaitForLine();
+  EXPECT_EQ(Shown(), "30_10");
+  EXPECT_EQ(Diamonds(), 16);
+  EXPECT_EQ(Tickets(), 0);
+}
+
+TEST_F(ReaderTest, ChoiceTextsWithoutButtonsLetTheSceneGoOn) {
+  Open(kRoad, 40, 10);
+  TapScene();
+  EXPECT_EQ(Shown(), "40_20");
+}
+
+TEST_F(ReaderTest, MalformedChoiceIsRefusedBeforeItIsPaidFor) {
+  Price(40, 20, 1, 6);
+  Open(kRoad, 40, 20);
+  SetWallet(25, 0);
+
+  Run("tap StoryView dialogueNoRoleObj/options/optionItem1");
+  EXPECT_EQ(Diamonds(), 25);
+  EXPECT_EQ(Shown(), "40_20");
+  EXPECT_FALSE(Reader().m_clickLock);
+
+  Run("tap StoryView dialogueNoRoleObj/options/optionItem2");
+  WaitForLine();
+  EXPECT_EQ(Shown(), "30_10");
+}
+
+TEST_F(ReaderTest, AutoPlayReadsPlainLinesAndWaitsAtAChoice) {
+  Open(kRoad, 10, 10);
+  Run("tap StoryView autoBtn");
+  Wait(8);
+  EXPECT_EQ(Shown(), "10_30");
+  EXPECT_EQ(Reader().GetNode().FindDeep<Text>("autoPlayText")->GetText(), "Auto");
+
+  TapScene();
+  EXPECT_EQ(Reader().GetNode().FindDeep<Text>("autoPlayText")->GetText(), "");
+}
+
+TEST_F(ReaderTest, AConfirmedLookIsFixedWhateverIsTappedAfterwards) {
+  Open(kLooks, 10, 10);
+  SetWallet(25, 0);
+  Run("tap StoryView apprearanceChooseBtn");
+  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 1);
+  Run("tap StoryView rightBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "20_10");
+  EXPECT_EQ(Diamonds(), 25);
+}
+
+TEST_F(ReaderTest, APremiumLookIsPaidOnceAndOwnedAfterwards) {
+  Open(kLooks, 10, 10);
+  const int price = static_cast<int>(std::nearbyint(ConfigManager::Instance().GetAppearanceInfoData(1203).cost));
+  ASSERT_GT(price, 0);
+  UseEmptyWindow("ShopView");
+  UseEmptyWindow("ShowTipView");
+  SetWallet(price - 1, 0);
+  Run("tap StoryView rightBtn");
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "10_10");  // short of diamonds, the choice stays
+  EXPECT_TRUE(IsShowing("ShopView"));
+  UIManager::Instance().CloseWindow("ShopView");
+
+  SetWallet(price, 0);
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "30_10");
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_TRUE(PayManager::Instance().IsPayApprearance("1203"));
+
+  SetWallet(price, 0);
+  Open(kLooks, 10, 10);
+  Run("tap StoryView rightBtn");
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "30_10");
+  EXPECT_EQ(Diamonds(), price);
+}
+
+TEST_F(ReaderTest, ResumingOnAChatReplyOffersTheReplies) {
+  Open(kChat, 50, 20);
+  const auto phone = UIManager::Instance().FindWindow<UI::PhoneView>("PhoneView");
+  ASSERT_TRUE(phone);
+  EXPECT_TRUE(phone->GetNode().FindDeep("optionItem1")->IsActiveInHierarchy());
+
+  Run("tap PhoneView talkBtn");
+  Wait(1.5f);
+  EXPECT_EQ(Shown(), "50_20");
+
+  Run("tap PhoneView optionItem1");
+  Wait(2);
+  EXPECT_EQ(Shown(), "60_10");
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("PhoneView"));
+}
+
+TEST_F(ReaderTest, AHugeOrBrokenLineTypesInTimeAndWholeCharactersOnly) {
+  StoryModel::BookNodeData line;
+  line.paragraphId = 10;
+  line.number = 10;
+  line.sceneType = "999_0";
+  line.content = std::string(200'000, 'a') + "\xff\xfe broken \xe2\x82 and whole \xc3\xa9";
+  StoryModel::BookNodeData next = line;
+  next.number = 20;
+  next.content = "Ünïcödé, ☕ and 🌙 count as one character each.";
+  Open({line, next}, 10, 10);
+
+  const auto started = std::chrono::steady_clock::now();
+  TapScene();
+  Step(10);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_EQ(Shown(), "10_20");
+
+  const Ref<Text> text = Reader().GetNode().FindDeep<Text>("noRoleTalkText");
+  Wait(0.6f);
+  const int all = text->CharacterCount();
+  EXPECT_EQ(all, 45);
+  for (int frame = 0; frame < 20; ++frame) {
+    const int shown = text->VisibleCharacters();
+    EXPECT_TRUE(shown == Text::kAllCharacters || (shown >= 0 && shown <= all)) << shown;
+    Step();
+  }
+  EXPECT_EQ(text->VisibleCharacters(), Text::kAllCharacters);
+}
+
+}  // namespace
+}  // namespace Drive
