@@ -31,6 +31,14 @@ std::vector<ApprearancePos> Positions(const LookUse& use, bool withNone) {
   return positions;
 }
 
+/// What the story model has loaded of that chapter.
+ChapterRoles LoadedChapter(int bookId, int chapter) {
+  StoryModel::StoryBook* book = StoryModel::StoryManager::Instance().FindBook(bookId);
+  const auto* loaded = book ? book->chapterDic.Find(chapter) : nullptr;
+  if (!loaded || !*loaded) return {};
+  return {&(*loaded)->roleUseNumDic, &(*loaded)->roleUseAppreaceDic};
+}
+
 }  // namespace
 
 ChapterRoles RoleManager::FindChapter(int bookId, int chapter) const {
@@ -39,7 +47,7 @@ ChapterRoles RoleManager::FindChapter(int bookId, int chapter) const {
       chapter = book->currentChapter;
     }
   }
-  ChapterRoles roles = chapterRoleSource ? chapterRoleSource(bookId, chapter) : ChapterRoles{};
+  ChapterRoles roles = chapterRoleSource ? chapterRoleSource(bookId, chapter) : LoadedChapter(bookId, chapter);
   if (!roles) Log::Error("the cast of book {} chapter {} is not loaded", bookId, chapter);
   return roles;
 }

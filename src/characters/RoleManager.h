@@ -92,7 +92,8 @@ public:
   std::vector<Ref<RoleItem>> SpareModels(int roleId) const;
   bool IsInUse(const Ref<RoleItem>& roleItem) const;
 
-  /// Set by the story model: the role needs of a loaded chapter, or nothing. A chapter 0 is resolved before.
+  /// Where the role needs of a chapter come from, when not from the story model; tests set it. Chapter 0 is resolved
+  /// before.
   std::function<ChapterRoles(int bookId, int chapter)> chapterRoleSource;
 
   AttachmentCache cacheAttachmentMap;

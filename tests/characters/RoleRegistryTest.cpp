@@ -91,7 +91,8 @@ TEST_F(RoleRegistryTest, AfterDisposeRolesAreGoneUntilInitAndHoldersSeeItGoing) 
 TEST_F(RoleRegistryTest, AnUnknownRoleGetsNoModel) {
   EXPECT_FALSE(Roles().GetRoleObject(4242));
   EXPECT_FALSE(Roles().GetRoleItem(4242));
-  EXPECT_FALSE(Roles().GetMainRole()) << "no book is open";
+  ASSERT_TRUE(Roles().GetMainRole()) << "there is always a current book";
+  EXPECT_EQ(Roles().GetMainRole()->m_data.id, kMira);
   Game().AcceptMissing();  // the tip's window is not in the game yet
 }
 

@@ -9,6 +9,7 @@
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/props/input/CellInputManager.h"
+#include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -80,6 +81,7 @@ TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
 TEST_F(StartWindowTest, ALevelEnteredFromAStoryThatIsGoneLeadsBackToTheHall) {
   Run("level 1");
   Levels().OriginType = GoEliminateOriginType::Story;
+  StoryModel::StoryManager::Instance().currentSelectBook = nullptr;
   Levels().ComeBackPreviousScene();
   Run("until value scene HallScene");
   Run("until closed EliminateLoadingView");

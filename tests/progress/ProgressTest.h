@@ -46,15 +46,15 @@ protected:
   void OpenTasks(std::string_view table = kOneDayOfTasks) {
     table_ = table;
     Engine::Resources::Supply("Json/task", table_);
-    Drive::FinishLoading(Game());
-    Run("tasks open");
+    // A new player starts in the first book; the day's tasks turn in the hall.
+    Run("hall\ntasks open");
   }
   void Restart() {
     // Quitting forgets what was supplied.
     Game().Quit();
     if (!table_.empty()) Engine::Resources::Supply("Json/task", table_);
     Game().Launch(options.firstScene);
-    Drive::FinishLoading(Game());
+    Run("hall");
   }
 
   std::string table_;

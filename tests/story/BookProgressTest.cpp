@@ -135,7 +135,9 @@ TEST_F(BookProgressTest, ProgressOfEveryBookSurvivesARelaunch) {
   EXPECT_EQ(saved.recentReadOrder, 3);
   EXPECT_TRUE(saved.nodeReadRecordDic.ValueOr("1_10_10"));
   EXPECT_EQ(saved.lockChapterDic.ValueOr("1", true), false);
-  EXPECT_EQ(DataManager::Instance().GetData<AllBookServerData>().bookServerDataList.size(), 2u);
+  EXPECT_EQ(DataManager::Instance().GetData<AllBookServerData>().bookServerDataList.size(),
+            ConfigManager::Instance().storyBookDataDic.size())
+      << "every book keeps its record";
 }
 
 TEST_F(BookProgressTest, ReadOrderPutsTheLatestBookFirst) {

@@ -12,17 +12,20 @@ namespace {
 
 constexpr std::string_view kBooks = R"([
   {"id": 1001, "title": "Lanterns of Zorvik", "isOpen": true, "isRecommend": true, "order": 2, "viewNum": 10,
-   "chapterNum": 8, "coverImg": "bg_loading", "bannerImage": "BANNER", "desc": "A night of lanterns."},
+   "chapterNum": 8, "coverImg": "bg_loading", "desc": "A night of lanterns."},
   {"id": 1002, "title": "The Lighthouse", "isRecommend": true, "order": 1, "coverImg": "bg_wardrobe"},
-  {"id": 1003, "title": "Not on offer", "isOpen": true, "order": 0}
+  {"id": 1003, "title": "Not on offer", "isOpen": true, "order": 0, "bannerImage": "BANNER"}
 ])";
 
-/// The hall over a shelf of three books, of which the first has a banner picture when `bannerImage` names one.
+/// The hall over a shelf of three books. The third, open and not yet begun, has a banner picture when `bannerImage`
+/// names one.
 class HallShelfTest : public Drive::GameTest {
 protected:
   void Launch(std::string_view bannerImage) {
     std::filesystem::create_directories(overlay_.GetPath() / "Json");
     std::ofstream(overlay_.GetPath() / "Json/book.json") << ReplaceAll(kBooks, "BANNER", bannerImage);
+    // Without banner rows of their own the books offer theirs.
+    std::ofstream(overlay_.GetPath() / "Json/banner.json") << "[]";
     options.overlay = overlay_.GetPath();
     Run("hall");
   }
@@ -40,8 +43,10 @@ TEST_F(HallShelfTest, RecommendedBooksComeInTheirOrderAndAClosedOneIsComingSoon)
   for (const Ref<Node>& card : list->Children()) {
     if (card->IsActive()) titles.push_back(card->Find<Text>("title")->GetText());
   }
-  EXPECT_THAT(titles, testing::ElementsAre("The Lighthouse", "Lanterns of Zorvik"));
-  EXPECT_FALSE(IsShown("libraryTf"));
+  // A new player has begun the first book, which so stands in the library instead.
+  EXPECT_THAT(titles, testing::ElementsAre("The Lighthouse"));
+  EXPECT_TRUE(IsShown("libraryTf"));
+  EXPECT_EQ(Hall()->FindDeep("libraryTf")->Child(0).Find<Text>("title")->GetText(), "Lanterns of Zorvik");
 
   Hall()->OpenRecommendBook(7);
   EXPECT_FALSE(UIManager::Instance().IsShowWindow("ShowTipView"));

@@ -191,13 +191,13 @@ TEST_F(HallTest, AnErrorStopsTimeUntilItGoesHoweverItGoes) {
   }
 }
 
-TEST_F(HallTest, TheContinueButtonActsOnceAndAnUnknownBookLeadsBackToTheHall) {
+TEST_F(HallTest, TheContinueButtonActsOnce) {
   int loadings = 0;
   Bus::Subscribe(Owner::Run(), Topic<Ref<BaseWindow>>{"LoadingViewPreLoadComplete"}, [&] { ++loadings; });
   const auto goBtn = Hall()->FindDeep<Button>("goBtn");
   goBtn->clicked.Emit();
   goBtn->clicked.Emit();
-  Run("wait 1\nuntil window HallView");
+  Run("wait 1\nuntil window StoryView");
   EXPECT_EQ(loadings, 1);
 }
 
