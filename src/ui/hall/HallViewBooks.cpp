@@ -5,6 +5,7 @@
 #include "core/audio/Sounds.h"
 #include "core/config/ConfigManager.h"
 #include "core/util/GlobalFunction.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
@@ -24,8 +25,25 @@ constexpr int kFirstChapter = 1;
 /// Shows the picture when there is one, and otherwise leaves what the template shows.
 bool ShowPicture(const Ref<RawImage>& image, const std::string& name) {
   auto texture = LoadPicture(name);
-  if (texture) image->SetTexture(std::move(texture));
-  return texture != nullptr;
+  if (!texture) return false;
+  image->SetTexture(std::move(texture));
+  return true;
+}
+
+/// Fills the image's frame with the middle of a picture of another shape, as a poster in a window.
+void Crop(RawImage& image) {
+  const auto& texture = image.GetTexture();
+  const Vec2 frame = image.GetNode().Rect().Size();
+  if (!texture || frame.x <= 0 || frame.y <= 0) return;
+  const float pictureShape = static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+  const float frameShape = frame.x / frame.y;
+  if (pictureShape < frameShape) {
+    const float height = pictureShape / frameShape;
+    image.SetUvRect({{0, (1 - height) / 2}, {1, (1 + height) / 2}});
+  } else {
+    const float width = frameShape / pictureShape;
+    image.SetUvRect({{(1 - width) / 2, 0}, {(1 + width) / 2, 1}});
+  }
 }
 
 int CurrentBookId() {
@@ -48,7 +66,7 @@ void HallView::ShowChapter() {
   }
   if (book) FindDeep<Text>("continueText")->SetText("Resume");
   FindDeep<Text>("payText")->SetText(row.ticket);
-  ShowPicture(FindDeep<RawImage>("rawImg"), row.poster);
+  if (const auto poster = FindDeep<RawImage>("rawImg"); ShowPicture(poster, row.poster)) Crop(*poster);
   // The logo, when there is one, is the title.
   const bool hasLogo = ShowPicture(FindDeep<RawImage>("logoImg"), bookRow.logoImg);
   FindDeep("bookTitle")->SetActive(!hasLogo);
