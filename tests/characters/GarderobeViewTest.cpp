@@ -74,6 +74,18 @@ TEST_F(GarderobeViewTest, OpensOnTheHeroinesLookWithEveryPositionsCards) {
   Shot("wardrobe_open");
 }
 
+TEST_F(GarderobeViewTest, TheRoleThatStandsForTheMainOneBringsItsOwnLooks) {
+  UI::UIManager::Instance().CloseAllWindow("");
+  Wait(0.5f);
+  CommonData().currentMainRoleId = kTomas;
+  Wardrobe().curRoleId = kMira;
+  Enter(EnterType::HALL);
+  EXPECT_EQ(Wardrobe().curRoleObj->m_data.id, kTomas);
+  EXPECT_EQ(Wardrobe().curRoleName, "role_tomas");
+  for (const auto& [id, card] : view_->Cards()) EXPECT_EQ(card->roleName, "role_tomas") << id;
+  EXPECT_FALSE(view_->Cards().empty());
+}
+
 TEST_F(GarderobeViewTest, ACartOfTwoIsPaidOwnedSavedForTheModelsRolesAndWornAfterARestart) {
   Choose(kBraid);
   Run("tap GarderobeView showClothBtn");

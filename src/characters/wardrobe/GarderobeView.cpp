@@ -52,6 +52,8 @@ constexpr std::string_view kClickEffect = "effect_click_invalid";
 constexpr std::string_view kIdle = "idle";
 constexpr std::string_view kLaugh = "laugh";
 constexpr Vec3 kChangeEffectPosition{0, 153, 0};
+/// The petals are drawn at a two-hundredth of their size, as the model viewer shows them.
+constexpr float kChangeEffectScale = 200;
 constexpr float kCartEffectScale = 100;
 constexpr float kClickEffectScale = 80;
 constexpr int kClickEffectOrder = 999;
@@ -116,6 +118,7 @@ void GarderobeView::Init() {
   if (const Ref<Node> effect =
           EffectManager::Instance().Play2DEffect(kChangeEffect, changedEffect, UILayer::Effect, 0, 1)) {
     effect->SetLocalPosition(kChangeEffectPosition);
+    effect->SetLocalScale(kChangeEffectScale);
     effect->SetActive(true);
   }
   changedEffect->SetActive(false);
