@@ -238,6 +238,15 @@ TEST_F(GarderobeViewTest, ATouchedPartMakesAFaceAndIgnoresTouchesUntilItEnds) {
   Game().Topics().Take();
   Press(*view_->GetNode().FindDeep("roleCollider")->Find("head"));
   EXPECT_EQ(Published("Event_GarderobeCollider"), 1);
+
+  // The model can be dragged aside, and the locate button brings it back.
+  const Node& picture = *view_->GetNode().Find("modeImage");
+  const Vec3 home = picture.LocalPosition();
+  Game().Drag(Canvas::LocalToScreen(picture), Canvas::LocalToScreen(picture, {200, 0}));
+  Wait(0.3f);
+  EXPECT_GT(picture.LocalPosition().x, home.x + 100);
+  Run("tap GarderobeView locateRoleModelBtn");
+  EXPECT_EQ(picture.LocalPosition(), home);
 }
 
 using GarderobeGuideTest = GarderobeViewTest;
