@@ -54,7 +54,8 @@ constexpr std::string_view kLaugh = "laugh";
 constexpr Vec3 kChangeEffectPosition{0, 153, 0};
 /// The petals are drawn at a two-hundredth of their size, as the model viewer shows them.
 constexpr float kChangeEffectScale = 200;
-constexpr float kCartEffectScale = 100;
+/// Smaller than the board's burst, so that the cart's icon still shows through the flash.
+constexpr float kCartEffectScale = 70;
 constexpr float kClickEffectScale = 80;
 constexpr int kClickEffectOrder = 999;
 constexpr Vec3 kModelPosition{-1, 0, 0};
@@ -370,7 +371,11 @@ void GarderobeView::RefreshShoppingCar(int pos) {
   GarderobeManager& wardrobe = GarderobeManager::Instance();
   const AppearanceInfoData* entry = wardrobe.ShoppingCarInfoDic.Find(pos);
   if (const std::unique_ptr<ShoppingCarInfo>* row = allShoppingCarInfos.Find(pos)) {
-    entry ? (*row)->RefreshData(*entry) : (*row)->DisableItem();
+    if (entry) {
+      (*row)->RefreshData(*entry);
+    } else {
+      (*row)->DisableItem();
+    }
   } else if (entry) {
     allShoppingCarInfos[pos] = std::make_unique<ShoppingCarInfo>(shoppingCarItemInfo, shoppingCarScrollContent, *entry);
   }
