@@ -1,0 +1,542 @@
+#include "characters/wardrobe/GarderobeView.h"
+
+#include <algorithm>
+
+#include "characters/RoleItem.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
+#include "characters/wardrobe/CartPayment.h"
+#include "characters/wardrobe/GarderobeExitView.h"
+#include "characters/wardrobe/GarderobeManager.h"
+#include "characters/wardrobe/ShoppingCarInfo.h"
+#include "characters/wardrobe/ShowItemInfo.h"
+#include "core/ConstDefine.h"
+#include "core/app/GameDriver.h"
+#include "core/audio/Sounds.h"
+#include "core/config/ConfigManager.h"
+#include "core/resource/RTexture.h"
+#include "core/save/CommonServerData.h"
+#include "core/save/DataManager.h"
+#include "core/timer/TimerManager.h"
+#include "core/util/Collections.h"
+#include "core/util/GameUtils.h"
+#include "economy/items/ItemManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
+#include "match3/props/effects/EffectManager.h"
+#include "story/model/StoryManager.h"
+#include "ui/widgets/CameraRenderTexture.h"
+#include "ui/widgets/TouchCheck.h"
+#include "ui/window/UIManager.h"
+#include "ui/window/UIRoot.h"
+
+namespace Zorvik {
+
+namespace {
+
+const RegisterComponent<GarderobeView> kRegistration("GarderobeView");
+
+constexpr std::string_view kMusic = "music_match_1";
+constexpr std::string_view kChangeEffect = "effect_rehandling_choose";
+constexpr std::string_view kCartEffect = "effect_circle";
+constexpr std::string_view kClickEffect = "effect_click_invalid";
+constexpr std::string_view kIdle = "idle";
+constexpr std::string_view kLaugh = "laugh";
+constexpr Vec3 kChangeEffectPosition{0, 153, 0};
+/// The petals are drawn at a two-hundredth of their size, as the model viewer shows them.
+constexpr float kChangeEffectScale = 200;
+/// Smaller than the board's burst, so that the cart's icon still shows through the flash.
+constexpr float kCartEffectScale = 70;
+constexpr float kClickEffectScale = 80;
+constexpr int kClickEffectOrder = 999;
+constexpr Vec3 kModelPosition{-1, 0, 0};
+/// The rig's camera sees a good deal more than a whole figure: its picture is drawn a little below the screen's size,
+/// which stands the figure on the podium between the bars.
+constexpr float kModelImageScale = 0.68f;
+constexpr float kModelFadeSeconds = 0.6f;
+constexpr float kBoughtIdleSeconds = 2;
+constexpr float kDiamondCountSeconds = 0.2f;
+constexpr int kFirstVisit = 0;
+constexpr int kSecondVisit = 2;
+
+}  // namespace
+
+GarderobeView::GarderobeView()
+    : lastDiamondNum(ItemManager::Instance().GetItemCount(Item::Diamond)),
+      expressAnimationDic{{RoleExpressType::None, "idle"},        {RoleExpressType::Smile, "smile"},
+                          {RoleExpressType::Laughing, "laugh"},   {RoleExpressType::Angry, "angry"},
+                          {RoleExpressType::Depressed, "sad"},    {RoleExpressType::Astonished, "surprise"},
+                          {RoleExpressType::Shy, "shy"},          {RoleExpressType::Weep, "crying"},
+                          {RoleExpressType::Blink, "blink"},      {RoleExpressType::BreastShaking, "breastshaking"},
+                          {RoleExpressType::Thinking, "thinking"}},
+      firstGuideStrs{
+          "You can get diamonds to change clothes by playing puzzles. Let's get started, he's already "
+          "waiting for you!"},
+      secondGuideStrs{"Put on your clothes now! You can come back to play puzzles or get more costumes anytime!"} {}
+
+GarderobeView::~GarderobeView() = default;
+
+void GarderobeView::Init() {
+  CommonServerData& common = CommonData();
+  if (common.isFirstLogin) ++common.openGarderobeCount;
+  SaveCommonData();
+
+  AddEvent(ConstDefine::Event_DiamondChange, [this](int value) { OnDiamondChange(value); });
+  AddEvent(ConstDefine::Event_GarderobeCollider, [this](const std::string& part) { OnColliderRole(part); });
+  AddEvent(ConstDefine::Event_OnStartEnterLevel, [this](int level) { OnGotoEliminate(level); });
+
+  anim = GetNode().Get<Animator>();
+  if (anim) anim->SetEnabled(false);
+  FindWidgets();
+  modeImage->SetColor(modeImage->GetColor().WithAlpha(0));
+  for (const Ref<Node>& hidden : {showItemsInfo, shoppingCarItemInfo, shoppingCarScroll, saveGroup, buyGroup,
+                                  chooseClothAnima, roleMask, appearanceMask, gameBtnMask}) {
+    hidden->SetActive(false);
+  }
+  BindButtons();
+  currentLevelText->SetText(EliminateManager::Instance().Prepare2Level());
+  diamondTxt->SetText(ItemManager::Instance().GetItemCount(Item::Diamond));
+  ShowCartCount(0);
+
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  wardrobe.OnShoppingCarRefresh = [this](int pos) { RefreshShoppingCar(pos); };
+  wardrobe.OnViewInited = [this] { OnViewInited(); };
+  wardrobe.OnBackGroudChanged = [this](int id) { ChangeBackground(id); };
+  wardrobe.OnAppearanceChoosed.Add(*this, [this](const AppearanceInfoData& aid) { OnItemChoose(aid); });
+  wardrobe.OnAppearanceBuySuccess.Add(*this, [this](const AppearanceInfoData& aid) { OnItemBought(aid); });
+
+  InitRole(wardrobe.curRoleId);
+
+  if (const Ref<Node> effect =
+          EffectManager::Instance().Play2DEffect(kChangeEffect, changedEffect, UILayer::Effect, 0, 1)) {
+    effect->SetLocalPosition(kChangeEffectPosition);
+    effect->SetLocalScale(kChangeEffectScale);
+    effect->SetActive(true);
+  }
+  changedEffect->SetActive(false);
+}
+
+void GarderobeView::FindWidgets() {
+  Node& window = GetNode();
+  modeImage = Find<RawImage>("modeImage");
+  modeCanvas = modeImage->GetNode().Get<Canvas>();
+  changedEffect = Find("changedEffect");
+  topArea = Find("topArea");
+  diamondTxt = topArea->FindDeep<Text>("diamondTxt");
+  closeWindowBtn = topArea->Find<Button>("closeWindowBtn");
+  addDiamondBtn = topArea->FindDeep<Button>("addDiamondBtn");
+  showBtnsArea = Find("showBtnsArea");
+  showSkinBtn = showBtnsArea->Find<Button>("showSkinBtn");
+  showHairBtn = showBtnsArea->Find<Button>("showHairBtn");
+  showClothBtn = showBtnsArea->Find<Button>("showClothBtn");
+  showBackgroudBtn = showBtnsArea->Find<Button>("showBackgroudBtn");
+  showSkinBtnBg = showBtnsArea->Find("showSkinBtnBg");
+  showHairBtnBg = showBtnsArea->Find("showHairBtnBg");
+  showClothBtnBg = showBtnsArea->Find("showClothBtnBg");
+  showAppearanceArea = Find("showAppearanceArea");
+  showAppearanceScrollContent = showAppearanceArea->Find("Viewport/Content");
+  showItemsInfo = showAppearanceArea->Find("showItemsInfo");
+  LeftCenterArea = Find("LeftCenterArea");
+  showRoleModelBtn = LeftCenterArea->Find<Button>("showRoleModelBtn");
+  locateRoleModelBtn = LeftCenterArea->Find<Button>("locateRoleModelBtn");
+  shoppingCarBtn = LeftCenterArea->Find<Button>("shoppingCarBtn");
+  shoppingCarCountTxt = shoppingCarBtn->GetNode().Find<Text>("shoppingCarCountTxt");
+  shoppingCarScroll = Find("LeftCenterArea/shoppingCarScroll");
+  shoppingCarScrollContent = shoppingCarScroll->Find("Viewport/Content");
+  shoppingCarItemInfo = Find("LeftCenterArea/shoppingCarItemInfo");
+  rightDownArea = Find("rightDownArea");
+  gameBtn = rightDownArea->Find<Button>("gameBtn");
+  currentLevelText = rightDownArea->Find<Text>("gameBtn/currentLevelText");
+  CenterDownArea = Find("CenterDownArea");
+  saveBtn = Find<Button>("CenterDownArea/save/saveBtn");
+  buyAndSaveBtn = Find<Button>("CenterDownArea/buyAndSave/buyAndSaveBtn");
+  saveGroup = Ref<Node>(saveBtn->GetNode().Parent());
+  buyGroup = Ref<Node>(buyAndSaveBtn->GetNode().Parent());
+  shoppingCarCostTxt = Find<Text>("CenterDownArea/buyAndSave/totalCostTxt");
+  chooseClothAnima = Find("chooseClothAnima");
+  testText = window.FindDeep<Text>("testText");
+  dialogueObj = window.FindDeep("dialogueObj");
+  dialogBtn = dialogueObj->FindDeep<Button>("dialogBtn");
+  talkText = dialogueObj->FindDeep<Text>("talkText");
+  bodyRectTf = dialogueObj->FindDeep("dialogueBody");
+  roleMask = window.FindDeep("roleMask");
+  appearanceMask = window.FindDeep("appearanceMask");
+  gameBtnMask = window.FindDeep("gameBtnMask");
+  roleMaskCanvas = roleMask->Get<Canvas>();
+  appearanceMaskCanvas = appearanceMask->Get<Canvas>();
+  bgImage = window.FindDeep<RawImage>("Bg");
+  roleCollider = window.FindDeep("roleCollider");
+}
+
+void GarderobeView::BindButtons() {
+  closeWindowBtn->OnClick(*this, [this] {
+    PlaySound("sound_click");
+    OnCloseWindowBtnClick();
+  });
+  addDiamondBtn->OnClick(*this, [] { UI::UIManager::Instance().ShowWindow("ShopView"); });
+  showSkinBtn->OnClick(*this, [this] { OpenTab(ToInt(ApprearancePos::Skin), showSkinBtnBg); });
+  showHairBtn->OnClick(*this, [this] { OpenTab(ToInt(ApprearancePos::Hair), showHairBtnBg); });
+  showClothBtn->OnClick(*this, [this] { OpenTab(ToInt(ApprearancePos::Cloth), showClothBtnBg); });
+  shoppingCarBtn->OnClick(*this, [this] { OnShoppingCarBtnClick(); });
+  BindButton("CenterDownArea/save/saveBtn", [this] { OnShoppingCarSaveBtnClick(); });
+  BindButton("CenterDownArea/buyAndSave/buyAndSaveBtn", [this] { OnShoppingCarBuyBtnClick(); });
+  showRoleModelBtn->OnClick(*this, [this] {
+    PlaySound("sound_click");
+    PlayViewAnim(isModelShowing ? "close" : "open");
+    isModelShowing = !isModelShowing;
+  });
+  locateRoleModelBtn->OnClick(*this, [this] {
+    PlaySound("sound_click");
+    if (auto* touch = GetNode().Get<UI::TouchCheck>()) touch->ResetTouchpad();
+  });
+  dialogBtn->OnClick(*this, [this] { OnDialogBtnClick(); });
+  gameBtn->OnClick(*this, [] {
+    PlaySound("sound_click");
+    GameDriver::Instance().GotoGame(GoEliminateOriginType::Garderobe, false);
+  });
+}
+
+void GarderobeView::OpenTab(int ap, const Ref<Node>& highlight) {
+  if (GarderobeManager::Instance().isInited) PlaySound("sound_click");
+  for (const Ref<Node>& bg : {showSkinBtnBg, showHairBtnBg, showClothBtnBg}) bg->SetActive(bg == highlight);
+  showAppearanceScrollItem(ap);
+}
+
+void GarderobeView::PlayViewAnim(std::string_view state) {
+  if (!anim) return;
+  if (!anim->IsEnabled()) anim->SetEnabled(true);
+  anim->Play(state);
+}
+
+void GarderobeView::InitRole(int roleId) {
+  SetRole(roleId);
+  std::vector<Ref<Button>> tabs;
+  for (const Ref<Button>& tab : showBtnsArea->GetAllInChildren<Button>()) {
+    if (tab->GetNode().IsActiveInHierarchy()) tabs.push_back(tab);
+  }
+  for (const Ref<Button>& tab : tabs) tab->clicked.Emit();
+  if (tabs.size() >= 2) tabs[1]->clicked.Emit();
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  wardrobe.isSaved = true;
+  wardrobe.isInited = true;
+  if (CommonData().openGarderobeCount == kFirstVisit) roleMask->SetActive(true);
+}
+
+int GarderobeView::AppearanceIdOf(ApprearancePos pos, int type) const {
+  return ConfigManager::Instance()
+      .GetAppearanceData(GarderobeManager::Instance().curRoleName, ToInt(pos), type)
+      .appearanceId;
+}
+
+RoleObject* GarderobeView::SetRole(int roleId) {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  RoleManager& roles = RoleManager::Instance();
+  if (wardrobe.curRoleObj && roles.modelShowCameraObject) {
+    roles.SetRenderRawImage(modeImage);
+  } else {
+    if (roleId == 0) {
+      const int bookId = DataManager::Instance().GetData<StoryServerData>().currentBookId;
+      roleId = ConfigManager::Instance().storyBookDataDic.ValueOr(bookId).mainRoleId;
+    }
+    wardrobe.curRoleObj = roles.CreateRoleModelRenderTexture(modeImage, roleId, -1, -1, -1);
+    if (RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
+      model->modelRoot->SetLocalPosition(kModelPosition);
+    }
+    const Vec2 size = UI::UIRoot::uiSize * kModelImageScale;
+    modeImage->GetNode().Rect().SetSize(size);
+    roleCollider->Rect().SetSize(size);
+  }
+  RoleObject* role = wardrobe.curRoleObj.get();
+  if (!role) {
+    Log::Error("the wardrobe has no role {} to dress", roleId);
+    return nullptr;
+  }
+  // Role 0 and 1 stand for another role: its looks are those of the model that was made.
+  wardrobe.curRoleName = wardrobe.SetCurRoleNameByRoleId(role->m_data.id);
+  if (wardrobe.GetEnterType() == EnterType::Eliminate && !wardrobe.tempAppearanceDic.empty()) {
+    for (const auto& [pos, type] : wardrobe.tempAppearanceDic) role->ChangeApprearance(Look{{pos, type}}, true);
+    wardrobe.tempAppearanceDic.clear();
+  }
+  for (const auto& [pos, type] : role->m_apprearanceDic) {
+    const int id = AppearanceIdOf(pos, type);
+    wardrobe.originalAppearanceData[ToInt(pos)] = id;
+    wardrobe.lastSavedItemIndexDic[ToInt(pos)] = id;
+  }
+  role->ShowOrHide(true);
+  if (RoleItem* model = role->Item()) model->Play(kIdle, true, false);
+  return role;
+}
+
+void GarderobeView::OnViewInited() {
+  PlayMusic(kMusic, true);
+  switch (CommonData().openGarderobeCount) {
+    case kFirstVisit: StartFirstGuide(); break;
+    case kSecondVisit: StartSecondGuide(); break;
+    default:
+      dialogueObj->SetActive(false);
+      PlayViewAnim("openview");
+      Tween::Fade(modeImage, 1, kModelFadeSeconds);
+  }
+}
+
+void GarderobeView::showAppearanceScrollItem(int ap) {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  const auto looks = wardrobe.GetAppearanceDataByPos(wardrobe.curRoleName, static_cast<ApprearancePos>(ap));
+  for (const AppearanceInfoData& look : looks) {
+    if (allAppearances.contains(look.id)) continue;
+    allAppearances[look.id] =
+        std::make_unique<ShowItemInfo>(showItemsInfo, showAppearanceScrollContent, look, wardrobe.curRoleName);
+  }
+  const int* chosen = wardrobe.lastChoosedItemIndexDic.Find(ap);
+  const int* worn = wardrobe.originalAppearanceData.Find(ap);
+  const int selected = chosen ? *chosen : worn ? *worn : 0;
+  std::vector<ShowItemInfo*> shown;
+  for (const auto& [id, card] : allAppearances) {
+    const AppearanceInfoData row = ConfigManager::Instance().GetAppearanceInfoData(id);
+    const bool belongs = card->roleName == wardrobe.curRoleName && row.position == ap;
+    card->SetActive(belongs);
+    if (belongs && id == selected) shown.push_back(card.get());
+  }
+  for (ShowItemInfo* card : shown) card->OnItemClick(ConfigManager::Instance().GetAppearanceInfoData(card->id));
+  StartRoutine(*this, AutoLocateScrollPos([this, ap] { LocateChosenCard(ap); }));
+}
+
+Routine GarderobeView::AutoLocateScrollPos(std::function<void()> OnComplete) {
+  co_await EndOfFrame{};
+  if (OnComplete) std::exchange(OnComplete, nullptr)();
+}
+
+void GarderobeView::LocateChosenCard(int ap) {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  ScrollRect* scroll = showAppearanceArea->Get<ScrollRect>();
+  const auto* grid = showAppearanceScrollContent->Get<GridLayout>();
+  const int* chosen = wardrobe.lastChoosedItemIndexDic.Find(ap);
+  if (!scroll || !grid || !chosen) return;
+  const auto looks = wardrobe.GetAppearanceDataByPos(wardrobe.curRoleName, static_cast<ApprearancePos>(ap));
+  const auto at = std::ranges::find(looks, *chosen, &AppearanceInfoData::id);
+  if (at == looks.end()) return;
+  // The cards stand in rows, so the chosen card's row is brought into view, from the top.
+  const float range =
+      showAppearanceScrollContent->Rect().Size().y - showAppearanceScrollContent->Parent()->Rect().Size().y;
+  if (range <= 0) return;
+  const Vec2 step = grid->CellSize() + grid->Spacing();
+  const int columns =
+      std::max(static_cast<int>((showAppearanceScrollContent->Rect().Size().x + grid->Spacing().x) / step.x), 1);
+  const int row = static_cast<int>(at - looks.begin()) / columns;
+  scroll->SetVerticalNormalizedPosition(Clamp01(1 - step.y * static_cast<float>(row) / range));
+}
+
+void GarderobeView::OnItemChoose(const AppearanceInfoData& aid) {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  wardrobe.lastChoosedItemIndexDic[aid.position] = aid.id;
+  RefreshSaveButtons();
+}
+
+void GarderobeView::RefreshSaveButtons() {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  wardrobe.isSaved = wardrobe.ShoppingCarInfoDic.empty();
+  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
+    for (const auto& [pos, type] : model->m_apprearanceDic) {
+      const int* saved = wardrobe.lastSavedItemIndexDic.Find(ToInt(pos));
+      if (saved && *saved != AppearanceIdOf(pos, type)) wardrobe.isSaved = false;
+    }
+  }
+  const bool cartEmpty = wardrobe.ShoppingCarInfoDic.empty();
+  ShowSaveGroup(!wardrobe.isSaved && cartEmpty);
+  ShowBuyGroup(!wardrobe.isSaved && !cartEmpty);
+}
+
+void GarderobeView::ShowSaveGroup(bool shown) {
+  saveGroup->SetActive(shown);
+}
+
+void GarderobeView::ShowBuyGroup(bool shown) {
+  buyGroup->SetActive(shown);
+}
+
+void GarderobeView::RefreshShoppingCar(int pos) {
+  if (const Ref<Node> effect = EffectManager::Instance().Play2DEffect(kCartEffect, Ref<Node>(shoppingCarBtn->GetNode()),
+                                                                      UiType.uiLayer, 0, 1)) {
+    effect->SetLocalScale(effect->LocalScale() * kCartEffectScale);
+  }
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  const AppearanceInfoData* entry = wardrobe.ShoppingCarInfoDic.Find(pos);
+  if (const std::unique_ptr<ShoppingCarInfo>* row = allShoppingCarInfos.Find(pos)) {
+    if (entry) {
+      (*row)->RefreshData(*entry);
+    } else {
+      (*row)->DisableItem();
+    }
+  } else if (entry) {
+    allShoppingCarInfos[pos] = std::make_unique<ShoppingCarInfo>(shoppingCarItemInfo, shoppingCarScrollContent, *entry);
+  }
+  const bool empty = wardrobe.ShoppingCarInfoDic.empty();
+  if (empty) shoppingCarScroll->SetActive(false);
+  ShowSaveGroup(empty);
+  ShowBuyGroup(!empty);
+  if (!empty) shoppingCarCostTxt->SetText(wardrobe.GetShoppingCarItemsCost(false));
+  ShowCartCount(static_cast<int>(wardrobe.ShoppingCarInfoDic.size()));
+}
+
+void GarderobeView::ShowCartCount(int count) {
+  shoppingCarCountTxt->SetText(count);
+  // An empty cart wears no badge.
+  const bool shown = count > 0;
+  shoppingCarCountTxt->GetNode().SetActive(shown);
+  if (Node* badge = shoppingCarBtn->GetNode().TryFind("countBadge")) badge->SetActive(shown);
+}
+
+void GarderobeView::OnShoppingCarBtnClick() {
+  if (GarderobeManager::Instance().ShoppingCarInfoDic.empty()) {
+    shoppingCarScroll->SetActive(false);
+  } else {
+    shoppingCarScroll->SetActive(!shoppingCarScroll->IsActive());
+  }
+}
+
+void GarderobeView::ReplayChangeEffects() {
+  changedEffect->SetActive(false);
+  changedEffect->SetActive(true);
+  chooseClothAnima->SetActive(false);
+  chooseClothAnima->SetActive(true);
+}
+
+void GarderobeView::OnShoppingCarSaveBtnClick() {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  ShowSaveGroup(false);
+  ReplayChangeEffects();
+  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
+    for (const auto& [pos, type] : model->m_apprearanceDic) {
+      wardrobe.lastSavedItemIndexDic[ToInt(pos)] = AppearanceIdOf(pos, type);
+    }
+  }
+  wardrobe.SaveGarderobe();
+  wardrobe.isSaved = true;
+}
+
+void GarderobeView::OnShoppingCarBuyBtnClick() {
+  if (!PayForCart()) return;
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
+    for (const auto& [pos, type] : model->m_apprearanceDic) {
+      wardrobe.lastSavedItemIndexDic[ToInt(pos)] = AppearanceIdOf(pos, type);
+    }
+  }
+  wardrobe.BuyAllAppearanceSuccess();
+  wardrobe.SaveGarderobe();
+  wardrobe.isSaved = true;
+  ShowBuyGroup(false);
+  OnShoppingCarSaveBtnClick();
+}
+
+void GarderobeView::SmoothPlayLater(std::string_view animation, float seconds) {
+  TimerManager::Instance().AddTimer(Owner::Run(), seconds, [animation = std::string(animation)] {
+    const auto& role = GarderobeManager::Instance().curRoleObj;
+    if (RoleItem* model = role ? role->Item() : nullptr) model->SmoothPlay(animation, true);
+  });
+}
+
+void GarderobeView::OnItemBought(const AppearanceInfoData& /*aid*/) {
+  ReplayChangeEffects();
+  const auto& role = GarderobeManager::Instance().curRoleObj;
+  if (RoleItem* model = role ? role->Item() : nullptr) model->SmoothPlay(kLaugh, true);
+  SmoothPlayLater(kIdle, kBoughtIdleSeconds);
+}
+
+void GarderobeView::ChangeBackground(int id) {
+  bgImage->SetTexture(nullptr);
+  bgTexture.reset();
+  bgTexture = RTexture::Instance().LoadWebp(ConfigManager::Instance().GetAppearanceInfoData(id).combine, false);
+  if (bgTexture) bgImage->SetTexture(bgTexture);
+}
+
+void GarderobeView::OnColliderRole(const std::string& partName) {
+  if (isEmotionAnimationLock || isTouchLocked) return;
+  const EmotionData* row = ConfigManager::Instance().emotionDic.Find(partName);
+  if (!row) return;
+  const std::string* animation = expressAnimationDic.Find(row->emotion);
+  const auto& role = GarderobeManager::Instance().curRoleObj;
+  RoleItem* model = role ? role->Item() : nullptr;
+  if (!animation || !model) return;
+  std::vector<std::string> sounds;
+  for (const std::string& sound : {row->sound1, row->sound2, row->sound3}) {
+    if (!sound.empty()) sounds.push_back(sound);
+  }
+  isEmotionAnimationLock = true;
+  // The model calls back also when it cannot play the animation, so the lock never outlasts the reaction.
+  model->Play(*animation, true, true, [view = Ref<GarderobeView>(this)] {
+    if (view) view->isEmotionAnimationLock = false;
+  });
+  if (!sounds.empty()) {
+    PlaySound(sounds[Util::GetRandomInt(0, static_cast<int>(sounds.size()))]);
+  }
+}
+
+void GarderobeView::Update() {
+  if (!GarderobeManager::Instance().isInited || !Input::WasPressed()) return;
+  if (!ClickEffect) {
+    ClickEffect = EffectManager::Instance().Play2DEffect(kClickEffect, Ref<Node>(GetNode()), UiType.uiLayer,
+                                                         kClickEffectOrder, 1);
+    if (!ClickEffect) return;
+    ClickEffect->SetLocalScale(ClickEffect->LocalScale() * kClickEffectScale);
+  }
+  if (const Ref<Camera> camera = Camera::Main()) {
+    const Vec3 point = camera->ScreenToWorldPoint(Input::PointerPosition());
+    ClickEffect->SetPosition({point.x, point.y, ClickEffect->Position().z});
+  }
+  ClickEffect->SetActive(false);
+  ClickEffect->SetActive(true);
+}
+
+void GarderobeView::OnDiamondChange(int value) {
+  GameUtils::ContinueChangeTextNum(diamondTxt, lastDiamondNum, value, kDiamondCountSeconds);
+  lastDiamondNum = value;
+}
+
+void GarderobeView::OnCloseWindowBtnClick() {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  if (wardrobe.isSaved) {
+    closeWindowBtn->SetInteractable(false);
+    GameDriver::Instance().ExitGarderobe(wardrobe.RealEnterType());
+    return;
+  }
+  const auto exit = UI::UIManager::Instance().ShowWindow("GarderobeExitView", UILayer::Popup).As<GarderobeExitView>();
+  if (exit) {
+    exit->InitView(wardrobe.ShoppingCarInfoDic.empty() ? GarderobeExitView::kKeepLook : GarderobeExitView::kBuyCart);
+  }
+}
+
+void GarderobeView::RaiseViewClose() {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  if (!wardrobe.OnGarderobeViewClose.IsEmpty()) wardrobe.OnGarderobeViewClose.Emit();
+  wardrobe.OnGarderobeViewClose.Clear();
+}
+
+void GarderobeView::OnGotoEliminate(int /*level*/) {
+  gameBtn->SetInteractable(false);
+  RaiseViewClose();
+  GarderobeManager::Instance().ExitGarderobe();
+  CommonServerData& common = CommonData();
+  if (!common.isFirstLogin) {
+    ++common.openGarderobeCount;
+    common.isFirstLogin = true;
+    SaveCommonData();
+  }
+}
+
+void GarderobeView::OnClose() {
+  RoleManager::Instance().DestroyRoleModel();
+  RaiseViewClose();
+  BaseWindow::OnClose();
+}
+
+}  // namespace Zorvik
