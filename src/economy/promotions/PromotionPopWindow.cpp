@@ -32,6 +32,10 @@ Ref<PromotionPopWindow> PromotionPopWindow::Open(const PromotionData& gift) {
   return window;
 }
 
+bool PromotionPopWindow::IsAnyShown() {
+  return UIManager::Instance().IsShowWindow(kGemsWindow) || UIManager::Instance().IsShowWindow(kPackWindow);
+}
+
 void PromotionPopWindow::Init() {
   UiType = UIType::PopUp();
   BindButton("addDiamondBtn", [] { UIManager::Instance().ShowWindow("ShopView"); });

@@ -16,6 +16,7 @@ class PromotionPopWindow : public BaseWindow {
 public:
   /// Shows the window that suits the gift's good; empty for a good that is neither a pack nor diamonds.
   static Ref<PromotionPopWindow> Open(const PromotionData& gift);
+  static bool IsAnyShown();
 
   void InitData(const PromotionData& gift);
   const PromotionData& Data() const { return data_; }

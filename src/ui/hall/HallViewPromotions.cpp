@@ -40,7 +40,7 @@ void HallView::InitActivityView(std::function<void()> onComplete, std::function<
       ->SetActive(freeGiftId != 0 && promotions.GetGiftState(freeGiftId) == PromotionGiftState::Open);
   DestroyActivityItems();
   const Ref<Node> source = FindDeep("activityItemTrans");
-  const Ref<Node> content = FindDeep("rightScroll/content");
+  const Ref<Node> content = FindDeep("rightScroll")->Find("content");
   for (const PromotionData& gift : gifts) {
     activityItems_.push_back(std::make_unique<ActivityItem>(source, content, gift));
     column_.Add(activityItems_.back()->Trans());
@@ -65,18 +65,15 @@ void HallView::InitActivityView(std::function<void()> onComplete, std::function<
 Routine HallView::OpenPromotionPop(std::function<void()> onComplete, std::function<void()> onClosePopPds) {
   const Ref<Node> mask = FindDeep("viewMask");
   mask->SetActive(true);
-  std::string shownWindow;
   curShowIndex_ = 0;
   while (isShowSignInWindow) co_await Seconds(kSignInPollSeconds);
   while (curShowIndex_ < popPds_.size()) {
     co_await Seconds(kBeforePopSeconds);
-    if (shownWindow.empty() || !UIManager::Instance().IsShowWindow(shownWindow)) {
+    // One that an earlier build of the hall opened counts too.
+    if (!PromotionPopWindow::IsAnyShown()) {
       const PromotionData gift = popPds_[curShowIndex_];
       PromotionManager::Instance().showedPopWind.Add(gift.id, gift);
-      if (const Ref<PromotionPopWindow> window = PromotionPopWindow::Open(gift)) {
-        shownWindow = window->WindowName();
-        window->onClose = onClosePopPds;
-      }
+      if (const Ref<PromotionPopWindow> window = PromotionPopWindow::Open(gift)) window->onClose = onClosePopPds;
       ++curShowIndex_;
     }
     co_await Seconds(kAfterPopSeconds);
