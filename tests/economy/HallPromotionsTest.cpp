@@ -1,6 +1,8 @@
+#include "core/resource/RTemplate.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
+#include "economy/promotions/PromotionBannerView.h"
 #include "economy/promotions/PromotionManager.h"
 #include "engine/platform/Clock.h"
 #include "support/game/GameTest.h"
@@ -55,6 +57,28 @@ TEST_F(HallPromotionsTest, TheSignInComesFirstThenOnePopUpAtATimeAndTheShopInBet
   Wait(2);
   EXPECT_EQ(PopUpsShown(), 0) << "each pop-up comes once in a run";
   EXPECT_EQ(PromotionManager::Instance().showedPopWind.size(), 2u);
+}
+
+TEST_F(HallPromotionsTest, TheShopBannerShowsTheOpenGiftsAndHandsThePlaceBackHoweverItGoes) {
+  ComeBackNextDay();
+  UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")->Close(true);
+  auto& promotions = PromotionManager::Instance();
+  const Ref<Node> hall = UI::UIManager::Instance().GetWindow<UI::BaseWindow>("HallView")->GetNode();
+  for (const bool isClosedByShop : {true, false}) {
+    promotions.Init(PromotionActiveType::Hall);
+    const Ref<Node> banner = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "PromotionBannerView", hall);
+    const Ref<UI::PromotionBannerView> view = banner->Get<UI::PromotionBannerView>();
+    view->Init();
+    EXPECT_EQ(promotions.promotionActiveType, PromotionActiveType::Shop);
+    Wait(1.5f);
+    // The free gift and the two hall offers; the shop's own offer needs a second visit.
+    EXPECT_EQ(view->CardCount(), isClosedByShop ? 3 : 4);
+    EXPECT_EQ(banner->FindDeep("bannerScroll")->Find("content")->Children().front()->Name(), "101");
+    isClosedByShop ? view->OnClose() : banner->Destroy();
+    Step(2);
+    EXPECT_EQ(promotions.promotionActiveType, PromotionActiveType::Hall);
+    if (banner) banner->Destroy();
+  }
 }
 
 }  // namespace
