@@ -1,9 +1,11 @@
+#include "core/ConstDefine.h"
 #include "core/resource/RTemplate.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
 #include "economy/promotions/PromotionBannerView.h"
 #include "economy/promotions/PromotionManager.h"
+#include "economy/sign/SignManager.h"
 #include "engine/platform/Clock.h"
 #include "support/game/GameTest.h"
 #include "ui/window/BaseWindow.h"
@@ -57,6 +59,20 @@ TEST_F(HallPromotionsTest, TheSignInComesFirstThenOnePopUpAtATimeAndTheShopInBet
   Wait(2);
   EXPECT_EQ(PopUpsShown(), 0) << "each pop-up comes once in a run";
   EXPECT_EQ(PromotionManager::Instance().showedPopWind.size(), 2u);
+}
+
+TEST_F(HallPromotionsTest, ANewDayWhileTheHallIsShownOpensTheSignInOnce) {
+  Drive::FinishLoading(Game());
+  CloseWindow("SignView");
+  Wait(1);
+  ASSERT_TRUE(SignManager::Instance().SignIn(SignManager::kNextDay, 1));
+  Bus::Publish(ConstDefine::Event_StartNewDay, "");
+  EXPECT_FALSE(IsShown("SignView")) << "the same day";
+  Clock::Skip(kTicksPerDay);
+  for (int call = 0; call < 2; ++call) Bus::Publish(ConstDefine::Event_StartNewDay, "");
+  Step();
+  EXPECT_TRUE(IsShown("SignView"));
+  EXPECT_TRUE(SignManager::Instance().IsCanSignIn());
 }
 
 TEST_F(HallPromotionsTest, TheShopBannerShowsTheOpenGiftsAndHandsThePlaceBackHoweverItGoes) {

@@ -90,8 +90,9 @@ void PromotionManager::Dispose() {
   OnTimeChanged.Clear();
   OnGiftStateReset.Clear();
   if (promotionActiveType == PromotionActiveType::Shop) promotionActiveType = lastPromotionActiveType;
-  if (UIManager::Instance().IsShowWindow("HallView")) {
-    UIManager::Instance().GetWindow<UI::HallView>("HallView")->InitActivityView();
+  if (!UIManager::Instance().IsShowWindow("HallView")) return;
+  if (const auto hall = UIManager::Instance().GetWindow<UI::HallView>("HallView"); hall && hall->IsVisible()) {
+    hall->InitActivityView();
   }
 }
 

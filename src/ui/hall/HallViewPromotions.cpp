@@ -94,7 +94,8 @@ void HallView::ShowSignIn(std::function<void()> onClose) {
 
 void HallView::OnStartNewDay() {
   SignManager::Instance().UpdateSignInfo();
-  if (SignManager::Instance().IsCanSignIn()) ShowSignIn({});
+  // A sign-in window that is open already keeps the continuation it was given.
+  if (!isShowSignInWindow && SignManager::Instance().IsCanSignIn()) ShowSignIn({});
 }
 
 void HallView::DestroyActivityItems() {
