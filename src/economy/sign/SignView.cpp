@@ -42,6 +42,7 @@ constexpr float kPopSeconds = 0.15f;
 constexpr float kPopScale = 0.7f;
 constexpr float kIconScale = 0.45f;
 constexpr float kBeforeMilestonesSeconds = 0.1f;
+constexpr float kMarkerFlightSeconds = 0.5f;
 constexpr float kCountersAfterSeconds = 0.8f;
 constexpr float kSecondFlightSeconds = 0.2f;
 constexpr float kFlyScale = 0.45f;
@@ -162,7 +163,7 @@ void SignView::UpateState(SignItem& item) {
     Tint(item.icon2, kSignedAlpha);
   } else {
     ShowReward(item);
-    AddTimer(kBeforeMilestonesSeconds, [this] { ClaimMilestones(); });
+    AddTimer(kBeforeMilestonesSeconds, [this, from = item.trans] { FlyToSliders(from->Position()); });
   }
 }
 
@@ -212,6 +213,17 @@ void SignView::GetSignAwardItem(SignAwardItem& item) {
   }
   item.state = SignManager::Instance().GetSignAwardState(day);
   item.circle->SetActive(item.state == SignInAwardState::Awarded);
+}
+
+void SignView::FlyToSliders(Vec3 from) {
+  const Ref<Node> marker = FindDeep("marker");
+  marker->SetPosition(from);
+  marker->SetActive(true);
+  Tween::Move(marker, FindDeep("SliderTop")->Position(), kMarkerFlightSeconds, Ease::InOutQuad)
+      .OnComplete(*this, [this, marker] {
+        marker->SetActive(false);
+        ClaimMilestones();
+      });
 }
 
 void SignView::ClaimMilestones() {
