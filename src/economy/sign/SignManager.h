@@ -1,25 +1,75 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "engine/base/Enum.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Zorvik {
 
 struct SignServerData {
   static constexpr ServerDataType kType = ServerDataType::sign;
 
+  /// Milestone claims by track day.
+  std::optional<OrderedMap<std::string, bool>> signAwardMap;
+  int currentSignDay = 0;
+  std::int64_t lastSignTime = 0;
+  bool isTodaySignIn = false;
+  int signInTime = 0;
+
   template <class Archive>
-  void Fields([[maybe_unused]] Archive& ar) {}
+  void Fields(Archive& ar) {
+    ar("signAwardMap", signAwardMap);
+    ar("currentSignDay", currentSignDay);
+    ar("lastSignTime", lastSignTime);
+    ar("isTodaySignIn", isTodaySignIn);
+    ar("signInTime", signInTime);
+  }
 };
 
+ENGINE_ENUM(SignInState, CanSign, CanNotSign, Signed);
+ENGINE_ENUM(SignInAwardState, CanGet, CanNotGet, Awarded);
+
+/// The daily sign-in: one a local calendar day, on a 7-day cycle of day items and a 30-day track of rewards.
 class SignManager final : public Singleton<SignManager> {
 public:
+  static constexpr int kDaysPerCycle = 7;
+  /// The day that stands for "the cycle's next one".
+  static constexpr int kNextDay = -1;
+
   void LoadServerData();
   void SaveServerData();
+  /// Starts a new sign-in day when the local date has changed since the last sign-in.
+  void UpdateSignInfo();
 
-  int signInTime = 0;
-  /// UTC ticks.
+  SignInState GetSignInState(int day) const;
+  /// Grants the track day's row, each count times `multiple`, and saves. False, changing nothing, when refused.
+  bool SignIn(int day, int multiple);
+  /// The track day reached once today is signed.
+  int GetCanSignDay() const { return isTodaySignIn ? signInTime : signInTime + 1; }
+  bool IsCanSignIn() const;
+  SignInAwardState GetSignAwardState(int day) const { return AwardStateAt(day, GetCanSignDay()); }
+  /// As it stood before today's sign-in.
+  SignInAwardState GetSignAwardLastDayState(int day) const { return AwardStateAt(day, GetCanSignDay() - 1); }
+  /// Marks a claimable milestone claimed, and saves at once so that a relaunch cannot grant it again.
+  bool GetSignAward(int day);
+  int GetLastSignDay() const { return signInTime; }
+
+  OrderedMap<int, bool> signAwardMap;
+  int currentSignDay = 0;
+  /// UTC ticks; 0 before the first sign-in.
   std::int64_t lastSignTime = 0;
+  bool isTodaySignIn = false;
+  int signInTime = 0;
+  const int maxAwardDay = 30;
+
+private:
+  SignInAwardState AwardStateAt(int day, int reached) const;
+  static void Save();
 };
 
 }  // namespace Zorvik

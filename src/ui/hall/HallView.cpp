@@ -15,6 +15,7 @@
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
+#include "economy/sign/SignManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -130,6 +131,16 @@ void HallView::OnShow() {
   });
   UpdateAdBtn();
   FindDeep("levelGiftBtn")->SetActive(EliminateManager::Instance().LastLevel() > 1);
+
+  // A new player's first visit is left to the book and the puzzle; later visits bring the promotions.
+  auto promotions = [hall = Ref<HallView>(this)] {
+    if (hall && !CommonData().isFirstToHall) hall->InitActivityView();
+  };
+  if (SignManager::Instance().IsCanSignIn()) {
+    ShowSignIn(std::move(promotions));
+  } else {
+    promotions();
+  }
 }
 
 void HallView::OnClose() {
@@ -137,6 +148,7 @@ void HallView::OnClose() {
   RedSpotManager::Instance().Get(RedSpotKey::HallView_TaskBtn).Dispose();
   recommendBookItems_.clear();
   allBookItems_.clear();
+  DestroyActivityItems();
   CommonData().isFirstToHall = false;
   SaveCommonData();
 }

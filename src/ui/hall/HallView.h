@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "core/config/ShopRecords.h"
+#include "economy/promotions/ActivityItem.h"
 #include "engine/base/Math.h"
+#include "engine/routine/Routine.h"
 #include "ui/hall/HallColumn.h"
 #include "ui/hall/HiddenSwitch.h"
 #include "ui/window/BaseWindow.h"
@@ -32,6 +37,12 @@ public:
   static void GMBtnOnClick(std::string_view gameStr);
 
   void OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) override;
+  /// Opens the hall's promotions afresh: their icons, and one after another the pop-ups not yet shown in this run.
+  /// `onComplete` follows the last pop-up; `onClosePopPds` follows each, or stands for them when there is none.
+  void InitActivityView(std::function<void()> onComplete = {}, std::function<void()> onClosePopPds = {});
+
+  /// A sign-in window that the hall opened is still open; the pop-ups wait for it.
+  bool isShowSignInWindow = false;
 
 private:
   void Init() override;
@@ -54,6 +65,11 @@ private:
   void OnPayCallBack(const std::string& productId);
   void UpdateAdBtn();
   static bool HasVideoGift();
+  void ShowSignIn(std::function<void()> onClose);
+  void OnStartNewDay();
+  Routine OpenPromotionPop(std::function<void()> onComplete, std::function<void()> onClosePopPds);
+  void DestroyActivityItems();
+  void RemoveActivityItemsOf(const std::string& productId);
 
   Ref<ScrollPageComponent> scrollPageComponent_;
   Ref<Text> diamondText_;
@@ -67,6 +83,10 @@ private:
   HiddenSwitch gmSwitch_;
   Timer gmClickTimer_;
   Ref<Button> arrow_;
+  std::vector<std::unique_ptr<ActivityItem>> activityItems_;
+  std::vector<PromotionData> popPds_;
+  std::size_t curShowIndex_ = 0;
+  RoutineHandle popRoutine_;
   int selectTabIndex_ = 0;
   int lastDiamondNum_ = 0;
   int lastHeartNum_ = 0;

@@ -59,6 +59,7 @@ void HallView::ListenToWallet() {
     FindDeep("diamondRedDot")->SetActive(isOpen);
   });
   AddEvent(ConstDefine::Event_PayCallbackReward, [this](const std::string& productId) { OnPayCallBack(productId); });
+  AddEvent(ConstDefine::Event_StartNewDay, [this] { OnStartNewDay(); });
 }
 
 void HallView::ShowLives(int count) {
@@ -116,6 +117,7 @@ void HallView::OnPayCallBack(const std::string& productId) {
   const GoodData good = ConfigManager::Instance().GetGoodDataByProductId(productId);
   if (good.goodId == 0) return Log::Warning("no good is sold as {}", productId);
   GlobalFunction::ShowGiftBox(good, true, ItemChangeReason::ShopBuy);
+  RemoveActivityItemsOf(productId);
 }
 
 }  // namespace Zorvik::UI

@@ -1,0 +1,101 @@
+#include "economy/sign/SignManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/save/DataManager.h"
+#include "core/timer/TimerManager.h"
+#include "economy/items/ItemManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Parse.h"
+
+namespace Zorvik {
+namespace {
+
+SignServerData& Record() {
+  return DataManager::Instance().GetData<SignServerData>();
+}
+
+}  // namespace
+
+void SignManager::LoadServerData() {
+  const SignServerData& saved = Record();
+  signAwardMap.clear();
+  if (saved.signAwardMap) {
+    for (const auto& [key, claimed] : *saved.signAwardMap) {
+      const auto day = ParseNumber<int>(key);
+      if (!day) {
+        Log::Warning("the saved sign-in milestone \"{}\" is skipped: it is no number", key);
+        continue;
+      }
+      signAwardMap[*day] = claimed;
+    }
+  }
+  for (int day = 0; day < maxAwardDay; ++day) {
+    if (!signAwardMap.contains(day)) signAwardMap.Add(day, false);
+  }
+  currentSignDay = std::clamp(saved.currentSignDay, 0, kDaysPerCycle);
+  lastSignTime = saved.lastSignTime;
+  isTodaySignIn = saved.isTodaySignIn;
+  signInTime = std::clamp(saved.signInTime, 0, maxAwardDay);
+  UpdateSignInfo();
+}
+
+void SignManager::SaveServerData() {
+  SignServerData& record = Record();
+  if (!record.signAwardMap) record.signAwardMap.emplace();
+  for (const auto& [day, claimed] : signAwardMap) (*record.signAwardMap)[std::to_string(day)] = claimed;
+  record.currentSignDay = currentSignDay;
+  record.lastSignTime = lastSignTime;
+  record.isTodaySignIn = isTodaySignIn;
+  record.signInTime = signInTime;
+}
+
+void SignManager::UpdateSignInfo() {
+  if (lastSignTime != 0 && TimerManager::isSameDay(lastSignTime)) return;
+  isTodaySignIn = false;
+  if (currentSignDay == kDaysPerCycle) currentSignDay = 0;
+  if (signInTime >= maxAwardDay) signInTime = 0;
+}
+
+SignInState SignManager::GetSignInState(int day) const {
+  const int cycleDay = (day % kDaysPerCycle == 0) ? kDaysPerCycle : day % kDaysPerCycle;
+  if (!isTodaySignIn && cycleDay == currentSignDay + 1) return SignInState::CanSign;
+  return cycleDay > currentSignDay ? SignInState::CanNotSign : SignInState::Signed;
+}
+
+bool SignManager::SignIn(int day, int multiple) {
+  if (day == kNextDay) day = currentSignDay + 1;
+  if (isTodaySignIn || GetSignInState(day) != SignInState::CanSign) return false;
+  const SignData row = ConfigManager::Instance().GetSignDataBySignDay(signInTime + 1);
+  for (const RewardObject& item : row.items) {
+    if (item.id == 0) continue;
+    ItemManager::Instance().AddItemCount(item.id, item.count * multiple, ItemChangeReason::SignAward, false, false);
+  }
+  isTodaySignIn = true;
+  ++currentSignDay;
+  lastSignTime = TimerManager::GetCurrentTime(TimeUnit::Ticks);
+  ++signInTime;
+  Save();
+  return true;
+}
+
+bool SignManager::IsCanSignIn() const {
+  return !isTodaySignIn && GetSignInState(currentSignDay + 1) == SignInState::CanSign;
+}
+
+bool SignManager::GetSignAward(int day) {
+  if (GetSignAwardState(day) != SignInAwardState::CanGet) return false;
+  signAwardMap[day] = true;
+  Save();
+  return true;
+}
+
+SignInAwardState SignManager::AwardStateAt(int day, int reached) const {
+  if (reached < day) return SignInAwardState::CanNotGet;
+  return signAwardMap.ValueOr(day) ? SignInAwardState::Awarded : SignInAwardState::CanGet;
+}
+
+void SignManager::Save() {
+  DataManager::Instance().SaveDataByType(ServerDataType::sign);
+}
+
+}  // namespace Zorvik

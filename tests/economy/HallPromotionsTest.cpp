@@ -1,0 +1,101 @@
+#include "core/ConstDefine.h"
+#include "core/resource/RTemplate.h"
+#include "core/save/CommonServerData.h"
+#include "core/save/DataManager.h"
+#include "drive/Roads.h"
+#include "economy/promotions/PromotionBannerView.h"
+#include "economy/promotions/PromotionManager.h"
+#include "economy/sign/SignManager.h"
+#include "engine/platform/Clock.h"
+#include "support/game/GameTest.h"
+#include "ui/window/BaseWindow.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+constexpr std::string_view kPack = "PromotionPopWindPackView";
+constexpr std::string_view kGems = "PromotionPopWindGemsView";
+
+class HallPromotionsTest : public Drive::GameTest {
+protected:
+  static bool IsShown(std::string_view window) { return UI::UIManager::Instance().IsShowWindow(window); }
+  static int PopUpsShown() { return static_cast<int>(IsShown(kPack)) + static_cast<int>(IsShown(kGems)); }
+  static void CloseWindow(std::string_view window) {
+    UI::UIManager::Instance().GetWindow<UI::BaseWindow>(window)->Close();
+  }
+  /// A player who has been to the hall before comes back on a later day.
+  void ComeBackNextDay() {
+    Drive::FinishLoading(Game());
+    UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")->Close(true);
+    CommonData().isFirstToHall = false;
+    SaveCommonData();
+    Clock::Skip(kTicksPerDay);
+    Run("restart");
+    Drive::FinishLoading(Game());
+  }
+};
+
+TEST_F(HallPromotionsTest, TheSignInComesFirstThenOnePopUpAtATimeAndTheShopInBetweenHarmsNothing) {
+  ComeBackNextDay();
+  ASSERT_TRUE(IsShown("SignView"));
+  Wait(2);
+  EXPECT_EQ(PopUpsShown(), 0) << "the pop-ups wait for the sign-in";
+  CloseWindow("SignView");
+  Wait(1.5f);
+  ASSERT_TRUE(IsShown(kPack));
+  EXPECT_FALSE(IsShown(kGems));
+
+  // The shop's banner opens the shop's place and hands it back, which rebuilds the hall's promotions.
+  PromotionManager::Instance().Init(PromotionActiveType::Shop);
+  PromotionManager::Instance().Dispose();
+  Wait(2);
+  EXPECT_EQ(PopUpsShown(), 1);
+  CloseWindow(kPack);
+  Wait(1.5f);
+  EXPECT_TRUE(IsShown(kGems));
+  EXPECT_FALSE(IsShown(kPack));
+  CloseWindow(kGems);
+  Wait(2);
+  EXPECT_EQ(PopUpsShown(), 0) << "each pop-up comes once in a run";
+  EXPECT_EQ(PromotionManager::Instance().showedPopWind.size(), 2u);
+}
+
+TEST_F(HallPromotionsTest, ANewDayWhileTheHallIsShownOpensTheSignInOnce) {
+  Drive::FinishLoading(Game());
+  CloseWindow("SignView");
+  Wait(1);
+  ASSERT_TRUE(SignManager::Instance().SignIn(SignManager::kNextDay, 1));
+  Bus::Publish(ConstDefine::Event_StartNewDay, "");
+  EXPECT_FALSE(IsShown("SignView")) << "the same day";
+  Clock::Skip(kTicksPerDay);
+  for (int call = 0; call < 2; ++call) Bus::Publish(ConstDefine::Event_StartNewDay, "");
+  Step();
+  EXPECT_TRUE(IsShown("SignView"));
+  EXPECT_TRUE(SignManager::Instance().IsCanSignIn());
+}
+
+TEST_F(HallPromotionsTest, TheShopBannerShowsTheOpenGiftsAndHandsThePlaceBackHoweverItGoes) {
+  ComeBackNextDay();
+  UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")->Close(true);
+  auto& promotions = PromotionManager::Instance();
+  const Ref<Node> hall = UI::UIManager::Instance().GetWindow<UI::BaseWindow>("HallView")->GetNode();
+  for (const bool isClosedByShop : {true, false}) {
+    promotions.Init(PromotionActiveType::Hall);
+    const Ref<Node> banner = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "PromotionBannerView", hall);
+    const Ref<UI::PromotionBannerView> view = banner->Get<UI::PromotionBannerView>();
+    view->Init();
+    EXPECT_EQ(promotions.promotionActiveType, PromotionActiveType::Shop);
+    Wait(1.5f);
+    // The free gift and the two hall offers; the shop's own offer needs a second visit.
+    EXPECT_EQ(view->CardCount(), isClosedByShop ? 3 : 4);
+    EXPECT_EQ(banner->FindDeep("bannerScroll")->Find("content")->Children().front()->Name(), "101");
+    isClosedByShop ? view->OnClose() : banner->Destroy();
+    Step(2);
+    EXPECT_EQ(promotions.promotionActiveType, PromotionActiveType::Hall);
+    if (banner) banner->Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace Zorvik

@@ -1,0 +1,112 @@
+#include "core/save/DataManager.h"
+#include "drive/Roads.h"
+#include "economy/items/ItemManager.h"
+#include "economy/sign/SignManager.h"
+#include "engine/platform/Clock.h"
+#include "support/game/GameTest.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+class SignInTest : public Drive::GameTest {
+protected:
+  void SetUp() override { Launch(); }
+  /// The hall opens the sign-in window for a player who has not signed today; these tests sign in by hand.
+  void Launch() {
+    Drive::FinishLoading(Game());
+    if (auto window = UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")) window->Close(true);
+  }
+  void NextDayAndRestart() {
+    Clock::Skip(kTicksPerDay);
+    Run("restart");
+    Launch();
+  }
+  static SignManager& Sign() { return SignManager::Instance(); }
+  static int Diamonds() { return ItemManager::Instance().GetItemCount(Item::Diamond); }
+};
+
+TEST_F(SignInTest, AWeekWithItsMilestoneGrantsEachRewardOnceThroughRestarts) {
+  EXPECT_TRUE(Sign().IsCanSignIn());
+  const int start = Diamonds();
+  ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1));
+  EXPECT_EQ(Diamonds(), start + 20);
+  EXPECT_FALSE(Sign().SignIn(SignManager::kNextDay, 1));
+  EXPECT_FALSE(Sign().IsCanSignIn());
+  EXPECT_EQ(Diamonds(), start + 20);
+
+  Run("restart");
+  Launch();
+  EXPECT_FALSE(Sign().IsCanSignIn()) << "the same day after a restart";
+  for (int day = 2; day <= 6; ++day) {
+    NextDayAndRestart();
+    ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1)) << day;
+  }
+  NextDayAndRestart();
+  // The milestone of the seventh day can be claimed before that day's sign-in, and only once.
+  EXPECT_EQ(Sign().GetSignAwardLastDayState(7), SignInAwardState::CanNotGet);
+  ASSERT_EQ(Sign().GetSignAwardState(7), SignInAwardState::CanGet);
+  EXPECT_TRUE(Sign().GetSignAward(7));
+  Run("restart");
+  Launch();
+  EXPECT_EQ(Sign().GetSignAwardState(7), SignInAwardState::Awarded);
+  EXPECT_FALSE(Sign().GetSignAward(7));
+  ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1));
+  EXPECT_EQ(Sign().currentSignDay, 7);
+  EXPECT_EQ(Sign().signInTime, 7);
+  for (int day = 1; day <= 7; ++day) EXPECT_EQ(Sign().GetSignInState(day), SignInState::Signed) << day;
+  Run(R"(expect save:sign.signAwardMap.7 true
+         expect save:sign.signInTime 7)");
+  NextDayAndRestart();
+  EXPECT_EQ(Sign().currentSignDay, 0);
+  EXPECT_TRUE(Sign().IsCanSignIn());
+}
+
+TEST_F(SignInTest, AVideoDoublesEveryCountAndMissedDaysLoseNothing) {
+  const int start = Diamonds();
+  const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
+  ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 2));
+  EXPECT_EQ(Diamonds(), start + 40);
+  Clock::Skip(3 * kTicksPerDay);
+  Sign().UpdateSignInfo();
+  ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 2));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Hammer), 2);
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Ticket), tickets);
+  EXPECT_EQ(Sign().currentSignDay, 2);
+  EXPECT_EQ(Sign().signInTime, 2);
+  // Only the cycle's next day can be signed.
+  Clock::Skip(kTicksPerDay);
+  Sign().UpdateSignInfo();
+  EXPECT_FALSE(Sign().SignIn(5, 1));
+  EXPECT_EQ(Sign().GetSignInState(3), SignInState::CanSign);
+}
+
+TEST_F(SignInTest, TheTrackStartsOverAfterThirtySignInsAndAClockSetBackIsANewDay) {
+  for (int day = 1; day <= 30; ++day) {
+    ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1)) << day;
+    Clock::Skip(kTicksPerDay);
+    Sign().UpdateSignInfo();
+  }
+  EXPECT_EQ(Sign().signInTime, 0);
+  EXPECT_EQ(Sign().currentSignDay, 2);
+
+  ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1));
+  Clock::Skip(-kTicksPerDay);
+  Sign().UpdateSignInfo();
+  EXPECT_TRUE(Sign().IsCanSignIn());
+}
+
+TEST_F(SignInTest, ALoadedClaimMapHoldsEveryDayAndSkipsKeysThatAreNoNumber) {
+  auto& record = DataManager::Instance().GetData<SignServerData>();
+  record.signAwardMap.emplace();
+  (*record.signAwardMap)["7"] = true;
+  (*record.signAwardMap)["14"] = true;
+  (*record.signAwardMap)["soon"] = true;
+  Sign().LoadServerData();
+  EXPECT_EQ(Sign().signAwardMap.size(), 30u);
+  for (int day = 0; day < 30; ++day) EXPECT_EQ(Sign().signAwardMap.ValueOr(day), day == 7 || day == 14) << day;
+  EXPECT_FALSE(Sign().isTodaySignIn) << "a record that never signed in is on a new day";
+}
+
+}  // namespace
+}  // namespace Zorvik
