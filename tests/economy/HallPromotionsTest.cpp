@@ -62,8 +62,9 @@ TEST_F(HallPromotionsTest, TheSignInComesFirstThenOnePopUpAtATimeAndTheShopInBet
 }
 
 TEST_F(HallPromotionsTest, ANewDayWhileTheHallIsShownOpensTheSignInOnce) {
-  Drive::FinishLoading(Game());
-  CloseWindow("SignView");
+  // A new player starts in the first book; the hall comes after it.
+  Drive::GoToHall(Game());
+  if (IsShown("SignView")) CloseWindow("SignView");
   Wait(1);
   ASSERT_TRUE(SignManager::Instance().SignIn(SignManager::kNextDay, 1));
   Bus::Publish(ConstDefine::Event_StartNewDay, "");

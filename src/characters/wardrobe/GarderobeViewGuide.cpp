@@ -9,7 +9,7 @@
 #include "characters/wardrobe/GarderobeView.h"
 #include "core/save/CommonServerData.h"
 #include "core/timer/TimerManager.h"
-#include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -34,7 +34,7 @@ constexpr float kFirstLineDelay = 0.7f;
 constexpr std::string_view kHandEffect = "effect_guide_hand";
 constexpr std::string_view kHandAnimation = "shuangji";
 constexpr int kHandOrder = 45;
-constexpr float kHandScale = 40;
+constexpr float kHandScale = 80;
 constexpr int kFirstVisit = 0;
 constexpr int kSecondVisit = 2;
 
@@ -140,7 +140,7 @@ void GarderobeView::EndFirstLine() {
           EffectManager::Instance().Play2DEffect(kHandEffect, gameBtnMask, UiType.uiLayer, kHandOrder, 1)) {
     hand->SetLocalScale(kHandScale);
     hand->SetPosition(gameBtn->GetNode().Position());
-    if (auto* skeleton = hand->GetInChildren<SkeletonAnimation>()) skeleton->Play(kHandAnimation, true);
+    if (auto* skeleton = hand->GetInChildren<SkeletonGraphic>()) skeleton->Play(kHandAnimation, true);
   }
   Node& button = gameBtn->GetNode();
   if (!button.Get<Canvas>()) {

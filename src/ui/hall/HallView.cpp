@@ -133,8 +133,12 @@ void HallView::OnShow() {
   FindDeep("levelGiftBtn")->SetActive(EliminateManager::Instance().LastLevel() > 1);
 
   // A new player's first visit is left to the book and the puzzle; later visits bring the promotions.
+  // The day's tasks are drawn once the hall's own pop-ups have gone.
   auto promotions = [hall = Ref<HallView>(this)] {
-    if (hall && !CommonData().isFirstToHall) hall->InitActivityView();
+    const auto allowDraw = [] { DailyTaskManager::Instance().OpenRefreshTask(true); };
+    if (!hall) return;
+    if (CommonData().isFirstToHall) return allowDraw();
+    hall->InitActivityView(allowDraw);
   };
   if (SignManager::Instance().IsCanSignIn()) {
     ShowSignIn(std::move(promotions));

@@ -51,8 +51,9 @@ void HallView::InitActivityView(std::function<void()> onComplete, std::function<
   if (!popPds_.empty()) {
     curShowIndex_ = 0;
     popRoutine_ = StartRoutine(*this, OpenPromotionPop(std::move(onComplete), onClosePopPds));
-  } else if (onClosePopPds) {
-    onClosePopPds();
+  } else {
+    if (onClosePopPds) onClosePopPds();
+    if (onComplete) onComplete();
   }
   promotions.UpdateGift();
   const Ref<Node> adItem = FindDeep("adItem");
