@@ -367,10 +367,20 @@ TEST_F(AreasTest, RegistryFindsTheFirstCoveringControllerAndForgetsARemovedOne) 
     }
     CountingCtrl* made = nullptr;
   };
+  // And one that leaves in its own step does not cost the next its turn.
+  struct Leaver final : BaseLargeCellCtrl {
+    Leaver() : BaseLargeCellCtrl(CellType::normal) {}
+    void TurnEndDo() override { Managers::specialCtrlManager->RemoveCtrl(*this); }
+  };
   Maker& maker = Ctrls().Create<Maker>();
+  Ctrls().Create<Leaver>();
+  CountingCtrl& after = Ctrls().Create<CountingCtrl>();
   Ctrls().TurnEndDo();
   ASSERT_TRUE(maker.made);
   EXPECT_EQ(maker.made->turns, 1);
+  EXPECT_EQ(after.turns, 1);
+  EXPECT_EQ(second.turns, 1);
+  EXPECT_EQ(first.turns, 0);
 }
 
 }  // namespace

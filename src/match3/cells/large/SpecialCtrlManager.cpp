@@ -107,9 +107,16 @@ void SpecialCtrlManager::CancelWaitForStandRoutine() {
 
 void SpecialCtrlManager::TurnEndDo() {
   Log::Info("TurnEndDo");
-  // A controller made during the pass takes its step in it too.
-  for (std::size_t i = 0; i < ctrls_.size(); ++i) {
-    if (const Ref<BaseLargeCellCtrl> ctrl = ctrls_[i]) ctrl->TurnEndDo();
+  // A controller made during the pass takes its step in it too, and one that leaves during it is passed over.
+  std::vector<const BaseLargeCellCtrl*> stepped;
+  for (bool isNewcomer = true; isNewcomer;) {
+    isNewcomer = false;
+    for (const Ref<BaseLargeCellCtrl>& ctrl : std::vector(ctrls_)) {
+      if (!ctrl || std::ranges::count(stepped, ctrl.Get()) || std::ranges::count(ctrls_, ctrl) == 0) continue;
+      stepped.push_back(ctrl.Get());
+      ctrl->TurnEndDo();
+      isNewcomer = true;
+    }
   }
   for (std::size_t i = 0; i < conveyorCtrls_.size(); ++i) conveyorCtrls_[i]->TurnEndDo();
   if (portalCtrl_) portalCtrl_->TurnEndDo();
