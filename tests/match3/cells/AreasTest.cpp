@@ -1,4 +1,5 @@
 #include "core/ConstDefine.h"
+#include "drive/play/Player.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
@@ -9,6 +10,7 @@
 #include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/pieces/Cell_timer_bomb.h"
 #include "match3/rules/goals/GoalMessage.h"
+#include "support/game/FixtureLevels.h"
 #include "support/game/LevelTest.h"
 
 namespace Zorvik {
@@ -313,6 +315,12 @@ TEST_F(AreasTest, ClothSpreadsOverAMatchThatTouchesItAndCountsEachNewGridOnce) {
   for (const EliminateReasonType reason : EnumValues<EliminateReasonType>()) Hit({0, 1}, reason);
   EXPECT_TRUE(cloth.HasCarpet({0, 1}));
   EXPECT_TRUE(At(0, 1).fixedGrid.GetCell(CellType::footcloth));
+}
+
+TEST_F(AreasTest, AreaLevelIsPlayedToItsEndWithTheListsMatchingTheBoard) {
+  Start(FixtureLevels::Text(FixtureLevels::kAreas));
+  EXPECT_EQ(Drive::Play(Game()), Drive::PlayResult::won);
+  EXPECT_TRUE(Ctrls().chocolateCtrl().gplist.empty() && Ctrls().oilCtrl().gplist.empty());
 }
 
 /// Counts its turns' ends.

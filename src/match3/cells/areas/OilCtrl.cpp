@@ -2,6 +2,7 @@
 
 #include "core/ConstDefine.h"
 #include "match3/board/Grid.h"
+#include "match3/cells/CellActions.h"
 
 namespace Zorvik::Match3Core {
 namespace {
@@ -12,10 +13,9 @@ constexpr AreaLook kOilLook{.stem = "oil", .centre = "oil_center_solid"};
 
 OilCtrl::OilCtrl() : AreaCtrl(CellType::oil, kOilLook, kTileOrder) {}
 
+// Each publishes what the goals count chocolate by; at the start they are not listening yet.
 void OilCtrl::InitInScreen() {
-  for (const GridPosition pos : gplist) UpdateBordersAt(pos);
-  // The goals count chocolate on this topic; at the start they do not listen yet.
-  for (std::size_t i = 0; i < gplist.size(); ++i) Bus::Publish(ConstDefine::Event_ChocolateSpread, true);
+  for (const GridPosition pos : gplist) AnimateCrateCarpet(CellActions::GridAt(pos));
 }
 
 void OilCtrl::AnimateCrateCarpet(const Grid& grid, const std::function<void()>& onComplete) {
