@@ -274,6 +274,13 @@ TEST_F(AreasTest, GrowthTakesPlainPiecesFirstAndNeverGuardedOnes) {
   Hit({0, 2}, magic_hammer);
   EXPECT_THAT(reports, ElementsAre("chocolate none"));
   EXPECT_FALSE(chocolate.HasCarpet({0, 2}));
+
+  // A blast may empty the grid while the chocolate flows over it.
+  chocolate.TryCreateChocolateAt({1, 2});
+  At(1, 2).DespawnMoveGrid();
+  Wait(kGrowth);
+  EXPECT_EQ(At(1, 2).GetMiddleCellType(), CellType::chocolate);
+  EXPECT_EQ(At(1, 2).GetMiddleCell()->gridPos, (GridPosition{1, 2}));
 }
 
 TEST_F(AreasTest, AHitOnChocolateCostsItTheNextGrowthOnly) {
