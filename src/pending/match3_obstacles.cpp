@@ -1,7 +1,6 @@
 // Definitions that the rest of the game links against until this feature lands. Each is replaced by
 // the real one in the feature's own folder, and this file goes when it is empty.
 
-#include "match3/cells/large/BaseLargeCellCtrl.h"
 #include "match3/cells/large/BigStoneCtrl.h"
 #include "match3/cells/large/CoveringCtrl.h"
 #include "match3/cells/obstacles/Cell_move_static_stone.h"
@@ -10,8 +9,6 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 namespace Zorvik::Match3Core {
-
-void BaseLargeCellCtrl::AddPos(GridPosition gp) {}
 
 void BigStoneCtrl::CreateCollections(int stoneType, Grid& grid) {}
 
