@@ -3,8 +3,6 @@
 
 #include "economy/gifts/LevelGiftManager.h"
 #include "economy/rewards/AdPopBoxView.h"
-#include "economy/rewards/ItemFlyView.h"
-#include "economy/rewards/RewardView.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
@@ -19,20 +17,5 @@ void LevelGiftManager::SaveServerData() {}
 namespace Zorvik::UI {
 
 void AdPopBoxView::SetAdPopBoxType(AdPopBoxType type) {}
-
-void ItemFlyView::Fly(int itemId, Vec3 startPos, Vec3 targetPos, float scale, Owner owner,
-                      std::function<void()> onComplate) {}
-
-void ItemFlyView::Fly(int itemId, Vec3 startPos, float scale, Owner owner, std::function<void()> onComplate) {}
-
-void RewardView::SetAutoClick(bool isClick) {}
-
-void RewardView::SetShowReason(ShowRewardViewReason reason) {}
-
-void RewardView::ShowGiftBox(const GoodData& good, bool isRightNow, ItemChangeReason reason) {}
-
-void RewardView::ShowGiftBox(const OrderedMap<int, int>& rewards, bool isRightNow, ItemChangeReason reason) {}
-
-void RewardView::ShowGiftBox(int giftId, bool isRightNow, ItemChangeReason reason) {}
 
 }  // namespace Zorvik::UI
