@@ -1,0 +1,52 @@
+#include "economy/gifts/LevelGiftManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/save/DataManager.h"
+#include "level/EliminateManager.h"
+
+namespace Zorvik {
+
+int LevelGiftManager::PrepareLevel() {
+  return EliminateManager::Instance().Prepare2Level();
+}
+
+void LevelGiftManager::LoadServer() {
+  curGetNum_ = std::max(DataManager::Instance().GetData<LevelGiftServerData>().giftGetNumber, 0);
+}
+
+void LevelGiftManager::SaveServerData() {
+  DataManager::Instance().GetData<LevelGiftServerData>().giftGetNumber = curGetNum_;
+}
+
+void LevelGiftManager::SaveServerDataImmediate() {
+  DataManager::Instance().SaveDataByType(ServerDataType::levelGift);
+}
+
+int LevelGiftManager::GetNotOpenGiftNum() const {
+  return PrepareLevel() / kIntervalLevelNum - curGetNum_;
+}
+
+float LevelGiftManager::GetGiftProgress() const {
+  const int level = PrepareLevel();
+  if (level == 0) return 0;
+  if (GetNotOpenGiftNum() > 0) return 1;
+  // Cut to two decimals, in single precision.
+  const float progress =
+      std::trunc(static_cast<float>(level % kIntervalLevelNum) / kIntervalLevelNum * 100.0f) / 100.0f;
+  if (progress != 0) return progress;
+  return kIntervalLevelNum * curGetNum_ < level ? 1.0f : 0.0f;
+}
+
+int LevelGiftManager::GetRemandLevelNum() const {
+  return GetNotOpenGiftNum() > 0 ? kIntervalLevelNum : kIntervalLevelNum - PrepareLevel() % kIntervalLevelNum;
+}
+
+void LevelGiftManager::OpenGift() {
+  if (GetNotOpenGiftNum() <= 0) return;
+  ++curGetNum_;
+  SaveServerDataImmediate();
+}
+
+}  // namespace Zorvik
