@@ -24,14 +24,13 @@ void LevelGiftManager::SaveServerDataImmediate() {
   DataManager::Instance().SaveDataByType(ServerDataType::levelGift);
 }
 
-int LevelGiftManager::GetNotOpenGiftNum() const {
-  return PrepareLevel() / kIntervalLevelNum - curGetNum_;
+int LevelGiftManager::WaitingAt(int level) const {
+  return level / kIntervalLevelNum - curGetNum_;
 }
 
-float LevelGiftManager::GetGiftProgress() const {
-  const int level = PrepareLevel();
+float LevelGiftManager::ProgressAt(int level) const {
   if (level == 0) return 0;
-  if (GetNotOpenGiftNum() > 0) return 1;
+  if (WaitingAt(level) > 0) return 1;
   // Cut to two decimals, in single precision.
   const float progress =
       std::trunc(static_cast<float>(level % kIntervalLevelNum) / kIntervalLevelNum * 100.0f) / 100.0f;
@@ -39,12 +38,12 @@ float LevelGiftManager::GetGiftProgress() const {
   return kIntervalLevelNum * curGetNum_ < level ? 1.0f : 0.0f;
 }
 
-int LevelGiftManager::GetRemandLevelNum() const {
-  return GetNotOpenGiftNum() > 0 ? kIntervalLevelNum : kIntervalLevelNum - PrepareLevel() % kIntervalLevelNum;
+int LevelGiftManager::RemainingAt(int level) const {
+  return WaitingAt(level) > 0 ? kIntervalLevelNum : kIntervalLevelNum - level % kIntervalLevelNum;
 }
 
-void LevelGiftManager::OpenGift() {
-  if (GetNotOpenGiftNum() <= 0) return;
+void LevelGiftManager::OpenGiftAt(int level) {
+  if (WaitingAt(level) <= 0) return;
   ++curGetNum_;
   SaveServerDataImmediate();
 }

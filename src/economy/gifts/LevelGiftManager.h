@@ -27,16 +27,21 @@ public:
   void SaveServerData();
   void SaveServerDataImmediate();
 
-  int GetNotOpenGiftNum() const;
+  int GetNotOpenGiftNum() const { return WaitingAt(PrepareLevel()); }
   /// From 0 to 1; 1 while a gift is waiting.
-  float GetGiftProgress() const;
-  int GetRemandLevelNum() const;
+  float GetGiftProgress() const { return ProgressAt(PrepareLevel()); }
+  int GetRemandLevelNum() const { return RemainingAt(PrepareLevel()); }
+  /// The same for a given level about to be played.
+  int WaitingAt(int level) const;
+  float ProgressAt(int level) const;
+  int RemainingAt(int level) const;
   /// The level whose win opens the next gift.
   int GetNextLevelNum() const { return kIntervalLevelNum * (curGetNum_ + 1); }
   float GetLastGiftProgress() const { return lastGiftProgress_; }
   void SetLastGiftProgress() { lastGiftProgress_ = GetGiftProgress(); }
   /// Counts one waiting gift as opened, and saves. Without one waiting it changes nothing.
-  void OpenGift();
+  void OpenGift() { OpenGiftAt(PrepareLevel()); }
+  void OpenGiftAt(int level);
   int CurGetNum() const { return curGetNum_; }
 
 private:
