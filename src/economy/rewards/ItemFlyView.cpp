@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
+#include "match3/props/effects/EffectManager.h"
 #include "ui/hall/HallView.h"
 #include "ui/window/UIManager.h"
 
@@ -21,6 +22,7 @@ constexpr float kFadeTime = 0.5f;
 constexpr float kIdleCloseTime = 5;
 constexpr int kPathSegments = 20;
 constexpr Vec3 kLandedScale{0.21f, 0.21f, 1};
+constexpr std::string_view kTrailEffect = "effect_UI_EveryDay_trail2";
 
 bool IsBooster(int itemId) {
   return itemId >= ToInt(Item::Hammer) && itemId <= ToInt(Item::SameBooster);
@@ -56,6 +58,7 @@ void ItemFlyView::Fly(int itemId, Vec3 startPos, Vec3 targetPos, float scale, Ow
   const Ref<Node> icon = Node::Create("flyItem", Ref<Node>(&GetNode()));
   icon->SetLocalScale(scale);
   icon->SetPosition(startPos);
+  EffectManager::Instance().Play2DEffect(kTrailEffect, icon, UILayer::Notice, 0, 1);
   const Ref<Image> image = icon->Add<Image>();
   image->SetRaycastTarget(false);
   if (itemId > 0) {

@@ -17,6 +17,7 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/GoEliminateOriginType.h"
+#include "match3/props/effects/EffectManager.h"
 #include "ui/hall/TopPanel.h"
 #include "ui/window/UIManager.h"
 
@@ -33,6 +34,9 @@ constexpr float kAutoClickDelay = 2;
 constexpr float kClickLockTime = 3;
 constexpr float kFlyScale = 0.21f;
 constexpr float kBoxPopTime = 0.3f;
+constexpr std::string_view kFireworks = "effect_fireworks";
+constexpr Vec3 kFireworksPos{0, 80, 0};
+constexpr int kEffectOrder = 5;
 
 std::vector<RewardObject> Filled(std::span<const RewardObject> slots) {
   std::vector<RewardObject> rewards;
@@ -154,6 +158,10 @@ void RewardView::ShowGiftBoxExitAnimation() {
     Tween::Scale(giftBox_, 0, kBoxPopTime, Ease::InBack).OnComplete(*this, [box = giftBox_] { box->SetActive(false); });
   }
   PlaySound("sound_effect_firework");
+  if (const Ref<Node> burst =
+          EffectManager::Instance().Play2DEffect(kFireworks, Ref<Node>(&GetNode()), UiType.uiLayer, kEffectOrder, 1)) {
+    burst->SetLocalPosition(kFireworksPos);
+  }
   rewardContent_->SetActive(true);
   std::vector<int> rowSizes;
   for (std::size_t i = 0; i < rewardList_.size(); i += kRowLength) {
