@@ -3,11 +3,14 @@
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/ui/text/Text.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int kStarterPack = 1101;
 
@@ -62,6 +65,26 @@ TEST_F(PurchaseTest, AFailedPurchaseChangesNothingAndSaysSo) {
   EXPECT_FALSE(IsShown("RewardView"));
   EXPECT_EQ(Diamonds(), before);
   EXPECT_TRUE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
+}
+
+TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWhatIsBoughtUp) {
+  const auto shownCards = [](std::string_view cardName) {
+    std::vector<std::string> prices;
+    const Ref<Node> content = UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("content");
+    for (const Ref<Node>& card : content->Children()) {
+      if (card->IsActive() && card->Name().starts_with(cardName))
+        prices.push_back(card->FindDeep<Text>("moneyText")->GetText());
+    }
+    return prices;
+  };
+  Run("tap HallView diamondAddBtn\nwait 1.5");
+  EXPECT_THAT(shownCards("giftItem"), ElementsAre("$0.99", "$4.99"));
+  EXPECT_THAT(shownCards("diamondItem"), ElementsAre("$0.99", "$4.99", "$9.99"));
+  EXPECT_TRUE(UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("moreBtn")->IsActive());
+
+  ShopManager::Instance().AddBuyCount(kStarterPack);
+  Run("tap ShopView closeBtn\nwait 1\ntap HallView diamondAddBtn\nwait 1.5");
+  EXPECT_THAT(shownCards("giftItem"), ElementsAre("$4.99", "$9.99"));
 }
 
 }  // namespace
