@@ -127,11 +127,11 @@ TEST_F(GarderobeViewTest, ACartTheDiamondsDoNotCoverChargesNothingAndOpensTheSho
   Run("tap GarderobeView buyAndSaveBtn");
   Wait(0.5f);
   EXPECT_EQ(Diamonds(), 15) << "the first look alone was affordable";
-  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("ShowTipView")) << "out of diamonds";
-  Game().AcceptMissing();  // the shop is not in the game yet
+  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("ShopView")) << "out of diamonds";
   EXPECT_FALSE(GarderobeManager::IsAppearancePaid(kBraid));
   EXPECT_EQ(Wardrobe().ShoppingCarInfoDic.size(), 2u);
   EXPECT_TRUE(Shown("CenterDownArea/buyAndSave"));
+  Run("tap ShopView closeBtn\nuntil closed ShopView");
   Wait(2.5f);
 
   // The exit question pays the same way.

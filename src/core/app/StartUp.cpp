@@ -3,6 +3,7 @@
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
+#include "economy/shop/PurchaseReceiver.h"
 #include "engine/base/Diagnostics.h"
 #include "level/EliminateManager.h"
 #include "progress/achievements/AchievementManager.h"
@@ -22,7 +23,7 @@ void InitEach() {
 
 void InitManagers() {
   InitEach<RedSpotManager, RecorderManager, EliminateManager, DailyTaskManager, AchievementManager, ItemManager,
-           HeartManager>();
+           HeartManager, PurchaseReceiver>();
 }
 
 }  // namespace Zorvik::StartUp

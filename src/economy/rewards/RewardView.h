@@ -1,10 +1,21 @@
 #pragma once
 
+#include <deque>
+#include <vector>
+
+#include "core/config/RewardObject.h"
 #include "core/util/GlobalFunction.h"
 #include "ui/window/BaseWindow.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Zorvik::UI {
 
+/// Grants a bundle the moment it is given, shows it bursting out of a gift box, and on a tap flies every reward to its
+/// counter. The counters hear of the new counts when the icons land. A bundle given while another is shown waits its
+/// turn, and is granted on its own.
 class RewardView final : public BaseWindow {
 public:
   void ShowGiftBox(const GoodData& good, bool isRightNow, ItemChangeReason reason);
@@ -12,6 +23,46 @@ public:
   void ShowGiftBox(int giftId, bool isRightNow, ItemChangeReason reason);
   void SetAutoClick(bool isClick);
   void SetShowReason(ShowRewardViewReason reason);
+
+  /// Where the cell at `index` of a row of `rowSize` cells, in row `row` of `rows`, comes to rest. Row 0 is the lowest.
+  static Vec3 CellTarget(int index, int rowSize, int row, int rows);
+
+protected:
+  void Init() override;
+  void OnShow() override;
+  void OnClose() override;
+
+private:
+  void Grant(std::vector<RewardObject> rewards, bool isRightNow, ItemChangeReason reason);
+  void Present(std::vector<RewardObject> rewards, bool isRightNow);
+  void CreateRewards();
+  void ShowBoxEntry();
+  void ShowGiftBoxExitAnimation();
+  void OnRewardClick();
+  void FlyRewards();
+  Vec3 FlightTarget(int itemId) const;
+  void OnRewardsLanded();
+
+  Ref<Node> rewardBtn_;
+  Ref<Node> itemTemlate_;
+  Ref<Node> rewardContent_;
+  Ref<Node> topObject_;
+  Ref<Text> currentLevelText_;
+  Ref<Node> diamondPoint_;
+  Ref<Node> ticketPoint_;
+  Ref<Node> elimatePoint_;
+  Ref<Node> giftBox_;
+
+  std::vector<RewardObject> rewardObjectList_;
+  std::vector<std::pair<RewardObject, Ref<Node>>> rewardList_;
+  /// Bundles given while this one was showing.
+  std::deque<std::vector<RewardObject>> waitingBundles_;
+  bool isShowReward_ = false;
+  bool isBtnClick_ = false;
+  bool isCanClose_ = false;
+  bool isFlying_ = false;
+  bool isAutoClick_ = false;
+  ShowRewardViewReason mShowReason_ = ShowRewardViewReason::None;
 };
 
 }  // namespace Zorvik::UI

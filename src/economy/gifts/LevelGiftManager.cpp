@@ -1,0 +1,51 @@
+#include "economy/gifts/LevelGiftManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/save/DataManager.h"
+#include "level/EliminateManager.h"
+
+namespace Zorvik {
+
+int LevelGiftManager::PrepareLevel() {
+  return EliminateManager::Instance().Prepare2Level();
+}
+
+void LevelGiftManager::LoadServer() {
+  curGetNum_ = std::max(DataManager::Instance().GetData<LevelGiftServerData>().giftGetNumber, 0);
+}
+
+void LevelGiftManager::SaveServerData() {
+  DataManager::Instance().GetData<LevelGiftServerData>().giftGetNumber = curGetNum_;
+}
+
+void LevelGiftManager::SaveServerDataImmediate() {
+  DataManager::Instance().SaveDataByType(ServerDataType::levelGift);
+}
+
+int LevelGiftManager::WaitingAt(int level) const {
+  return level / kIntervalLevelNum - curGetNum_;
+}
+
+float LevelGiftManager::ProgressAt(int level) const {
+  if (level == 0) return 0;
+  if (WaitingAt(level) > 0) return 1;
+  // Cut to two decimals, in single precision.
+  const float progress =
+      std::trunc(static_cast<float>(level % kIntervalLevelNum) / kIntervalLevelNum * 100.0f) / 100.0f;
+  if (progress != 0) return progress;
+  return kIntervalLevelNum * curGetNum_ < level ? 1.0f : 0.0f;
+}
+
+int LevelGiftManager::RemainingAt(int level) const {
+  return WaitingAt(level) > 0 ? kIntervalLevelNum : kIntervalLevelNum - level % kIntervalLevelNum;
+}
+
+void LevelGiftManager::OpenGiftAt(int level) {
+  if (WaitingAt(level) <= 0) return;
+  ++curGetNum_;
+  SaveServerDataImmediate();
+}
+
+}  // namespace Zorvik

@@ -1,0 +1,84 @@
+#include "economy/gifts/TicketTipView.h"
+
+#include "core/app/GameDriver.h"
+#include "core/app/SceneLoader.h"
+#include "core/audio/Sounds.h"
+#include "core/timer/Timer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
+#include "level/GoEliminateOriginType.h"
+#include "progress/recorders/RecorderManager.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::UI {
+namespace {
+
+const RegisterComponent<TicketTipView> kRegistration("TicketTipView");
+
+constexpr float kCouponTime = 0.8f;
+constexpr float kSettleDelay = 0.02f;
+constexpr float kMaskDelay = 0.25f;
+constexpr Vec3 kCouponRest{0, -160, 0};
+
+void SetInputLock(bool toLock) {
+  EliminateManager::Instance().SetClickLock(toLock);
+}
+
+}  // namespace
+
+void TicketTipView::GoToPuzzles() {
+  switch (SceneLoader::Instance().CurrentSceneType()) {
+    case SceneType::StoryScene:
+      EliminateManager::Instance().HadShowUIStart = true;
+      EliminateManager::Instance().SaveDataImmediate();
+      GameDriver::Instance().GotoGame(GoEliminateOriginType::Story);
+      break;
+    case SceneType::HallScene: GameDriver::Instance().GotoGame(GoEliminateOriginType::HallView_home); break;
+    default: break;
+  }
+}
+
+void TicketTipView::Init() {
+  UiType.uiLayer = UILayer::Popup;
+  coupon_ = FindDeep("CouponSkeleton");
+  BindButton("closeBtn", [this] { Close(); });
+  BindSilentButton("MaskBtn", [this] { OnMaskClick(); });
+  BindButton("playBtn", [] { GameDriver::Instance().GotoGame(GoEliminateOriginType::Story); });
+  FindDeep<Text>("InfoTxt")->SetText("Tap to play");
+}
+
+void TicketTipView::OnShow() {
+  RecorderManager& recorders = RecorderManager::Instance();
+  recorders.Record(RecorderType::Open_TicketTipView_times_today, 1, true);
+  if (recorders.GetCount(RecorderType::Open_TicketTipView_times_today) <= kCouponShowingsPerDay) return PlayCoupon();
+  GetNode().SetActive(false);
+  AddTimer(kSettleDelay, [] {
+    UIManager::Instance().CloseWindow("TicketTipView");
+    GoToPuzzles();
+  });
+}
+
+// The input comes back when the coupon has landed, even if the window has gone by then.
+void TicketTipView::PlayCoupon() {
+  SetInputLock(true);
+  After(Owner::Run(), kCouponTime, [] { SetInputLock(false); }, {.isAutoDestory = false});
+  coupon_->SetLocalScale(0);
+  Tween::Scale(coupon_, 1, kCouponTime, Ease::OutBack);
+  AddTimer(kSettleDelay, [this] { coupon_->SetLocalPosition(kCouponRest); });
+}
+
+// The entry into the puzzles and the release of the input belong to the run: the window closes first.
+void TicketTipView::OnMaskClick() {
+  PlaySound("sound_click");
+  After(Owner::Run(), kMaskDelay,
+        [] {
+          GoToPuzzles();
+          SetInputLock(false);
+        },
+        {.isAutoDestory = false});
+  Close();
+  SetInputLock(true);
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,239 @@
+#include "economy/rewards/RewardView.h"
+
+#include <memory>
+
+#include "core/app/GameDriver.h"
+#include "core/app/SceneLoader.h"
+#include "core/audio/Sounds.h"
+#include "core/config/ShopRecords.h"
+#include "core/resource/RTemplate.h"
+#include "core/util/GameUtils.h"
+#include "core/util/Util.h"
+#include "economy/items/Item.h"
+#include "economy/items/ItemManager.h"
+#include "economy/rewards/ItemFlyView.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
+#include "level/GoEliminateOriginType.h"
+#include "match3/props/effects/EffectManager.h"
+#include "ui/hall/TopPanel.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::UI {
+namespace {
+
+const RegisterComponent<RewardView> kRegistration("RewardView");
+
+constexpr float kItemSizeX = 224;
+constexpr float kItemSizeY = 304;
+constexpr int kRowLength = 4;
+constexpr float kSpreadTime = 0.5f;
+constexpr float kAutoClickDelay = 2;
+constexpr float kClickLockTime = 3;
+constexpr float kFlyScale = 0.21f;
+constexpr float kBoxPopTime = 0.3f;
+constexpr std::string_view kFireworks = "effect_fireworks";
+constexpr Vec3 kFireworksPos{0, 80, 0};
+constexpr int kEffectOrder = 5;
+
+std::vector<RewardObject> Filled(std::span<const RewardObject> slots) {
+  std::vector<RewardObject> rewards;
+  for (const RewardObject& slot : slots) {
+    if (slot.id >= 1) rewards.push_back(slot);
+  }
+  return rewards;
+}
+
+bool IsInHall() {
+  return SceneLoader::Instance().CurrentSceneType() == SceneType::HallScene;
+}
+
+void AnnounceCounts(const std::vector<RewardObject>& rewards) {
+  for (const RewardObject& reward : rewards) ItemManager::Instance().updateViewChange(reward.id);
+}
+
+}  // namespace
+
+Vec3 RewardView::CellTarget(int index, int rowSize, int row, int rows) {
+  return {kItemSizeX * static_cast<float>(index) - kItemSizeX * static_cast<float>(rowSize - 1) / 2,
+          kItemSizeY * static_cast<float>(row) - kItemSizeY * static_cast<float>(rows - 1) / 2, 0};
+}
+
+void RewardView::Init() {
+  UiType.uiLayer = UILayer::Guide;
+  rewardBtn_ = FindDeep("rewardBtn");
+  itemTemlate_ = FindDeep("itemTemlate");
+  rewardContent_ = FindDeep("rewardContent");
+  topObject_ = FindDeep("topObject");
+  currentLevelText_ = FindDeep<Text>("currentLevelText");
+  diamondPoint_ = FindDeep("diamondPoint");
+  ticketPoint_ = FindDeep("ticketPoint");
+  elimatePoint_ = FindDeep("elimatePoint");
+  giftBox_ = FindDeep("giftBox");
+  itemTemlate_->SetActive(false);
+  rewardContent_->SetActive(false);
+  giftBox_->SetActive(false);
+  BindSilentButton("rewardBtn", [this] { OnRewardClick(); });
+}
+
+void RewardView::OnShow() {
+  currentLevelText_->SetText(EliminateManager::Instance().Prepare2Level());
+  if (!topObject_->ChildCount()) {
+    if (const Ref<Node> bar = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "TopPanel", topObject_)) {
+      bar->Get<TopPanel>()->Init();
+    }
+  }
+}
+
+void RewardView::ShowGiftBox(const GoodData& good, bool isRightNow, ItemChangeReason reason) {
+  Grant(Filled(good.rewards), isRightNow, reason);
+}
+
+void RewardView::ShowGiftBox(const OrderedMap<int, int>& rewards, bool isRightNow, ItemChangeReason reason) {
+  std::vector<RewardObject> lines;
+  for (const auto& [id, count] : rewards) lines.push_back({.id = id, .count = count});
+  Grant(Filled(lines), isRightNow, reason);
+}
+
+void RewardView::ShowGiftBox(int giftId, bool isRightNow, ItemChangeReason reason) {
+  Grant(Filled(GameUtils::GetGiftRewards(giftId)), isRightNow, reason);
+}
+
+void RewardView::SetAutoClick(bool isClick) {
+  isAutoClick_ = isClick;
+  if (isClick) AddTimer(kAutoClickDelay, [this] { OnRewardClick(); });
+}
+
+void RewardView::SetShowReason(ShowRewardViewReason reason) {
+  mShowReason_ = reason;
+}
+
+// The counts are stored and saved now; the counters hear of them when the icons land.
+void RewardView::Grant(std::vector<RewardObject> rewards, bool isRightNow, ItemChangeReason reason) {
+  for (const RewardObject& reward : rewards) {
+    ItemManager::Instance().AddItemCount(reward.id, reward.count, reason, false, false);
+  }
+  if (!rewardObjectList_.empty()) {
+    if (!rewards.empty()) waitingBundles_.push_back(std::move(rewards));
+    return;
+  }
+  if (rewards.empty()) return Close();
+  Present(std::move(rewards), isRightNow);
+}
+
+void RewardView::Present(std::vector<RewardObject> rewards, bool isRightNow) {
+  rewardObjectList_ = std::move(rewards);
+  isShowReward_ = isBtnClick_ = isCanClose_ = isFlying_ = false;
+  CreateRewards();
+  isRightNow ? ShowGiftBoxExitAnimation() : ShowBoxEntry();
+}
+
+void RewardView::CreateRewards() {
+  for (const auto& [reward, cell] : rewardList_) cell->Destroy();
+  rewardList_.clear();
+  for (const RewardObject& reward : rewardObjectList_) {
+    const Ref<Node> cell = itemTemlate_->Clone(rewardContent_);
+    cell->SetActive(true);
+    Util::SetItemIcon(reward.id, *cell->FindDeep<Image>("icon"));
+    cell->FindDeep<Text>("numText")->SetText(GameUtils::GetItemNumDesc(reward.id, reward.count));
+    cell->SetLocalPosition(Vec3(0));
+    cell->SetLocalScale(0);
+    rewardList_.emplace_back(reward, cell);
+  }
+  rewardContent_->SetActive(false);
+}
+
+void RewardView::ShowBoxEntry() {
+  giftBox_->SetActive(true);
+  giftBox_->SetLocalScale(0);
+  Tween::Scale(giftBox_, 1, kBoxPopTime, Ease::OutBack);
+  rewardBtn_->SetActive(true);
+}
+
+void RewardView::ShowGiftBoxExitAnimation() {
+  isShowReward_ = true;
+  if (giftBox_->IsActive()) {
+    Tween::Scale(giftBox_, 0, kBoxPopTime, Ease::InBack).OnComplete(*this, [box = giftBox_] { box->SetActive(false); });
+  }
+  PlaySound("sound_effect_firework");
+  if (const Ref<Node> burst =
+          EffectManager::Instance().Play2DEffect(kFireworks, Ref<Node>(&GetNode()), UiType.uiLayer, kEffectOrder, 1)) {
+    burst->SetLocalPosition(kFireworksPos);
+  }
+  rewardContent_->SetActive(true);
+  std::vector<int> rowSizes;
+  for (std::size_t i = 0; i < rewardList_.size(); i += kRowLength) {
+    rowSizes.push_back(static_cast<int>(std::min<std::size_t>(kRowLength, rewardList_.size() - i)));
+  }
+  const int rowCount = static_cast<int>(rowSizes.size());
+  for (std::size_t i = 0; i < rewardList_.size(); ++i) {
+    const int row = static_cast<int>(i) / kRowLength;
+    const Vec3 target = CellTarget(static_cast<int>(i) % kRowLength, rowSizes[row], row, rowCount);
+    const Ref<Node>& cell = rewardList_[i].second;
+    Tween::MoveLocal(cell, target, kSpreadTime);
+    Tween::Scale(cell, 1, kSpreadTime);
+  }
+  AddTimer(kSpreadTime, [this] { isCanClose_ = true; });
+}
+
+void RewardView::OnRewardClick() {
+  if (!isShowReward_) return ShowGiftBoxExitAnimation();
+  if (!isCanClose_ || isBtnClick_ || isFlying_) return;
+  isBtnClick_ = true;
+  AddTimer(kClickLockTime, [this] { isBtnClick_ = false; });
+  FlyRewards();
+}
+
+Vec3 RewardView::FlightTarget(int itemId) const {
+  if (itemId == ToInt(Item::Diamond)) return Util::GetUIItemPosition(*diamondPoint_);
+  if (itemId == ToInt(Item::Ticket)) return Util::GetUIItemPosition(*ticketPoint_);
+  return Util::GetUIItemPosition(*elimatePoint_);
+}
+
+// The landings belong to the run: the window may be gone by the time the icons arrive.
+void RewardView::FlyRewards() {
+  isFlying_ = true;
+  auto isFirstLanding = std::make_shared<bool>(true);
+  const bool isInHall = IsInHall();
+  for (const auto& [reward, cell] : rewardList_) {
+    const Vec3 start = Util::GetUIItemPosition(*cell);
+    const Vec3 target = isInHall ? ItemFlyView::CounterPosition(reward.id) : FlightTarget(reward.id);
+    GlobalFunction::ShowItemFlyAnimation(reward.id, start, target, kFlyScale, Owner::Run(),
+                                         [id = reward.id, isFirstLanding, view = Ref<RewardView>(this)] {
+                                           ItemManager::Instance().updateViewChange(id);
+                                           if (!std::exchange(*isFirstLanding, false) || !view) return;
+                                           view->OnRewardsLanded();
+                                         });
+    cell->SetActive(false);
+  }
+}
+
+void RewardView::OnRewardsLanded() {
+  rewardObjectList_.clear();
+  if (waitingBundles_.empty()) return Close();
+  std::vector<RewardObject> next = std::move(waitingBundles_.front());
+  waitingBundles_.pop_front();
+  Present(std::move(next), true);
+  if (isAutoClick_) SetAutoClick(true);
+}
+
+void RewardView::OnClose() {
+  // Whatever did not fly is stored already; its counters are told now.
+  if (!isFlying_) AnnounceCounts(rewardObjectList_);
+  for (const auto& bundle : std::exchange(waitingBundles_, {})) AnnounceCounts(bundle);
+  Bus::Publish(ConstDefine::Event_OnRewardViewClosed, ToInt(mShowReason_));
+  BaseWindow::OnClose();
+  switch (mShowReason_) {
+    case ShowRewardViewReason::AdPopBox_MathcFail:
+      GameDriver::Instance().GotoGame(GoEliminateOriginType::None);
+      UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, false);
+      PlaySound("sound_match_fail");
+      break;
+    case ShowRewardViewReason::AdPopBox_MatchScucc: UIManager::Instance().ShowWindow("UIReward"); break;
+    default: break;
+  }
+}
+
+}  // namespace Zorvik::UI

@@ -1,0 +1,149 @@
+#include "economy/shop/ShopView.h"
+
+#include <algorithm>
+
+#include "bridge/attribution/AdjustDotManager.h"
+#include "core/app/SceneLoader.h"
+#include "core/config/ConfigManager.h"
+#include "core/util/GameUtils.h"
+#include "economy/items/Item.h"
+#include "economy/items/ItemManager.h"
+#include "economy/shop/GoodType.h"
+#include "economy/shop/ShopManager.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/text/Text.h"
+
+namespace Zorvik::UI {
+namespace {
+
+const RegisterComponent<ShopView> kRegistration("ShopView");
+
+constexpr float kCountSeconds = 0.3f;
+constexpr float kIntervalShowItemTime = 0.1f;
+constexpr float kCardFadeTime = 0.3f;
+constexpr float kCardScaleTime = 0.4f;
+constexpr float kFirstCardDelay = 0.2f;
+
+std::optional<AdjustDotType> SceneEvent(AdjustDotType story, AdjustDotType hall, AdjustDotType level) {
+  switch (SceneLoader::Instance().CurrentSceneType()) {
+    case SceneType::StoryScene: return story;
+    case SceneType::HallScene: return hall;
+    case SceneType::LevelScene: return level;
+    default: return std::nullopt;
+  }
+}
+
+void TrackBySceneOf(AdjustDotType story, AdjustDotType hall, AdjustDotType level) {
+  if (const auto event = SceneEvent(story, hall, level)) AdjustDotManager::Instance().TrackEvent(*event);
+}
+
+}  // namespace
+
+std::vector<GoodData> ShopView::ShopGoods(int type) {
+  std::vector<GoodData> goods = ConfigManager::Instance().GetGoodListByType(GoodGenre::Shop, type);
+  std::ranges::stable_sort(goods, {}, &GoodData::price_en);
+  return goods;
+}
+
+void ShopView::Init() {
+  UiType.uiLayer = UILayer::Popup;
+  diamondText_ = FindDeep<Text>("diamondText");
+  giftItem_ = FindDeep("giftItem");
+  diamondItem_ = FindDeep("diamondItem");
+  content_ = FindDeep("content");
+  moreBtn_ = FindDeep("moreBtn");
+  scrollRect_ = FindDeep<ScrollRect>("scrollRect");
+  lastDiamondNum_ = ItemManager::Instance().GetItemCount(Item::Diamond);
+  AddEvent(ConstDefine::Event_DiamondChange, [this](int value) { OnDiamondChange(value); });
+  // The grant is not the shop's: it only keeps its buttons honest about what may still be bought.
+  AddEvent(ConstDefine::Event_PayCallbackReward, [this](const std::string&) {
+    for (const auto& card : cards_) card->RefreshBuyable();
+  });
+  BindButton("moreBtn", [this] { OnMoreClick(); });
+  BindButton("closeBtn", [this] { Close(); });
+  RefreshView();
+}
+
+void ShopView::RefreshView() {
+  diamondText_->SetText(lastDiamondNum_);
+  AddCards(ShopGoods(ToInt(GoodType::Pack)), giftItem_, kShownPacks);
+  AddCards(ShopGoods(ToInt(GoodType::Coins)), diamondItem_, kShownDiamondGoods);
+  giftItem_->SetActive(false);
+  diamondItem_->SetActive(false);
+  moreBtn_->SetAsLastSibling();
+  moreBtn_->SetActive(!moreItemList_.empty());
+}
+
+void ShopView::AddCards(const std::vector<GoodData>& goods, const Ref<Node>& cardTemplate, int shownCount) {
+  int index = 0;
+  int shown = 0;
+  for (const GoodData& good : goods) {
+    auto card = std::make_unique<GoodItem>(cardTemplate->Clone(content_), content_, ++index);
+    card->UpdateItem(good);
+    if (!ShopManager::Instance().IsCanBuy(good.goodId, good.buyCount)) {
+      card->SetVisible(false);
+    } else if (shown < shownCount) {
+      card->SetVisible(true);
+      ++shown;
+    } else {
+      card->SetVisible(false);
+      moreItemList_.push_back(card.get());
+    }
+    cards_.push_back(std::move(card));
+  }
+}
+
+void ShopView::OnShow() {
+  TrackBySceneOf(AdjustDotType::func_book_shop_imp, AdjustDotType::func_home_shop_imp,
+                 AdjustDotType::func_match_shop_imp);
+  lastDiamondNum_ = ItemManager::Instance().GetItemCount(Item::Diamond);
+  diamondText_->SetText(lastDiamondNum_);
+  Bus::Publish(ConstDefine::Event_ShowShopView, true);
+  ShowShopItemsAnim();
+}
+
+void ShopView::OnClose() {
+  countTween_.Kill();
+  BaseWindow::OnClose();
+  Bus::Publish(ConstDefine::Event_ShowShopView, false);
+}
+
+void ShopView::OnDiamondChange(int value) {
+  countTween_ = GameUtils::ContinueChangeTextNum(diamondText_, lastDiamondNum_, value, kCountSeconds);
+  lastDiamondNum_ = value;
+}
+
+void ShopView::ShowShopItemsAnim() {
+  for (const Ref<Node>& child : content_->Children()) child->GetOrAdd<CanvasGroup>()->SetAlpha(0);
+  AddTimer(kFirstCardDelay, [this] { ShowItemAnim(0); });
+}
+
+void ShopView::ShowItemAnim(int index) {
+  const int count = content_->ChildCount();
+  while (index >= 0 && index < count && !content_->Child(index).IsActive()) {
+    content_->Child(index).GetOrAdd<CanvasGroup>()->SetAlpha(1);
+    ++index;
+  }
+  if (index < 0 || index >= count) return;
+  const Ref<Node> card(&content_->Child(index));
+  const Ref<CanvasGroup> group = card->GetOrAdd<CanvasGroup>();
+  Tween::Value(*card, group->Alpha(), 1, kCardFadeTime, [group](float alpha) {
+    group->SetAlpha(alpha);
+  }).SetEase(Ease::InCubic);
+  card->SetLocalScale(0);
+  Tween::Scale(card, 1, kCardScaleTime, Ease::OutBack);
+  AddTimer(kIntervalShowItemTime, [this, index] { ShowItemAnim(index + 1); });
+}
+
+void ShopView::OnMoreClick() {
+  TrackBySceneOf(AdjustDotType::func_book_shop_more_click, AdjustDotType::func_home_shop_more_click,
+                 AdjustDotType::func_match_shop_more_click);
+  moreBtn_->SetActive(false);
+  for (GoodItem* card : moreItemList_) card->SetVisible(true);
+  moreItemList_.clear();
+  scrollRect_->SetVertical(true);
+  ShowItemAnim(0);
+}
+
+}  // namespace Zorvik::UI

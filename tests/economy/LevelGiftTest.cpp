@@ -1,0 +1,46 @@
+#include "drive/Roads.h"
+#include "economy/gifts/LevelGiftManager.h"
+#include "support/game/GameTest.h"
+
+namespace Zorvik {
+namespace {
+
+class LevelGiftTest : public Drive::GameTest {
+protected:
+  void SetUp() override { Drive::FinishLoading(Game()); }
+  static LevelGiftManager& Gifts() { return LevelGiftManager::Instance(); }
+};
+
+TEST_F(LevelGiftTest, ProgressFollowsTheLevelAboutToBePlayed) {
+  struct Case {
+    int level;
+    float progress;
+    int waiting;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{7, 0.7f, 0}, Case{9, 0.9f, 0}, Case{10, 1, 1}, Case{35, 1, 3}}) {
+    EXPECT_FLOAT_EQ(Gifts().ProgressAt(c.level), c.progress) << c.level;
+    EXPECT_EQ(Gifts().WaitingAt(c.level), c.waiting) << c.level;
+  }
+  EXPECT_EQ(Gifts().GetNextLevelNum(), 10);
+  EXPECT_EQ(Gifts().RemainingAt(7), 3);
+  EXPECT_EQ(Gifts().RemainingAt(10), 10);
+}
+
+TEST_F(LevelGiftTest, EachWaitingGiftOpensOnceAndTheCountIsSaved) {
+  for (int opened = 1; opened <= 3; ++opened) {
+    EXPECT_FLOAT_EQ(Gifts().ProgressAt(35), 1);
+    Gifts().OpenGiftAt(35);
+    EXPECT_EQ(Gifts().CurGetNum(), opened);
+  }
+  EXPECT_FLOAT_EQ(Gifts().ProgressAt(35), 0.5f);
+  Gifts().OpenGiftAt(35);
+  EXPECT_EQ(Gifts().CurGetNum(), 3) << "nothing was waiting";
+  Run("expect save:levelGift.giftGetNumber 3");
+  EXPECT_EQ(Gifts().GetNextLevelNum(), 40);
+  Run("restart");
+  Drive::FinishLoading(Game());
+  EXPECT_EQ(Gifts().CurGetNum(), 3);
+}
+
+}  // namespace
+}  // namespace Zorvik

@@ -1,0 +1,91 @@
+#include "core/save/DataManager.h"
+#include "drive/Roads.h"
+#include "economy/items/ItemManager.h"
+#include "economy/lives/HeartManager.h"
+#include "economy/shop/ShopManager.h"
+#include "engine/ui/text/Text.h"
+#include "support/game/GameTest.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kStarterPack = 1101;
+
+class PurchaseTest : public Drive::GameTest {
+protected:
+  void SetUp() override { Run("native pay success\nhall"); }
+  void Restart() {
+    Run("restart");
+    Drive::FinishLoading(Game());
+  }
+  static int Diamonds() { return ItemManager::Instance().GetItemCount(Item::Diamond); }
+  static bool IsShown(std::string_view window) { return UI::UIManager::Instance().IsShowWindow(window); }
+  void BuyStarterPack() {
+    Run("tap HallView diamondAddBtn\nwait 1.5\ntap ShopView buyBtn");
+    Wait(1);
+  }
+};
+
+TEST_F(PurchaseTest, AOneTimePackIsGrantedOnceAtOnceAndIsGoneAfterARestart) {
+  const int before = Diamonds();
+  BuyStarterPack();
+  EXPECT_EQ(Diamonds(), before + 100);
+  EXPECT_EQ(HeartManager::Instance().State(), HeartState::Infinite);
+  EXPECT_TRUE(IsShown("RewardView"));
+  EXPECT_FALSE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
+  Run("expect save:common.goodBuyMap.1101 1\nexpect save:common.payCount 1");
+
+  Restart();
+  EXPECT_EQ(Diamonds(), before + 100);
+  EXPECT_FALSE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
+}
+
+TEST_F(PurchaseTest, AnAnswerAfterTheShopHasClosedIsGrantedOnceOutsideTheHall) {
+  const int before = Diamonds();
+  Run("native delay 2");
+  BuyStarterPack();
+  // The player leaves the shop and the hall before the store answers.
+  UI::UIManager::Instance().CloseWindow("ShopView");
+  UI::UIManager::Instance().CloseWindow("HallView");
+  EXPECT_EQ(Diamonds(), before);
+  Wait(3);
+  EXPECT_EQ(Diamonds(), before + 100);
+  EXPECT_TRUE(IsShown("RewardView"));
+  Run("expect save:common.goodBuyMap.1101 1");
+}
+
+TEST_F(PurchaseTest, AFailedPurchaseChangesNothingAndSaysSo) {
+  const int before = Diamonds();
+  Run("native pay failure");
+  BuyStarterPack();
+  EXPECT_TRUE(IsShown("PayFailPopView"));
+  EXPECT_FALSE(IsShown("RewardView"));
+  EXPECT_EQ(Diamonds(), before);
+  EXPECT_TRUE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
+}
+
+TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWhatIsBoughtUp) {
+  const auto shownCards = [](std::string_view cardName) {
+    std::vector<std::string> prices;
+    const Ref<Node> content = UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("content");
+    for (const Ref<Node>& card : content->Children()) {
+      if (card->IsActive() && card->Name().starts_with(cardName))
+        prices.push_back(card->FindDeep<Text>("moneyText")->GetText());
+    }
+    return prices;
+  };
+  Run("tap HallView diamondAddBtn\nwait 1.5");
+  EXPECT_THAT(shownCards("giftItem"), ElementsAre("$0.99", "$4.99"));
+  EXPECT_THAT(shownCards("diamondItem"), ElementsAre("$0.99", "$4.99", "$9.99"));
+  EXPECT_TRUE(UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("moreBtn")->IsActive());
+
+  ShopManager::Instance().AddBuyCount(kStarterPack);
+  Run("tap ShopView closeBtn\nwait 1\ntap HallView diamondAddBtn\nwait 1.5");
+  EXPECT_THAT(shownCards("giftItem"), ElementsAre("$4.99", "$9.99"));
+}
+
+}  // namespace
+}  // namespace Zorvik

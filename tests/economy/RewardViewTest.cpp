@@ -1,0 +1,87 @@
+#include "economy/rewards/RewardView.h"
+
+#include "core/ConstDefine.h"
+#include "core/util/GlobalFunction.h"
+#include "drive/Roads.h"
+#include "economy/items/ItemChangeReason.h"
+#include "economy/items/ItemManager.h"
+#include "support/game/GameTest.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+using testing::ElementsAre;
+
+class RewardViewTest : public Drive::GameTest {
+protected:
+  void SetUp() override {
+    Run("hall");
+    Bus::Subscribe(listener_, ConstDefine::Event_DiamondChange, [this](int count) { announced_.push_back(count); });
+  }
+  static int Count(Item item) { return ItemManager::Instance().GetItemCount(item); }
+  static bool IsShown() { return UI::UIManager::Instance().IsShowWindow("RewardView"); }
+
+  Scope listener_;
+  std::vector<int> announced_;
+};
+
+TEST_F(RewardViewTest, CellsSitInRowsOfFourCentredWithTheFirstRowLowest) {
+  struct Case {
+    int index, rowSize, row, rows;
+    float x, y;
+  };
+  for (const Case& c : {Case{0, 4, 0, 2, -336, -152}, Case{1, 4, 0, 2, -112, -152}, Case{3, 4, 0, 2, 336, -152},
+                        Case{0, 1, 1, 2, 0, 152}, Case{0, 1, 0, 1, 0, 0}}) {
+    const Vec3 target = UI::RewardView::CellTarget(c.index, c.rowSize, c.row, c.rows);
+    EXPECT_FLOAT_EQ(target.x, c.x) << c.index << " of row " << c.row;
+    EXPECT_FLOAT_EQ(target.y, c.y) << c.index << " of row " << c.row;
+  }
+}
+
+TEST_F(RewardViewTest, GrantsAtOnceAndAnnouncesTheCountOnlyWhenTheIconLands) {
+  const int before = Count(Item::Diamond);
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 50}, {ToInt(Item::Hammer), 2}}, true,
+                              ItemChangeReason::Reward);
+  EXPECT_EQ(Count(Item::Diamond), before + 50);
+  Run("expect save:item.itemDic.1013.RemainCount " + std::to_string(before + 50));
+  EXPECT_TRUE(announced_.empty());
+  Wait(4);
+  EXPECT_THAT(announced_, ElementsAre(before + 50));
+  EXPECT_FALSE(IsShown());
+}
+
+TEST_F(RewardViewTest, ASecondBundleIsGrantedOnItsOwnAndShownAfterTheFirst) {
+  const int diamonds = Count(Item::Diamond);
+  const int tickets = Count(Item::Ticket);
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 10}}, true, ItemChangeReason::Reward);
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Ticket), 3}}, true, ItemChangeReason::Reward);
+  EXPECT_EQ(Count(Item::Diamond), diamonds + 10);
+  EXPECT_EQ(Count(Item::Ticket), tickets + 3);
+  Wait(3.5f);
+  EXPECT_TRUE(IsShown()) << "the second bundle is on show";
+  Wait(3.5f);
+  EXPECT_FALSE(IsShown());
+  EXPECT_EQ(Count(Item::Diamond), diamonds + 10);
+  EXPECT_EQ(Count(Item::Ticket), tickets + 3);
+}
+
+TEST_F(RewardViewTest, AnEmptyBundleClosesAtOnce) {
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{0, 5}}, true, ItemChangeReason::Reward);
+  Wait(1);
+  EXPECT_FALSE(IsShown());
+}
+
+TEST_F(RewardViewTest, ALandingIsReportedEvenIfTheFlightsWindowClosesFirst) {
+  int landings = 0;
+  GlobalFunction::ShowItemFlyAnimation(ToInt(Item::Diamond), Vec3(0), Vec3(1), 0.21f, Owner::Run(),
+                                       [&landings] { ++landings; });
+  UI::UIManager::Instance().CloseWindow("ItemFlyView");
+  Wait(1);
+  EXPECT_EQ(landings, 1);
+  Wait(1);
+  EXPECT_EQ(landings, 1);
+}
+
+}  // namespace
+}  // namespace Zorvik

@@ -1,0 +1,80 @@
+#include "bridge/ads/AdPage.h"
+#include "core/ConstDefine.h"
+#include "core/util/GlobalFunction.h"
+#include "drive/Roads.h"
+#include "economy/items/ItemManager.h"
+#include "economy/lives/HeartManager.h"
+#include "economy/rewards/AdPopBoxView.h"
+#include "support/game/GameTest.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik {
+namespace {
+
+class EconomyWindowsTest : public Drive::GameTest {
+protected:
+  void SetUp() override { Run("hall"); }
+  static HeartManager& Hearts() { return HeartManager::Instance(); }
+  static bool IsShown(std::string_view window) { return UI::UIManager::Instance().IsShowWindow(window); }
+  static void SetDiamonds(int count) { ItemManager::Instance().SetItemCount(ToInt(Item::Diamond), count); }
+  static bool IsActive(std::string_view window, std::string_view node) {
+    return UI::UIManager::Instance().GetWindow(window)->FindDeep(node)->IsActiveInHierarchy();
+  }
+  // The refill sits beside the video button while there is a video, and alone otherwise.
+  void TapRefill() {
+    Run(IsActive("UIHeart", "FullLifeByDiamonds") ? "tap UIHeart FullLifeByDiamonds"
+                                                  : "tap UIHeart FullLifeByDiamonds2");
+    Wait(1);
+  }
+  void OpenWithLives(int lives) {
+    Run("give lives " + std::to_string(lives - Hearts().HeartNum()));
+    Run("tap HallView hpBtn\nwait 1");
+  }
+};
+
+TEST_F(EconomyWindowsTest, ARefillWithoutDiamondsOpensTheShopAndChangesNothing) {
+  SetDiamonds(3);
+  OpenWithLives(0);
+  EXPECT_TRUE(IsActive("UIHeart", "NoFullLife"));
+  TapRefill();
+  EXPECT_TRUE(IsShown("ShopView"));
+  EXPECT_EQ(Hearts().HeartNum(), 0);
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), 3);
+}
+
+TEST_F(EconomyWindowsTest, ARefillAtFourLivesFillsThemAndSwitchesToTheFullPanel) {
+  SetDiamonds(10);
+  OpenWithLives(4);
+  TapRefill();
+  EXPECT_EQ(Hearts().HeartNum(), HeartManager::HEART_MAX);
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), 6);
+  EXPECT_TRUE(IsActive("UIHeart", "FullLife"));
+  EXPECT_FALSE(IsActive("UIHeart", "NoFullLife"));
+  Run("expect UIHeart/TitleTxt Lives");
+}
+
+TEST_F(EconomyWindowsTest, OnlyTheLivesVideoGivesALife) {
+  OpenWithLives(2);
+  Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kHomepageBox));
+  EXPECT_EQ(Hearts().HeartNum(), 2);
+  Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kLifeAddOne));
+  EXPECT_EQ(Hearts().HeartNum(), 3);
+}
+
+TEST_F(EconomyWindowsTest, AWatchedOfferGrantsItsGiftOnceThroughTheRewardWindow) {
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  GlobalFunction::ShowAdPopBoxView(AdPopBoxType::BookComplete);
+  Wait(0.5f);
+  Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kDialogMatchSucc));
+  EXPECT_FALSE(IsShown("RewardView")) << "another page's reward";
+  Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kDialogBookComplete));
+  Wait(0.5f);
+  EXPECT_TRUE(IsShown("RewardView"));
+  EXPECT_FALSE(IsShown("AdPopBoxView"));
+  EXPECT_GT(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds) << "gift 108 holds diamonds";
+  Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kDialogBookComplete));
+  EXPECT_EQ(UI::UIManager::Instance().ShownWindows().size(), 2u);
+}
+
+}  // namespace
+}  // namespace Zorvik
