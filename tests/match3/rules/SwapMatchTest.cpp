@@ -1,26 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/Strings.h"
+#include "UnfedBoards.h"
 #include "match3/rules/turn/StepManager.h"
-#include "support/game/LevelTest.h"
 
 namespace Zorvik {
 namespace {
 
 using testing::ElementsAreArray;
-
-/// The board with a column on its right whose only cell is the level's one spawn point. Being full, it brings nothing,
-/// so what a match takes stays empty, or is filled by a slide from a column beside it.
-Sketch Unfed(std::vector<std::string> rows) {
-  const int spawnColumn = static_cast<int>(SplitWords(rows.front()).size());
-  for (std::string& row : rows) row += &row == &rows.back() ? " 5" : " x";
-  return {.rows = rows, .screen = fmt::format("[new]0,{}[new]", spawnColumn), .colors = 6};
-}
-
-std::vector<std::string> UnfedPicture(std::vector<std::string> rows) {
-  for (std::string& row : rows) row += &row == &rows.back() ? "5" : " ";
-  return rows;
-}
 
 using SwapMatchTest = LevelTest;
 
