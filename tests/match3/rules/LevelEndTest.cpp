@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "match3/rules/turn/LevelStateManager.h"
+#include "match3/rules/turn/StepManager.h"
 #include "support/game/LevelTest.h"
 #include "ui/window/UIManager.h"
 
@@ -38,6 +39,20 @@ TEST_F(LevelEndTest, AWinPublishesTheTurnThenTheVictoryThenTheBonusAndOpensTheRe
                           "ChangeStep", "UseStep", "ChangeStep", "UseStep", "ChangeStep", "UseStep", "CellBeCollect",
                           "AllFallDownComplete", "Event_LevelEnd"));
   EXPECT_EQ(Managers::stateManager->State, LevelState::End);
+}
+
+// As a pie's blast holds its tiles: the board is busy for longer than the turn's end waits.
+TEST_F(LevelEndTest, ALongLockOnTheLastMoveStillBringsTheOffer) {
+  Start(Sketch{.rows = {"2 3 1 0", "4 3 0 1", "0 2 1 2"}, .moves = 1});
+  Swap({1, 3}, {1, 2});
+  Game().Until([] { return Managers::stepManager->LeftSteps() == 0; }, "the last move");
+  Grid& held = At(2, 0);
+  held.SetLockType(LockReasonType::full_bomb);
+  Wait(3);
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming);
+  held.SetLockType(LockReasonType::none);
+  Game().Until([] { return UIManager::Instance().IsShowWindow("UIAddStep"); }, "the offer");
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Fail);
 }
 
 }  // namespace
