@@ -2,6 +2,7 @@
 
 #include "UnfedBoards.h"
 #include "drive/play/Invariants.h"
+#include "support/game/FixtureLevels.h"
 
 namespace Zorvik {
 namespace {
@@ -33,6 +34,14 @@ TEST_F(FallTest, PiecesFallAroundHolesAndWallsAlongDiagonalsAndThroughPortals) {
     EXPECT_THAT(Rows(), ElementsAreArray(UnfedPicture(fall.after))) << fall.way;
     EXPECT_EQ(Drive::FindBoardFault(), std::nullopt) << fall.way;
   }
+}
+
+// The player checks the whole board at every rest: nothing is left to fall, every spawn point is full, every layer
+// hangs under its grid, and the count of moves holds.
+TEST_F(FallTest, MovesOnABoardOfPortalsWallsAndRoadsLeaveItSound) {
+  options.overlay = FixtureLevels::Folder();
+  Run(fmt::format("level {}", FixtureLevels::kWays));
+  EXPECT_EQ(Run("play 12").Find("moves_used")->AsInt(), 12);
 }
 
 }  // namespace
