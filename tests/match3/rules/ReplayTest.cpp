@@ -11,7 +11,9 @@ std::string TopicsOfAGame(std::uint64_t seed) {
   game.Run("level 2");
   game.Run("topics");
   game.Run("play 4");
-  return game.Run("topics").ToText();
+  std::string topics = game.Run("topics").ToText();
+  game.CheckProblems();
+  return topics;
 }
 
 TEST(ReplayTest, TheSameSeedGivesTheSameTopics) {
