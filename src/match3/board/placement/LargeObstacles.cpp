@@ -107,9 +107,11 @@ void PlaceJellyBear(Board& board, const LevelMatrix& bears, const Ref<Grid>& anc
   const auto isBare = [&](GridPosition pos) { return !board.GetGrid(pos)->GetCell(CellType::jelly); };
   if (area.empty() || std::ranges::any_of(area, isBare)) return;
 
+  const Ref<BaseCell> cell = anchor->GetCell(CellType::jelly_bear);
+  if (!cell) return Log::Error("no jelly bear could be made at {}", anchor->gridPosition);
   JellyBearCtrl& bear = Managers::specialCtrlManager->Create<JellyBearCtrl>();
   bear.Init(std::move(area));
-  const int order = anchor->GetCell(CellType::jelly_bear)->info.ScreenOrderLayer;
+  const int order = cell->info.ScreenOrderLayer;
   bear.skin = SkeletonSkin::FromTemplate("jellybear_generate", anchor->transform, order);
   bear.JellyBearObj = bear.skin->model;
   PoseBear(bear, shape->rows, shape->columns);
