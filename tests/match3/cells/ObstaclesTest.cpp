@@ -1,0 +1,227 @@
+#include "core/ConstDefine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match3/board/MatchGlobalConfig.h"
+#include "match3/board/MoveGridData.h"
+#include "match3/cells/CellActions.h"
+#include "match3/cells/CellObjectPool.h"
+#include "match3/cells/large/BigStoneCtrl.h"
+#include "match3/cells/large/CoveringCtrl.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
+#include "match3/cells/obstacles/Cell_stone.h"
+#include "match3/rules/goals/GoalMessage.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+using enum EliminateReasonType;
+using Reasons = std::vector<EliminateReasonType>;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr GridPosition kCorner{0, 0};
+constexpr float kLongestDeath = 0.7f;
+constexpr std::string_view kChainsOnIslands =
+    "[lock]1,0,1,0,1,0,1,0,1\n0\n1,0,1,0,1,0,1,0,1\n0\n1,0,1,0,1,0,1,0,1\n0\n1,0,1,0,1,0,1,0,1[lock]";
+const Reasons kPropHits = {line, bomb, butterfly, butterfly_end, pie, full_bomb, magic_hammer};
+
+Reasons With(Reasons reasons, std::initializer_list<EliminateReasonType> more) {
+  reasons.insert(reasons.end(), more);
+  std::ranges::sort(reasons);
+  return reasons;
+}
+
+class ObstaclesTest : public LevelTest {
+protected:
+  void Open(const Sketch& sketch) {
+    Build(sketch);
+    reports.clear();
+    Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [this](const GoalMessage& message) {
+      reports.push_back(message.goalType == GoalType::none ? fmt::format("{}", message.cellType)
+                                                           : EnumName(message.goalType));
+    });
+  }
+
+  /// Whatever the grid's lock.
+  static void Hit(GridPosition pos, EliminateReasonType type, ColorType color = ColorType::none) {
+    CellActions::GridAt(pos).BeTriggered({.reasonType = type, .color = color}, true);
+  }
+  static MiddleCell* CellAt(GridPosition pos) { return CellActions::MiddleCellAt(pos); }
+  /// The chain or cover over the grid, else its middle cell.
+  static BaseCell& TopAt(GridPosition pos) {
+    const Grid& grid = CellActions::GridAt(pos);
+    if (grid.moveGrid && !grid.moveGrid->topObstacles.empty()) return *grid.moveGrid->topObstacles.back();
+    return *CellAt(pos);
+  }
+  static std::string SpriteOf(const BaseCell& cell) { return cell.skin->GetSpriteRenderer()->GetSprite()->name; }
+  static void Collect(ColorType color, int times) {
+    for (int i = 0; i < times; ++i) {
+      Bus::Publish(ConstDefine::Event_CellBeCollect, {.cellType = CellType::normal, .color = color});
+    }
+  }
+  template <class T>
+  static Ref<T> Sole() {
+    for (const auto& ctrl : Managers::specialCtrlManager->DynamicCtrlList()) {
+      if (const Ref<T> found = ctrl.As<T>()) return found;
+    }
+    return {};
+  }
+
+  std::vector<std::string> reports;
+};
+
+TEST_F(ObstaclesTest, EachKindTakesItsReasonsAndReportsItsLastStageOnce) {
+  const struct {
+    std::string_view code;
+    std::string_view screen;
+    /// The colour of every hit.
+    ColorType color;
+    Reasons takes;
+    std::string_view report;
+  } kinds[] = {
+      {"stone_1", "", ColorType::color2, With(kPropHits, {color_around}), ""},
+      {"stone_1", "", ColorType::none, kPropHits, ""},
+      {"hardstone_1", "", ColorType::color2, kPropHits, "hard_stone"},
+      {"colorstone_2_1", "", ColorType::color2, With(kPropHits, {color_around}), ""},
+      {"colorstone_2_1", "", ColorType::color3, kPropHits, ""},
+      {"movestaticstone_1", "", ColorType::color1, With(kPropHits, {color_around}), ""},
+      {"2", kChainsOnIslands, ColorType::color2, With(kPropHits, {color_match, same}), "lock_chain"},
+  };
+  // A board of islands, one for each reason.
+  constexpr int kPerRow = 5;
+  const auto islandOf = [](EliminateReasonType type) {
+    return GridPosition{ToInt(type) / kPerRow, ToInt(type) % kPerRow} * 2;
+  };
+  const auto islandRow = [](std::string_view code) { return fmt::format("{0} x {0} x {0} x {0} x {0}", code); };
+
+  for (const auto& [code, screen, color, takes, report] : kinds) {
+    SCOPED_TRACE(fmt::format("{} hit in {}", code, color));
+    const std::string islands = islandRow(code), sea = "x x x x x x x x x";
+    Open({.rows = {islands, sea, islands, sea, islands, sea, islands}, .screen = std::string(screen)});
+
+    std::map<EliminateReasonType, Owner> uses;
+    for (const EliminateReasonType type : EnumValues<EliminateReasonType>()) {
+      uses.emplace(type, TopAt(islandOf(type)).Use());
+      Hit(islandOf(type), type, color);
+    }
+    Wait(kLongestDeath);
+
+    Reasons taken;
+    for (const auto& [type, use] : uses) {
+      if (!use.IsAlive()) taken.push_back(type);
+    }
+    EXPECT_EQ(taken, takes);
+    EXPECT_EQ(reports, report.empty() ? std::vector<std::string>() : std::vector(takes.size(), std::string(report)));
+  }
+}
+
+TEST_F(ObstaclesTest, StagesGoDownOneAHitAndOnlyTheLastRevealsTheChild) {
+  const struct {
+    std::string_view code;
+    std::vector<std::string> sprites;
+  } kinds[] = {
+      {"hardstone_3", {"hardstone2", "hardstone1"}},
+      {"colorstone_4_3", {"stone_color4_2", "stone_color4_1"}},
+  };
+  for (const auto& [code, sprites] : kinds) {
+    SCOPED_TRACE(code);
+    Open({.rows = {std::string(code)}, .screen = "[have1]normal_1[have1][have2]bomb[have2]"});
+    for (const std::string& sprite : sprites) {
+      Hit(kCorner, line);
+      EXPECT_EQ(SpriteOf(*CellAt(kCorner)), sprite);
+      EXPECT_FALSE(At(0, 0).IsLocked());
+    }
+    Hit(kCorner, line);
+    EXPECT_TRUE(At(0, 0).IsLocked());
+    Wait(kLongestDeath);
+    EXPECT_THAT(Rows(), ElementsAre("B"));
+    EXPECT_EQ(CellAt(kCorner)->gridPos, kCorner);
+  }
+}
+
+TEST_F(ObstaclesTest, StoneThatHoldsAPuppyReportsItOnceAtItsLastStage) {
+  Open({.rows = {"stone_3 x stone_1"}, .goals = "[target_stone_0_auto]"});
+  ASSERT_EQ(Cell_stone::State(), 1);
+  Hit(kCorner, bomb);
+  Hit(kCorner, color_around, ColorType::color0);
+  EXPECT_THAT(reports, IsEmpty());
+  EXPECT_EQ(CellAt(kCorner)->info.HP, 1);
+  Hit(kCorner, line);
+  // A second blast finds it dying and changes nothing.
+  Hit(kCorner, line);
+  EXPECT_THAT(reports, ElementsAre("stone"));
+  Wait(Tuning().goalsFlyTime + kLongestDeath);
+  EXPECT_EQ(Rows()[0][0], '.');
+  EXPECT_EQ(CellAt({0, 2})->info.HP, 1);
+}
+
+TEST_F(ObstaclesTest, ChainBreaksALinkAHitAndShakesItsNeighboursButNotItsPiece) {
+  Open({.rows = {"2 1 3"}, .screen = "[lock]0,2,0[lock]"});
+  Hit({0, 1}, color_match);
+  EXPECT_EQ(TopAt({0, 1}).info.HP, 1);
+  EXPECT_THAT(Rows(), ElementsAre("213"));
+  Hit({0, 1}, color_around, ColorType::color1);
+  Hit({0, 1}, butterfly_end);
+  EXPECT_THAT(reports, ElementsAre("lock_chain"));
+  EXPECT_FALSE(At(0, 1).HasTopObstacle());
+  EXPECT_THAT(Rows(), ElementsAre("213"));
+}
+
+TEST_F(ObstaclesTest, CoverCountsCollectionsOfItsColourAnywhereAndOpensAtTheLast) {
+  const Sketch sketch{.rows = {"1 2 3", "3 . 1"}, .screen = "[covering]0,0,1,2,2,5[covering]"};
+  Open(sketch);
+  Ref<CoveringCtrl> cover = Sole<CoveringCtrl>();
+  ASSERT_TRUE(cover);
+  Hit(kCorner, bomb);
+  EXPECT_THAT(Rows(), ElementsAre("123", "3.1"));
+  Collect(ColorType::color2, 3);
+  Collect(ColorType::color1, 2);
+  EXPECT_EQ(cover->Count(), 2);
+
+  // Played again, the level starts a new cover, and the old one hears nothing.
+  Open(sketch);
+  cover = Sole<CoveringCtrl>();
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->Count(), 5);
+  Node& counter = *At(0, 0).transform->FindDeep("Count");
+  EXPECT_EQ(counter.Get<SpriteRenderer>()->GetSprite()->name, "num5");
+  Collect(ColorType::color2, 4);
+  EXPECT_EQ(counter.Get<SpriteRenderer>()->GetSprite()->name, "num1");
+  EXPECT_TRUE(At(0, 0).HasTopObstacle(CellType::covering));
+  Collect(ColorType::color2, 2);
+  Wait(0.6f);
+  EXPECT_EQ(cover->Count(), 0);
+  EXPECT_FALSE(At(0, 0).HasTopObstacle() || At(0, 1).HasTopObstacle());
+  // The covered hole is open for pieces to fall into.
+  EXPECT_FALSE(At(0, 1).moveGrid && At(0, 1).moveGrid->middleCell);
+  EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::covering), 0);
+}
+
+TEST_F(ObstaclesTest, BigStoneCountsAtMostFourHitsABlastAndGoesWithItsLastWare) {
+  Open({.rows = {"1 2 3", ". . 1", "bigstone_1 . 2"}, .goals = "[target_bigstone_type1]9[target_bigstone_type1]"});
+  const Ref<BigStoneCtrl> stone = Sole<BigStoneCtrl>();
+  ASSERT_TRUE(stone);
+  ASSERT_EQ(stone->Hp(), 9);
+  // A blast over all four cells, and the same again at once.
+  for (int i = 0; i < 2; ++i) {
+    for (const GridPosition pos : stone->gplist) Hit(pos, bomb);
+  }
+  Hit(kCorner, color_around);
+  Hit(kCorner, same);
+  EXPECT_EQ(stone->Hp(), 5);
+  Wait(0.1f);
+  Hit(kCorner, line);
+  EXPECT_EQ(stone->Hp(), 5);
+
+  Wait(0.4f);
+  for (const GridPosition pos : stone->gplist) Hit(pos, bomb);
+  Wait(0.5f);
+  Hit(kCorner, color_around, ColorType::color2);
+  EXPECT_EQ(stone->Hp(), 0);
+  EXPECT_EQ(reports, std::vector<std::string>(9, "bigstone_type1"));
+  EXPECT_FALSE(At(0, 0).moveGrid || At(1, 1).moveGrid);
+  EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::bigstone), 0);
+}
+
+}  // namespace
+}  // namespace Zorvik
