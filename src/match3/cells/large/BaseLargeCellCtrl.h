@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "match3/board/GridPosition.h"
@@ -14,7 +15,15 @@ public:
   explicit BaseLargeCellCtrl(CellType type) : cellType(type) {}
 
   virtual void Init(std::vector<GridPosition> gpList) { gplist = std::move(gpList); }
-  void AddPos(GridPosition gp);
+  /// Adds a grid once.
+  void AddPos(GridPosition gp) {
+    if (std::ranges::count(gplist, gp) == 0) gplist.push_back(gp);
+  }
+  /// Its step once a turn has ended and the board stands.
+  virtual void TurnEndDo() {}
+  /// Looks again at the grids it lies under: a jelly bear, once jelly has left one of them.
+  virtual void Check() {}
+  bool Covers(GridPosition gp) const { return std::ranges::count(gplist, gp) > 0; }
 
   std::vector<GridPosition> gplist;
   CellType cellType;
