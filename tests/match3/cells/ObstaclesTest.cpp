@@ -6,6 +6,7 @@
 #include "match3/cells/CellObjectPool.h"
 #include "match3/cells/large/BigStoneCtrl.h"
 #include "match3/cells/large/CoveringCtrl.h"
+#include "match3/cells/large/MushroomCtrl.h"
 #include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/obstacles/Cell_stone.h"
 #include "match3/rules/goals/GoalMessage.h"
@@ -85,6 +86,7 @@ TEST_F(ObstaclesTest, EachKindTakesItsReasonsAndReportsItsLastStageOnce) {
       {"colorstone_2_1", "", ColorType::color2, With(kPropHits, {color_around}), ""},
       {"colorstone_2_1", "", ColorType::color3, kPropHits, ""},
       {"movestaticstone_1", "", ColorType::color1, With(kPropHits, {color_around}), ""},
+      {"firefly_1", "", ColorType::color1, With(kPropHits, {color_around}), "firefly"},
       {"2", kChainsOnIslands, ColorType::color2, With(kPropHits, {color_match, same}), "lock_chain"},
   };
   // A board of islands, one for each reason.
@@ -221,6 +223,61 @@ TEST_F(ObstaclesTest, BigStoneCountsAtMostFourHitsABlastAndGoesWithItsLastWare) 
   EXPECT_EQ(reports, std::vector<std::string>(9, "bigstone_type1"));
   EXPECT_FALSE(At(0, 0).moveGrid || At(1, 1).moveGrid);
   EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::bigstone), 0);
+}
+
+TEST_F(ObstaclesTest, FireflyBoxLetsOneOutAHitAndTheLastAtOnce) {
+  Open({.rows = {"firefly_3"}});
+  Hit(kCorner, line);
+  Hit(kCorner, color_around, ColorType::color2);
+  EXPECT_THAT(reports, IsEmpty());
+  Wait(0.55f);
+  EXPECT_EQ(reports.size(), 2);
+  Hit(kCorner, bomb);
+  EXPECT_EQ(reports.size(), 3);
+  Wait(kLongestDeath);
+  EXPECT_THAT(Rows(), ElementsAre("."));
+}
+
+TEST_F(ObstaclesTest, MushroomsBurstTogetherAtTheFirstTurnEndWhenAllAreRipe) {
+  Open({.rows = {"mushroom_2 x mushroom_1 x mushroom_3"}});
+  const auto turnEnd = [] { Managers::specialCtrlManager->Mushrooms().TurnEndDo(); };
+  Hit(kCorner, magic_bomb);
+  Hit({0, 2}, line);
+  EXPECT_EQ(CellAt({0, 2})->info.HP, 1);
+  Hit({0, 4}, color_around, ColorType::color3);
+  turnEnd();
+  Wait(kLongestDeath);
+  EXPECT_THAT(reports, IsEmpty());
+
+  Hit({0, 4}, mushroom);
+  EXPECT_EQ(CellAt({0, 4})->info.HP, 2);
+  Hit({0, 4}, bomb);
+  turnEnd();
+  turnEnd();
+  Wait(kLongestDeath);
+  EXPECT_EQ(reports, std::vector<std::string>(3, "mushroom"));
+  EXPECT_THAT(Rows(), ElementsAre(". . ."));
+}
+
+TEST_F(ObstaclesTest, LotusStaysOpenThroughTheTurnOfItsHitAndClosesAfterAQuietOne) {
+  // A lotus grows only under another cell.
+  Open({.rows = {"stone_1"}, .screen = "[have1]lotus_2[have1]"});
+  Hit(kCorner, line);
+  Wait(kLongestDeath);
+  ASSERT_EQ(CellAt(kCorner)->Type(), CellType::lotus);
+  const auto endTurn = [] { Bus::Publish(ConstDefine::Event_OnAllFallDownComplete, 1); };
+  endTurn();
+  Hit(kCorner, line);
+  EXPECT_EQ(CellAt(kCorner)->info.HP, 1);
+  endTurn();
+  EXPECT_EQ(CellAt(kCorner)->info.HP, 1);
+  endTurn();
+  EXPECT_EQ(CellAt(kCorner)->info.HP, 2);
+
+  Hit(kCorner, line);
+  Hit(kCorner, color_around, ColorType::color1);
+  EXPECT_THAT(reports, ElementsAre("lotus"));
+  EXPECT_EQ(Rows()[0][0], '.');
 }
 
 }  // namespace
