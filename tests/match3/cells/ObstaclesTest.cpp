@@ -87,6 +87,8 @@ TEST_F(ObstaclesTest, EachKindTakesItsReasonsAndReportsItsLastStageOnce) {
       {"colorstone_2_1", "", ColorType::color3, kPropHits, ""},
       {"movestaticstone_1", "", ColorType::color1, With(kPropHits, {color_around}), ""},
       {"firefly_1", "", ColorType::color1, With(kPropHits, {color_around}), "firefly"},
+      {"movestone_1", "", ColorType::color1, With(kPropHits, {color_around}), "move_stone"},
+      {"hardmovestone_1", "", ColorType::color1, kPropHits, "hard_move_stone"},
       {"2", kChainsOnIslands, ColorType::color2, With(kPropHits, {color_match, same}), "lock_chain"},
   };
   // A board of islands, one for each reason.
@@ -121,17 +123,21 @@ TEST_F(ObstaclesTest, StagesGoDownOneAHitAndOnlyTheLastRevealsTheChild) {
   const struct {
     std::string_view code;
     std::vector<std::string> sprites;
+    /// Between a stage and the next hit.
+    LockReasonType lock;
   } kinds[] = {
-      {"hardstone_3", {"hardstone2", "hardstone1"}},
-      {"colorstone_4_3", {"stone_color4_2", "stone_color4_1"}},
+      {"hardstone_3", {"hardstone2", "hardstone1"}, LockReasonType::none},
+      {"colorstone_4_3", {"stone_color4_2", "stone_color4_1"}, LockReasonType::none},
+      {"movestone_3", {"move_stone2", "move_stone1"}, LockReasonType::prop_range},
+      {"hardmovestone_3", {"hard_move_stone2", "hard_move_stone1"}, LockReasonType::none},
   };
-  for (const auto& [code, sprites] : kinds) {
+  for (const auto& [code, sprites, lock] : kinds) {
     SCOPED_TRACE(code);
     Open({.rows = {std::string(code)}, .screen = "[have1]normal_1[have1][have2]bomb[have2]"});
     for (const std::string& sprite : sprites) {
       Hit(kCorner, line);
       EXPECT_EQ(SpriteOf(*CellAt(kCorner)), sprite);
-      EXPECT_FALSE(At(0, 0).IsLocked());
+      EXPECT_EQ(At(0, 0).GetLockType(), lock);
     }
     Hit(kCorner, line);
     EXPECT_TRUE(At(0, 0).IsLocked());

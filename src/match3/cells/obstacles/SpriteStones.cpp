@@ -12,6 +12,8 @@ namespace {
 
 const RegisterCell<Cell_hard_stone> kHardRegistration(CellType::hard_stone);
 const RegisterCell<Cell_color_stone> kColorRegistration(CellType::color_stone);
+const RegisterCell<Cell_move_stone> kMoveRegistration(CellType::move_stone);
+const RegisterCell<Cell_hard_move_stone> kHardMoveRegistration(CellType::hard_move_stone);
 
 constexpr int kFirstCrackedStage = 4;
 constexpr int kPaintedHalfStage = 4;
@@ -27,6 +29,23 @@ std::string PaintedWearEffect(ColorType color, int hp) {
   if (hp == kPaintedHalfStage) return fmt::format("effect_particle_color_stone{}_5", colour);
   if (hp == kPaintedCrackedStage) return fmt::format("effect_particle_color_stone{}_4", colour);
   return fmt::format("effect_particle_color_stone{}_1_3", colour);
+}
+
+constexpr int kBarrelStages = 5;
+constexpr float kBarrelLockSeconds = 0.15f;
+
+std::string BarrelWearEffect(int hp) {
+  return hp < kBarrelStages ? fmt::format("effect_particle_move_stone{}", hp + 1) : "";
+}
+
+std::string_view IronBarrelWearEffect(int hp) {
+  if (hp >= kBarrelStages) return "";
+  if (hp >= 3) return "effect_particle_hard_move_stone4_5";
+  return hp == 2 ? "effect_particle_hard_move_stone3" : "effect_particle_hard_move_stone1_2";
+}
+
+void PlayIfAny(std::string_view effect, GridPosition pos) {
+  if (!effect.empty()) CellActions::PlayEffect(effect, pos);
 }
 
 }  // namespace
@@ -48,7 +67,7 @@ void Cell_hard_stone::BeTriggered(EliminateReason reason, GridPosition selfPos) 
     ReportBroken(selfPos, Type(), ScoreReason::Obstacle_Hard);
     return DieAfterAnim(reason.reasonType, selfPos);
   }
-  if (const std::string_view effect = HardWearEffect(info.HP); !effect.empty()) PlayEffect(effect, selfPos);
+  PlayIfAny(HardWearEffect(info.HP), selfPos);
   InitSkin(Type(), color, info.HP);
   Pulse();
   GridAt(selfPos).SetLockType(LockReasonType::none);
@@ -75,6 +94,48 @@ void Cell_color_stone::BeTriggered(EliminateReason reason, GridPosition selfPos)
   Pulse();
   GridAt(selfPos).SetLockType(LockReasonType::none);
   PlayEffect(effect, selfPos);
+}
+
+void Cell_move_stone::SetInBoard(const Ref<Node>& parent) {
+  MiddleCell::SetInBoard(parent);
+  InitSkin(Type(), color, info.HP);
+}
+
+void Cell_move_stone::BeTriggered(EliminateReason reason, GridPosition selfPos) {
+  if (!reason.IsPropHit() && !reason.IsColoredNeighbourHit()) return;
+  if (info.HP <= 0) return Log::Warning("move_stone被重复消除了,EliminateReason : {}", reason.reasonType);
+  --info.HP;
+  if (info.HP == 0) {
+    PlayEffect("effect_particle_move_stone1", selfPos);
+    PlayAudio(AudioType::sound_clear_move_stone);
+    ReportBroken(selfPos, Type(), ScoreReason::Obstacle_Normal);
+    return DieAfterAnim(reason.reasonType, selfPos);
+  }
+  PlayIfAny(BarrelWearEffect(info.HP), selfPos);
+  InitSkin(Type(), color, info.HP);
+  Pulse();
+  GridAt(selfPos).SetLockTypeNone(LockReasonType::prop_range, kBarrelLockSeconds);
+}
+
+void Cell_hard_move_stone::SetInBoard(const Ref<Node>& parent) {
+  MiddleCell::SetInBoard(parent);
+  InitSkin(Type(), color, info.HP);
+}
+
+void Cell_hard_move_stone::BeTriggered(EliminateReason reason, GridPosition selfPos) {
+  if (!reason.IsPropHit()) return;
+  PlayAudio(AudioType::sound_clear_hard_move_stone);
+  if (info.HP <= 0) return Log::Warning("hard_move_stone被重复消除，EliminateReason：{}", reason.reasonType);
+  --info.HP;
+  if (info.HP == 0) {
+    PlayEffect("effect_particle_hard_move_stone1_2", selfPos);
+    ReportBroken(selfPos, Type(), ScoreReason::Obstacle_Hard);
+    return DieAfterAnim(reason.reasonType, selfPos);
+  }
+  PlayIfAny(IronBarrelWearEffect(info.HP), selfPos);
+  InitSkin(Type(), color, info.HP);
+  Pulse();
+  GridAt(selfPos).SetLockType(LockReasonType::none);
 }
 
 }  // namespace Zorvik::Match3Core
