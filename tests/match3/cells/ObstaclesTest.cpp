@@ -7,6 +7,7 @@
 #include "match3/cells/large/BigStoneCtrl.h"
 #include "match3/cells/large/CoveringCtrl.h"
 #include "match3/cells/large/MushroomCtrl.h"
+#include "match3/cells/large/PieBombCtrl.h"
 #include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/obstacles/Cell_stone.h"
 #include "match3/rules/goals/GoalMessage.h"
@@ -34,8 +35,9 @@ Reasons With(Reasons reasons, std::initializer_list<EliminateReasonType> more) {
 
 class ObstaclesTest : public LevelTest {
 protected:
-  void Open(const Sketch& sketch) {
-    Build(sketch);
+  /// With `play`, frames run the board: pieces fall and blasts spread.
+  void Open(const Sketch& sketch, bool play = false) {
+    play ? Start(sketch) : Build(sketch);
     reports.clear();
     Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [this](const GoalMessage& message) {
       reports.push_back(message.goalType == GoalType::none ? fmt::format("{}", message.cellType)
@@ -284,6 +286,38 @@ TEST_F(ObstaclesTest, LotusStaysOpenThroughTheTurnOfItsHitAndClosesAfterAQuietOn
   Hit(kCorner, color_around, ColorType::color1);
   EXPECT_THAT(reports, ElementsAre("lotus"));
   EXPECT_EQ(Rows()[0][0], '.');
+}
+
+TEST_F(ObstaclesTest, PieLosesASliceAHitAndItsLastSetsOffAWaveOverTheRestOfTheBoard) {
+  // Stones of two stages show that the wave hits each cell once.
+  const Sketch sketch{
+      .rows = {"stone_2 stone_2 stone_2 stone_2", ". . stone_2 stone_2", "piebomb_1 . stone_2 stone_2"}};
+  Open(sketch, true);
+  Ref<PieBombCtrl> pie = Sole<PieBombCtrl>();
+  ASSERT_TRUE(pie);
+  for (const GridPosition pos : pie->gplist) Hit(pos, EliminateReasonType::pie);
+  Hit(kCorner, color_around);
+  Hit(kCorner, same);
+  EXPECT_EQ(pie->Hp(), 8);
+  for (int i = 0; i < 6; ++i) Hit({1, 1}, i % 2 == 0 ? line : color_around, ColorType::color0);
+  EXPECT_EQ(pie->Hp(), 2);
+  Hit(kCorner, bomb);
+  Hit(kCorner, magic_hammer);
+  EXPECT_EQ(pie->Hp(), 0);
+  Wait(3);
+  EXPECT_THAT(reports, ElementsAre("pie_bomb1"));
+  for (const GridPosition pos : {GridPosition{0, 2}, {1, 3}, {2, 0}, {2, 3}}) EXPECT_EQ(CellAt(pos)->info.HP, 1);
+  EXPECT_FALSE(At(0, 0).GetMiddleCell() || At(1, 1).GetMiddleCell());
+
+  // The whole-board blast sweeps it away with no wave and no report.
+  Open(sketch, true);
+  pie = Sole<PieBombCtrl>();
+  Hit(kCorner, line);
+  Hit(kCorner, full_bomb);
+  Wait(1);
+  EXPECT_THAT(reports, IsEmpty());
+  EXPECT_FALSE(At(0, 0).GetMiddleCell());
+  EXPECT_EQ(CellAt({0, 2})->info.HP, 2);
 }
 
 }  // namespace
