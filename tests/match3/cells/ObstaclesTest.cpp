@@ -5,12 +5,15 @@
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
 #include "match3/cells/large/BigStoneCtrl.h"
+#include "match3/cells/large/ConveyorCtrl.h"
 #include "match3/cells/large/CoveringCtrl.h"
 #include "match3/cells/large/MushroomCtrl.h"
 #include "match3/cells/large/PieBombCtrl.h"
 #include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/obstacles/Cell_stone.h"
+#include "match3/props/input/CellInputManager.h"
 #include "match3/rules/goals/GoalMessage.h"
+#include "match3/rules/turn/StepManager.h"
 #include "support/game/LevelTest.h"
 
 namespace Zorvik {
@@ -318,6 +321,37 @@ TEST_F(ObstaclesTest, PieLosesASliceAHitAndItsLastSetsOffAWaveOverTheRestOfTheBo
   EXPECT_THAT(reports, IsEmpty());
   EXPECT_FALSE(At(0, 0).GetMiddleCell());
   EXPECT_EQ(CellAt({0, 2})->info.HP, 2);
+}
+
+TEST_F(ObstaclesTest, RoadMovesEverythingTowardItsHeadAndTheHeadsToItsTail) {
+  // Its middle piece, once moved, completes a column.
+  Open({.rows = {"2 1 3", "3 1 2", "1 3 1"}, .screen = "[road]0,0,0,1,0,2[road]"}, true);
+  Wait(0.5f);
+  const int moves = Managers::stepManager->LeftSteps();
+  const Ref<ConveyorCtrl> road = Sole<ConveyorCtrl>();
+  ASSERT_TRUE(road);
+  road->TurnEndDo();
+  EXPECT_EQ(Rows()[2], "311");
+  EXPECT_FALSE(road->TurnEndDoComplete || Managers::cellInputManager->AllowOperation());
+  EXPECT_EQ(At(0, 1).GetLockType(), LockReasonType::road_moving);
+
+  Wait(Tuning().ConveryMoveTime + 0.15f);
+  EXPECT_TRUE(road->TurnEndDoComplete && Managers::cellInputManager->AllowOperation());
+  Wait(1);
+  EXPECT_GE(std::ranges::count(reports, "normal"), 3);
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), moves);
+}
+
+TEST_F(ObstaclesTest, RoadStaysStillWhenSomethingOnItCannotMoveOrNoMoveIsLeft) {
+  Open({.rows = {"1 stone_1 2"}, .screen = "[road]0,0,0,1,0,2[road]"});
+  Sole<ConveyorCtrl>()->TurnEndDo();
+  EXPECT_EQ(Rows()[0], "1#2");
+  EXPECT_TRUE(Sole<ConveyorCtrl>()->TurnEndDoComplete);
+
+  Open({.rows = {"1 . 2"}, .screen = "[road]0,0,0,1,0,2[road]"});
+  Managers::stepManager->SetChangeStep(-Managers::stepManager->LeftSteps());
+  Sole<ConveyorCtrl>()->TurnEndDo();
+  EXPECT_EQ(Rows()[0], "1.2");
 }
 
 }  // namespace
