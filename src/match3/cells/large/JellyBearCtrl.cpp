@@ -5,6 +5,7 @@
 #include "core/ConstDefine.h"
 #include "core/audio/AudioType.h"
 #include "core/util/BezierCurveHelper.h"
+#include "core/util/Util.h"
 #include "engine/base/Bus.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
@@ -65,7 +66,7 @@ void JellyBearCtrl::WakeUp() {
 
 void JellyBearCtrl::Raise() {
   skin->SetOrder(kFlyingOrder);
-  JellyBearObj->SetLayer(Layer::UI);
+  Util::SetLayer(*JellyBearObj, Layer::UI);
 }
 
 void JellyBearCtrl::Fly() {

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioType.h"
 #include "core/util/BezierCurveHelper.h"
+#include "core/util/Util.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "level/EliminateManager.h"
@@ -129,12 +130,13 @@ void Cell_stone::SendPuppy(GridPosition selfPos, GoalType goal) {
   const Ref<Node> place = GridAt(selfPos).transform;
   const std::unique_ptr<SkeletonSkin> copy = SkeletonSkin::FromTemplate(kTemplate, place, kFlyingOrder);
   const Ref<Node> puppy = copy->transform;
-  puppy->SetLayer(Layer::UI);
+  Util::SetLayer(*puppy, Layer::UI);
   copy->Play("spine_stone1_dog_to_0");
 
   After(Managers::Level(), kPuppyHop, [puppy, goal] {
     const auto panel = Managers::goalManager->TopUI();
-    if (!puppy || !panel) return;
+    if (!puppy) return;
+    if (!panel) return puppy->Destroy();
     const auto reach = [] { return kReach * Random::Cosmetic().Range(1 - kReachSpread, 1 + kReachSpread); };
     const Vec3 start = AtDepth(puppy->Position());
     const Path path = Path::Polyline(BezierCurveHelper::GetPathPoints(start, AtDepth(panel->GetTargetPosition(goal)),
