@@ -7,10 +7,12 @@
 #include "match3/cells/large/BigStoneCtrl.h"
 #include "match3/cells/large/ConveyorCtrl.h"
 #include "match3/cells/large/CoveringCtrl.h"
+#include "match3/cells/large/JellyBearCtrl.h"
 #include "match3/cells/large/MushroomCtrl.h"
 #include "match3/cells/large/PieBombCtrl.h"
 #include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/obstacles/Cell_stone.h"
+#include "match3/cells/skins/SkeletonSkin.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/turn/StepManager.h"
@@ -352,6 +354,21 @@ TEST_F(ObstaclesTest, RoadStaysStillWhenSomethingOnItCannotMoveOrNoMoveIsLeft) {
   Managers::stepManager->SetChangeStep(-Managers::stepManager->LeftSteps());
   Sole<ConveyorCtrl>()->TurnEndDo();
   EXPECT_EQ(Rows()[0], "1.2");
+}
+
+TEST_F(ObstaclesTest, BearIsFreedOnceWhenNoJellyIsLeftOverItAndThenFoundNoMore) {
+  Open({.rows = {"1 2", "3 4"}});
+  JellyBearCtrl& bear = Managers::specialCtrlManager->Create<JellyBearCtrl>();
+  bear.Init({{0, 0}, {0, 1}});
+  bear.skin = SkeletonSkin::FromTemplate("jellybear_generate", At(0, 0).transform, 0);
+  bear.JellyBearObj = bear.skin->model;
+  ASSERT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::jelly_bear), 1);
+
+  bear.Check();
+  bear.Check();
+  EXPECT_THAT(reports, ElementsAre("jelly_bear"));
+  EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::jelly_bear), 0);
+  EXPECT_FALSE(Managers::specialCtrlManager->CheckPosHaveCellType({0, 0}, CellType::jelly_bear));
 }
 
 }  // namespace
