@@ -203,9 +203,11 @@ TEST_F(ObstaclesTest, CoverCountsCollectionsOfItsColourAnywhereAndOpensAtTheLast
   Collect(ColorType::color2, 4);
   EXPECT_EQ(counter.Get<SpriteRenderer>()->GetSprite()->name, "num1");
   EXPECT_TRUE(At(0, 0).HasTopObstacle(CellType::covering));
-  Collect(ColorType::color2, 2);
-  Wait(0.6f);
+  Collect(ColorType::color2, 1);
   EXPECT_EQ(cover->Count(), 0);
+  EXPECT_EQ(counter.Get<SpriteRenderer>()->GetSprite()->name, "num0");
+  Collect(ColorType::color2, 1);
+  Wait(0.6f);
   EXPECT_FALSE(At(0, 0).HasTopObstacle() || At(0, 1).HasTopObstacle());
   // The covered hole is open for pieces to fall into.
   EXPECT_FALSE(At(0, 1).moveGrid && At(0, 1).moveGrid->middleCell);
