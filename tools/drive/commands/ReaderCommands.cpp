@@ -34,13 +34,18 @@ Scope& Listening() {
   return scope;
 }
 
-void Record() {
+/// Hears the nodes that are played from now on; again after a restart, which ends every subscription.
+void Listen() {
   Listening().Reset();
-  Played().clear();
   Bus::Subscribe(Listening(), ConstDefine::Event_StoryNodePlay, [](const std::shared_ptr<StoryModel::BookNode>& node) {
     const StoryModel::StoryBook* book = StoryModel::StoryManager::Instance().currentSelectBook;
     if (node && book) Played().push_back(node->Key(book->currentChapter));
   });
+}
+
+void Record() {
+  Played().clear();
+  Listen();
 }
 
 bool IsShowing(std::string_view window) {
@@ -98,6 +103,8 @@ const Command kBook("book", "ID", [](Driver& driver, Arguments& arguments) {
 
 const Command kRead("read", "[NODES]", [](Driver& driver, Arguments& arguments) {
   const int wanted = arguments.IntOr(kEveryNode);
+  // A new player is in the first book without asking for it.
+  Listen();
   const std::size_t start = Played().size();
   while (!ChapterEnded() && static_cast<int>(Played().size() - start) < wanted) {
     const std::size_t before = Played().size();
