@@ -1,3 +1,4 @@
+#include "core/save/DataManager.h"
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
 #include "progress/ProgressTest.h"
@@ -64,6 +65,21 @@ TEST_F(AchievementTest, AClaimableAchievementKeepsItsDotAcrossARestartAndAFallin
   EXPECT_TRUE(Achievements().TryGetReward(streak));
   EXPECT_EQ(Model(streak).CurNum, 0);
   EXPECT_EQ(Dot(), 0);
+}
+
+TEST_F(AchievementTest, ASavedAchievementThatCannotBeReadIsDroppedAndTheRestGoOn) {
+  Achievements().AddNum(kPuzzles, 4);
+  AchievementServerData& record = DataManager::Instance().GetData<AchievementServerData>();
+  record.AchievementItemDataDict.Add("lots", {.Id = 5, .CurNum = 3});
+  record.AchievementItemDataDict.Add("99999", {.Id = 99999, .CurNum = 3});  // no row, so no levels
+  DataManager::Instance().SaveDataByType(ServerDataType::achievement, true);
+  Restart();
+  EXPECT_EQ(Achievements().Find(99999), nullptr);
+  EXPECT_EQ(Achievements().Find(5), nullptr);
+  EXPECT_EQ(Model(kPuzzles).CurNum, 4);
+  Achievements().AddNum(kPuzzles, 6);
+  EXPECT_EQ(Model(kPuzzles).State, S::AcceptPrize);
+  EXPECT_EQ(Dot(), 1);
 }
 
 TEST_F(AchievementTest, TheThreeThatNothingFeedsHaveNoRowAndNoStars) {

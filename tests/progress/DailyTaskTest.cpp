@@ -1,9 +1,11 @@
 #include <set>
 
+#include "core/config/ItemRecords.h"
 #include "core/timer/TimerManager.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
+#include "engine/json/Json.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/rules/turn/LevelStateManager.h"
@@ -202,6 +204,25 @@ TEST_F(DailyTaskTest, AClaimPaysOnceAndTheGiftBoxesComeInTurn) {
   Restart();
   EXPECT_EQ(Tasks().GiftId(), 111);
   EXPECT_TRUE(TaskOf(T::ReadChapter).HasGottenPrize);
+}
+
+TEST_F(DailyTaskTest, AGiftBoxOfMoreThanFourItemsShowsFourAndHoldsThemAll) {
+  auto gifts = Engine::Json::Read<std::vector<GiftData>>(Engine::Resources::ReadText("Json/gift").value(), "gift");
+  for (GiftData& gift : gifts) {
+    if (gift.giftId != DailyTaskManager::giftIds[0]) continue;
+    gift.randomRewards = {{{.id = 1001, .count = 1, .weight = 1},
+                           {.id = 1002, .count = 1, .weight = 1},
+                           {.id = 1003, .count = 1, .weight = 1},
+                           {.id = 1004, .count = 1, .weight = 1}}};
+    gift.randomNum = 4;
+  }
+  Engine::Resources::Supply("Json/gift", Engine::Json::Write(gifts));
+  OpenTasks();
+  ASSERT_EQ(Tasks().GetCanReceiveGiftBoxRewards().size(), 5u);
+  Run("show TaskView\nwait 0.5");
+  const Ref<Node> slots = UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("giftContainer");
+  ASSERT_TRUE(slots);
+  for (int slot = 1; slot <= 4; ++slot) EXPECT_TRUE(slots->TryFindDeep(fmt::format("giftItem{}", slot))->IsActive());
 }
 
 TEST_F(DailyTaskTest, AClaimInFlightWhenTheDayTurnsPaysOnce) {

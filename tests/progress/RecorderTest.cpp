@@ -1,4 +1,6 @@
 #include "economy/items/ItemManager.h"
+#include "level/EliminateManager.h"
+#include "level/hud/UILevelPanel.h"
 #include "progress/ProgressTest.h"
 
 namespace Zorvik {
@@ -67,6 +69,19 @@ TEST_F(RecorderTest, EveryThirdLossWithoutABoosterMakesBoostersCheaper) {
   EXPECT_EQ(Recorders().GetCount(R::Fail_no_use_tools_continuous), 0);
   EXPECT_EQ(Achievements().GetNum(A::Beat_a_puzzle_with_attempts), 4);
   EXPECT_EQ(Achievements().GetNum(A::Beat_puzzles_without_a_fail), 1);
+}
+
+TEST_F(RecorderTest, ABoosterUsedOnTheLevelThatIntroducesItDoesNotCountForItsAchievement) {
+  EliminateManager& levels = EliminateManager::Instance();
+  levels.SetPrepareLevel(UILevelPanel::GetPropUnlockDict(Item::Hammer));
+  Recorders().Record(R::Use_magic_hammer, 1, false);
+  EXPECT_EQ(Achievements().GetNum(A::Use_hammers), 0);
+  EXPECT_EQ(Recorders().GetCount(R::Use_magics_total), 1);
+  EXPECT_EQ(Recorders().GetCount(R::Use_magic_hammer_total), 1);
+
+  levels.SetPrepareLevel(UILevelPanel::GetPropUnlockDict(Item::Hammer) + 1);
+  Recorders().Record(R::Use_magic_hammer, 1, false);
+  EXPECT_EQ(Achievements().GetNum(A::Use_hammers), 1);
 }
 
 TEST_F(RecorderTest, TheTicketTipCountStartsAgainOnTheNextLocalDay) {

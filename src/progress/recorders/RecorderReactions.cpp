@@ -9,6 +9,7 @@
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
 #include "level/EliminateManager.h"
+#include "level/hud/UILevelPanel.h"
 #include "progress/achievements/AchievementManager.h"
 #include "progress/recorders/RecorderManager.h"
 #include "progress/tasks/DailyTaskManager.h"
@@ -45,8 +46,9 @@ void AchieveSet(A target, int value) {
   AchievementManager::Instance().SetNum(target, value);
 }
 
-bool IsUnlockLevel(int unlockLevel) {
-  return EliminateManager::Instance().Prepare2Level() == unlockLevel;
+// The level that introduces a booster: a use there does not count for its achievement.
+bool IsUnlockLevel(Item booster) {
+  return EliminateManager::Instance().Prepare2Level() == UILevelPanel::GetPropUnlockDict(booster);
 }
 
 // The streaks that a level's result moves, and the two achievements that follow them.
@@ -71,10 +73,10 @@ void MakeTool(T target, int d) {
   Record(R::Make_tools, d);
 }
 
-void UseMagic(R total, A achievement, int unlockLevel, int d) {
+void UseMagic(R total, A achievement, Item booster, int d) {
   Record(R::Use_magics, d);
   Record(total, d);
-  if (!IsUnlockLevel(unlockLevel)) Achieve(achievement, d);
+  if (!IsUnlockLevel(booster)) Achieve(achievement, d);
 }
 
 void UseBooster(R total, A achievement, int d) {
@@ -129,13 +131,13 @@ constexpr std::array<Recorder::Reaction, kRecorderCount> MakeTable() {
     Achieve(A::Use_puzzle_boosters, now - old);
   };
   at(R::Use_magic_hand) = [](int old, int now) {
-    UseMagic(R::Use_magic_hand_total, A::Use_gloves, kGloveUnlockLevel, now - old);
+    UseMagic(R::Use_magic_hand_total, A::Use_gloves, Item::Glove, now - old);
   };
   at(R::Use_magic_hammer) = [](int old, int now) {
-    UseMagic(R::Use_magic_hammer_total, A::Use_hammers, kHammerUnlockLevel, now - old);
+    UseMagic(R::Use_magic_hammer_total, A::Use_hammers, Item::Hammer, now - old);
   };
   at(R::Use_magic_brush) = [](int old, int now) {
-    UseMagic(R::Use_magic_brush_total, A::Use_brushes, kCrossUnlockLevel, now - old);
+    UseMagic(R::Use_magic_brush_total, A::Use_brushes, Item::Cross, now - old);
   };
   at(R::Collect_0) = Collect<R::Collect_0_total, T::CollectColor0>;
   at(R::Collect_1) = Collect<R::Collect_1_total, T::CollectColor1>;
