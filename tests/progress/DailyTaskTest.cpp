@@ -79,8 +79,11 @@ TEST_F(DailyTaskTest, UnclaimedTasksArePaidAtTheChangeOfDayBeforeTheNextDraw) {
   Tasks().AddTaskTarget(T::ReadChapter, 1, true);
   Tasks().AddTaskTarget(T::ReadNewChapter, 2, true);
   EXPECT_EQ(Dot(RedSpotKey::DailyTask_GetGift), 2);
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
 
   Run("skip-clock 61200\nwait 1.1");
+  EXPECT_TRUE(UIManager::Instance().IsShowWindow("RewardView"));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 15) << "both rewards, once";
   EXPECT_TRUE(TaskOf(T::ReadChapter).HasGottenPrize);
   EXPECT_TRUE(TaskOf(T::ReadNewChapter).HasGottenPrize);
   EXPECT_EQ(Tasks().GiftProgressCnt(), 2);
@@ -88,7 +91,7 @@ TEST_F(DailyTaskTest, UnclaimedTasksArePaidAtTheChangeOfDayBeforeTheNextDraw) {
   EXPECT_EQ(Recorders().GetCount(R::DailyTask_completed_total), 2);
 
   // The new day comes once the reward window has closed.
-  Bus::Publish(ConstDefine::Event_OnRewardViewClosed, ToInt(ShowRewardViewReason::DailyTaskPopBox));
+  Run("wait 3\ntap-at 540 960\nuntil closed RewardView");
   ASSERT_EQ(Tasks().DailyTaskDict().size(), 3u);
   for (const auto& [key, handler] : Tasks().DailyTaskDict()) {
     EXPECT_FALSE(handler->Data()->HasGottenPrize);
