@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "core/config/BookRecords.h"
+#include "ui/window/BaseWindow.h"
+
+namespace Engine {
+class Animator;
+class RawImage;
+class Text;
+}  // namespace Engine
+
+namespace Zorvik::UI {
+
+/// Offers the next chapter when one ends: its picture and description, its ticket price, and a countdown after which
+/// the book goes on by itself. The first offer of a chapter gives a diamond.
+class NextChapterView final : public BaseWindow {
+public:
+  /// Fills it once; later calls change nothing.
+  void SetData(const ChapterData& data);
+  /// Goes on to the offered chapter, paying its tickets while it is locked.
+  void OnClickContinue();
+  /// Hides the controls for a moment.
+  void OnHideObjectClick();
+  const ChapterData& Chapter() const { return chapterData; }
+
+private:
+  void Init() override;
+  void OnShow() override;
+  void OnClose() override;
+  void BindButtons();
+  void GiveFirstOfferGift();
+  void StartCountDown();
+  void PlayOpening();
+  void OnSDKAdReward(const std::string& page);
+  void GoOn();
+
+  Ref<Text> descText;
+  Ref<RawImage> rawImg;
+  Ref<Text> costTicketText;
+  Ref<Text> currentLevelText;
+  Ref<Text> continueText;
+  Ref<Text> countDownText;
+  Ref<Node> effectObj;
+  Ref<Node> ticketObj;
+  Ref<Node> costImg;
+  Ref<Node> animation;
+  Ref<Node> animation2;
+  Ref<Node> pauseBtn;
+  Ref<Node> continueBtn;
+  Ref<Node> playBtn;
+  Ref<Animator> hideSlideController;
+  ChapterData chapterData;
+  Timer countDownTimer;
+  Timer timer;
+  std::string m_page;
+  int countDown_ = 0;
+  bool isSetData = false;
+};
+
+}  // namespace Zorvik::UI

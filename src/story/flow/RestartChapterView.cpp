@@ -1,0 +1,84 @@
+#include "story/flow/RestartChapterView.h"
+
+#include "core/ConstDefine.h"
+#include "core/app/GameDriver.h"
+#include "core/util/Util.h"
+#include "economy/items/ItemManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/text/Text.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::UI {
+namespace {
+
+const RegisterComponent<RestartChapterView> kRegistration("RestartChapterView");
+
+constexpr float kHiddenSeconds = 5.0f;
+constexpr int kHallTab = 1;
+constexpr int kFirstChapter = 1;
+constexpr int kFirstParagraph = 10;
+constexpr int kFirstNode = 10;
+
+}  // namespace
+
+void RestartChapterView::Init() {
+  UiType = UIType::PopUp();
+  if (StoryModel::StoryBook* book = StoryModel::StoryManager::Instance().currentSelectBook) {
+    book->currentViewName = StoryModel::kRestartChapterViewName;
+  }
+  ticketText = FindDeep<Text>("ticketText");
+  pauseBtn = FindDeep("pauseBtn");
+  hideSlideController = FindDeep<Animator>("slide");
+  AddEvent(ConstDefine::Event_TicketChange, [this](int value) { OnTicketChange(value); });
+  BindButton("catalogueBtn", [] { UIManager::Instance().ShowWindow("CatalogueView", UILayer::Popup); });
+  BindButton("homeBtn", [] { GameDriver::Instance().GoBackToHallScene(kHallTab); });
+  BindButton("ticketBtn", [] { UIManager::Instance().ShowWindow("TicketTipView"); });
+  BindButton("settingBtn", [this] {
+    timer.Remove();
+    UIManager::Instance().ShowWindow("StorySettingView");
+  });
+  BindButton("pauseBtn", [this] { OnHideObjectClick(); });
+  BindButton("continueBtn", [this] { Restart(); });
+}
+
+void RestartChapterView::OnShow() {
+  OnTicketChange(0);
+}
+
+void RestartChapterView::OnTicketChange(int /*value*/) {
+  ticketText->SetText(ItemManager::Instance().GetItemCount(Item::Ticket));
+}
+
+// Input stays off until the loading window closes this one on its way into the book.
+void RestartChapterView::Restart() {
+  StoryModel::StoryManager& stories = StoryModel::StoryManager::Instance();
+  StoryModel::StoryBook* book = stories.currentSelectBook;
+  if (!book) return;
+  Util::SetEnabledEventSystem(false);
+  book->currentViewName.clear();
+  if (book->currentChapter != kFirstChapter) {
+    return stories.StartNewChapter(kFirstChapter, kFirstParagraph, kFirstNode);
+  }
+  // A book that ends in its first chapter reads that chapter again from its start.
+  book->ResetNewChapter(kFirstChapter);
+  GameDriver::Instance().GotoBook(book->Id(), kFirstChapter, kFirstParagraph, kFirstNode);
+}
+
+void RestartChapterView::OnHideObjectClick() {
+  hideSlideController->Play("hideSlide");
+  timer.Remove();
+  pauseBtn->SetActive(false);
+  timer = AddTimer(kHiddenSeconds, [this] {
+    hideSlideController->Play("hideSlideReverse");
+    pauseBtn->SetActive(true);
+  });
+}
+
+void RestartChapterView::OnClose() {
+  BaseWindow::OnClose();
+  Util::SetEnabledEventSystem(true);
+}
+
+}  // namespace Zorvik::UI

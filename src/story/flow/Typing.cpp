@@ -1,0 +1,43 @@
+#include "story/flow/Typing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/save/CommonServerData.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/text/Text.h"
+
+namespace Zorvik::StoryFlow {
+namespace {
+
+constexpr float kShortestTyping = 0.2f;
+constexpr float kLongerTyping = 0.6f;
+constexpr float kLongText = 100.0f;
+constexpr std::string_view kNameTag = "{name}";
+constexpr std::string_view kNoName = "Unknow";
+
+}  // namespace
+
+float TypingSeconds(int characters) {
+  return kShortestTyping + kLongerTyping * std::clamp(static_cast<float>(characters) / kLongText, 0.0f, 1.0f);
+}
+
+std::string WithPlayerName(std::string_view text) {
+  const std::string name(Trim(CommonData().playerName.value_or("")));
+  return ReplaceAll(text, kNameTag, name.empty() ? kNoName : name);
+}
+
+Routine TypeOut(Ref<Text> label, std::string text) {
+  label->SetText(text);
+  const int characters = label->CharacterCount();
+  const float seconds = TypingSeconds(characters);
+  label->SetVisibleCharacters(0);
+  for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+    label->SetVisibleCharacters(std::min(characters, static_cast<int>(std::floor(elapsed / seconds * characters))));
+    co_await NextFrame();
+  }
+  label->SetVisibleCharacters(Text::kAllCharacters);
+}
+
+}  // namespace Zorvik::StoryFlow

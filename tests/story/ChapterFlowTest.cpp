@@ -1,0 +1,126 @@
+#include "StoryFixture.h"
+#include "core/ConstDefine.h"
+#include "core/app/GameDriver.h"
+#include "core/config/ConfigManager.h"
+#include "economy/items/ItemManager.h"
+#include "engine/base/Bus.h"
+#include "story/flow/BookChapterEndView.h"
+#include "story/flow/NextChapterView.h"
+#include "ui/window/UIManager.h"
+
+namespace Zorvik::StoryModel {
+namespace {
+
+constexpr std::string_view kTwoChapters = "{10}\n\"The end of one.\"[jump 2010]\n{0}";
+
+class ChapterFlowTest : public StoryFixture {
+protected:
+  void SetUp() override {
+    StoryFixture::SetUp();
+    // The driver ticks the windows' timers.
+    GameDriver::Instance().SetEnabled(true);
+    for (const char* window : {"TicketTipView", "RewardView", "LoadingView", "ItemFlyView", "PhoneView"}) {
+      StandIn(window);
+    }
+    Script(kTextBook, "chapter_1", std::string(kTwoChapters));
+    Script(kTextBook, "chapter_2", "{10}\n\"Two.\"[jump -1]\n{0}");
+  }
+  /// Reads chapter 1 to its end, where the real next-chapter window opens.
+  Ref<UI::NextChapterView> EndChapter() {
+    UIManager::Instance().UnloadWindow(kNextChapterViewName);
+    Open(kTextBook);
+    Complete();
+    return UIManager::Instance().FindWindow<UI::NextChapterView>(kNextChapterViewName);
+  }
+  static StoryBook& Book() { return *Stories().FindBook(kTextBook); }
+  static void SetTickets(int count) { ItemManager::Instance().SetItemCount(ToInt(Item::Ticket), count); }
+  static int Tickets() { return ItemManager::Instance().GetItemCount(Item::Ticket); }
+};
+
+TEST_F(ChapterFlowTest, TheNextChapterIsOfferedOnceAndGivesItsGiftOnce) {
+  const auto view = EndChapter();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->Chapter().chapterID, 2);
+  EXPECT_EQ(Book().currentViewName, kNextChapterViewName);
+  view->SetData({.bookID = kTextBook, .chapterID = 7});
+  EXPECT_EQ(view->Chapter().chapterID, 2);
+  EXPECT_FALSE(Book().chapterRewardRecordDic.contains(2));
+  Wait(1.6f);
+  EXPECT_TRUE(Book().chapterRewardRecordDic.ValueOr(2));
+  EXPECT_TRUE(SavedBook(kTextBook).chapterRewardRecordDic.ValueOr("2"));
+}
+
+TEST_F(ChapterFlowTest, ALockedChapterCostsItsTickets) {
+  SetTickets(1);
+  const auto view = EndChapter();
+  ASSERT_TRUE(view);
+  Wait(1.6f);
+  int heard = 0;
+  Bus::Subscribe(Owner::Run(), ConstDefine::Event_StoryChapterContinueClicked, [&] { ++heard; });
+  view->OnClickContinue();
+  EXPECT_TRUE(IsShowing("TicketTipView"));
+  EXPECT_TRUE(IsShowing(kNextChapterViewName));
+  EXPECT_EQ(Tickets(), 1);
+
+  SetTickets(5);
+  view->OnClickContinue();
+  EXPECT_EQ(Tickets(), 3);
+  EXPECT_EQ(Book().currentViewName, kStoryViewName);
+  EXPECT_EQ(heard, 2);
+  Wait(1);
+  EXPECT_FALSE(IsShowing(kNextChapterViewName));
+}
+
+TEST_F(ChapterFlowTest, TheCountdownGoesOnByItself) {
+  SetTickets(2);
+  ASSERT_TRUE(EndChapter());
+  Wait(10.5f);
+  EXPECT_TRUE(IsShowing(kNextChapterViewName));
+  Wait(2);
+  EXPECT_FALSE(IsShowing(kNextChapterViewName));
+  EXPECT_EQ(Tickets(), 0);
+}
+
+TEST_F(ChapterFlowTest, OnlyChapterFlowWindowsAreReopenedFromASave) {
+  for (const auto& [saved, window] : {std::pair{"RewardView", ""},
+                                      {"RestartChapterView", "RestartChapterView"},
+                                      {"NextChapterView", "NextChapterView"}}) {
+    UIManager::Instance().CloseAllWindow();
+    Book().currentViewName = saved;
+    Open(kTextBook);
+    const std::string_view expected = window;
+    EXPECT_EQ(IsShowing(expected), !expected.empty()) << saved;
+    EXPECT_EQ(Book().currentViewName, expected) << saved;
+    EXPECT_FALSE(IsShowing("RewardView"));
+  }
+}
+
+TEST_F(ChapterFlowTest, TheChapterRewardIsGrantedOnceAndLeadsToTheNextChapter) {
+  ConfigManager::Instance().itemDataDic[ToInt(Item::Diamond)] = {.itemId = ToInt(Item::Diamond), .icon = "item_1013"};
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  Book().currentViewName = kBookChapterEndViewName;
+  Open(kTextBook);
+  const auto view = UIManager::Instance().FindWindow<UI::BookChapterEndView>(kBookChapterEndViewName);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->GetNextChapter(), 2);
+  view->OnNextBtnClicked();
+  view->OnNextBtnClicked();
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 1);
+  EXPECT_TRUE(Book().chapterRewardRecordDic.ValueOr(1));
+  Wait(2.5f);
+  EXPECT_FALSE(IsShowing(kBookChapterEndViewName));
+  EXPECT_TRUE(IsShowing(kNextChapterViewName));
+}
+
+TEST_F(ChapterFlowTest, RestartingABookThatEndsInItsFirstChapterReadsItAgain) {
+  Script(kJsonBook, "chapter_1", R"([{"paragraphId": 10, "number": 10, "nextId": -1}])");
+  Open(kJsonBook);
+  Complete();
+  ASSERT_TRUE(IsShowing(kRestartChapterViewName));
+  Run("tap RestartChapterView continueBtn\nwait 3");
+  EXPECT_EQ(Stories().FindBook(kJsonBook)->currentViewName, "");
+  EXPECT_TRUE(IsShowing("LoadingView"));
+}
+
+}  // namespace
+}  // namespace Zorvik::StoryModel
