@@ -39,6 +39,8 @@ void HollowOutMask::RefreshBounds() {
 }
 
 void HollowOutMask::Draw(DrawList& list) {
+  // The target may have moved since the last update.
+  RefreshBounds();
   if (targetMin_ == Vec2(0) && targetMax_ == Vec2(0)) return Graphic::Draw(list);
   if (!area_) return;
   const Vec2 half = area_->size * 0.5f;
