@@ -9,6 +9,7 @@
 #include "core/timer/TimerManager.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
+#include "engine/base/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
@@ -49,6 +50,11 @@ void BookInfoView::Init() {
   BindButton("bgBtn", [this] { Close(); });
   BindButton("closeBtn", [this] { Close(); });
   BindSilentButton("playBtn", [this] { OnClickPlay(); });
+}
+
+void BookInfoView::InitParams(const std::vector<std::string>& args) {
+  if (args.empty()) return;
+  if (const auto bookId = ParseNumber<int>(args.front())) SetBook(*bookId);
 }
 
 void BookInfoView::SetBook(int bookId) {

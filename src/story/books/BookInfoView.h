@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/config/BookRecords.h"
 #include "ui/window/BaseWindow.h"
@@ -19,6 +20,8 @@ public:
 
 protected:
   void Init() override;
+  /// A book's id as the first argument fills the window, for those that open it by name.
+  void InitParams(const std::vector<std::string>& args) override;
 
 private:
   void OnClickPlay();
