@@ -2,10 +2,13 @@
 #include <set>
 
 #include "core/config/ColorDefine.h"
+#include "core/resource/RTemplate.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "story/books/BookInfoView.h"
+#include "story/books/BookItem.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
@@ -47,6 +50,30 @@ TEST(BookViewsText, ThousandsToTwoPlacesInTheirShortestForm) {
   const std::pair<int, std::string_view> cases[] = {
       {12345, "12.35K views"}, {3000, "3K views"}, {0, "0K views"}, {48210, "48.21K views"}, {999, "1K views"}};
   for (const auto& [views, text] : cases) EXPECT_EQ(BookInfoView::ViewsText(views), text) << views;
+}
+
+TEST_F(BookWindowsTest, ACardShowsHowFarItsBookIsReadAndOpensItsDetails) {
+  StoryBook& book = Book(1001);
+  book.isRead = true;
+  book.isEnd = false;
+  book.chapterRewardRecordDic = {{1, true}, {2, true}, {3, false}};
+  const Ref<Node> shelf = Window("HallView");
+  const auto card = [&](int id) {
+    return UI::BookItem(RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "BookCard", shelf), Book(id), *shelf);
+  };
+  const UI::BookItem read = card(1001);
+  EXPECT_EQ(TextOf(read.Transform(), "bookNameText"), book.m_data.name);
+  EXPECT_FLOAT_EQ(read.Transform()->FindDeep<Slider>("slider")->Value(), 0.4f) << "two of five chapters";
+  EXPECT_EQ(TextOf(read.Transform()->FindDeep("label3"), "text"), "Cosy");
+  book.isEnd = true;
+  EXPECT_FLOAT_EQ(UI::ReadShare(book), 1);
+  EXPECT_FALSE(card(1002).Transform()->FindDeep("slider")->IsActive()) << "a book not yet read";
+
+  card(1003).OnClick();
+  Run("expect ShowTipView/tipText \"Coming Soon!\"");
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("BookInfoView"));
+  read.OnClick();
+  Run("expect BookInfoView/continueText Restart");
 }
 
 TEST_F(BookWindowsTest, TheDetailsShowTheBookAndItsCurrentChapter) {
