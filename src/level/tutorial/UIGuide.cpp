@@ -216,18 +216,31 @@ Vec2 UIGuide::GridPos2AnchoredPos(GridPosition pos) const {
 }
 
 void UIGuide::CreateMask() {
+  // What the step before left lit may no longer be what this one is about.
+  ClearCellMasks();
   switch (step_.gt) {
     case GuideType::ClickBorad:
     case GuideType::Drag:
-      ClearCellMasks();
       CreateBoardHole();
       CreateGridMask();
       return;
-    case GuideType::ClickMagicProp:
-      ClearCellMasks();
-      CreatePropMask();
+    case GuideType::ClickMagicProp: return CreatePropMask();
+    default:
+      // The board stays lit, but not what lies around it.
+      if (holeOnBoard_) CreateHoleMasks();
       return;
-    default: return;
+  }
+}
+
+void UIGuide::CreateHoleMasks() {
+  const LevelLoader& level = LevelLoader::Instance();
+  for (int c = 0; c < level.column; ++c) {
+    for (int r = 0; r < level.row; ++r) {
+      if (Managers::board->IsVaildPos(r, c)) continue;
+      const Ref<Node> mask = MakeCellMask({r, c});
+      mask->SetActive(true);
+      maskList_.push_back(mask);
+    }
   }
 }
 
@@ -236,6 +249,7 @@ void UIGuide::CreateBoardHole() {
   const Vec2 low = GridPos2AnchoredPos({0, 0});
   const Vec2 high = GridPos2AnchoredPos({level.row - 1, level.column - 1});
   maskCtrl_->SetArea((low + high) * 0.5f, high - low + Vec2(gridSize_));
+  holeOnBoard_ = true;
 }
 
 Ref<Node> UIGuide::MakeCellMask(GridPosition pos) {
@@ -266,6 +280,7 @@ void UIGuide::CreatePropMask() {
   const Ref<Node> cover = PropCover(step_.propPos);
   if (!cover) return;
   maskCtrl_->SetArea(cover->Rect().AnchoredPosition(), cover->Rect().Size());
+  holeOnBoard_ = false;
   cover->SetActive(false);
 }
 

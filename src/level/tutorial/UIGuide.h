@@ -46,6 +46,8 @@ private:
   void CreateBoardHole();
   void CreateGridMask();
   void CreatePropMask();
+  /// Covers what the board hole shows beside the board: its holes and empty rows.
+  void CreateHoleMasks();
   void SetContent();
   void DoGuideHandAnim(bool show);
   void SetUIPos();
@@ -84,6 +86,7 @@ private:
   bool mouseDown_ = false;
   GridPosition startDragPos_ = GridPosition::none;
   float time_ = 0;
+  bool holeOnBoard_ = false;
 
   /// The overlay's point of grid (0, 0) and the side of a grid, in the overlay's units.
   Vec2 origin_{0};
