@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "economy/items/ItemManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
 #include "level/EliminateManager.h"
 #include "level/tutorial/UIGuide.h"
@@ -17,6 +19,14 @@ using Match3Core::GuideType;
 
 /// The reader and the book's pictures, which a first launch asks for, come with the story's windows.
 const std::set<std::string> kAbsentNeighbours = {"template StoryView", "Data poster_1001_1"};
+
+/// The first level's board with a booster lesson: arm the hammer, fire it at (4, 4), then a text.
+constexpr std::string_view kBoosterLesson = R"([help]
+[stagecount]3[stagecount]
+[stage1][type]4[type][area]0[area][picpos]-4[picpos][text]Tap the hammer.[text][point]0[point][stage1]
+[stage2][type]1[type][area]4,4[area][picpos]-4[picpos][text]Tap the leaf.[text][point]4,4[point][stage2]
+[stage3][type]0[type][area]0,0[area][picpos]-4[picpos][text]Play on.[text][point]0,0[point][stage3]
+[help])";
 
 /// The first level teaches a swap of (5, 4) with (4, 4), then asks for a press on any piece.
 class TutorialTest : public Drive::GameTest {
@@ -68,6 +78,35 @@ TEST_F(TutorialTest, APressOnAnyPieceEndsTheLastStepAndGivesTheBoardBack) {
   EXPECT_TRUE(BoardTakesInput());
   EXPECT_FALSE(EliminateManager::Instance().NeedProceedGuide()) << "not again in this play of the level";
   EXPECT_EQ(Run("play").Find("result")->AsString(), "won");
+}
+
+/// Plays a level of its own instead.
+class BoosterLessonTest : public TutorialTest {
+protected:
+  void SetUp() override {}
+};
+
+TEST_F(BoosterLessonTest, TheFirstBoosterIsFreeAndItsShotGivesTheBoardBackForTheNextStep) {
+  std::string text = *Resources::ReadText("Levels/MainMap/level_001_001");
+  text.erase(text.find("[help]"));
+  const std::string_view closed = "[magic_gaming]none[magic_gaming]";
+  text.replace(text.find(closed), closed.size(), "[magic_gaming]hammer,cross,glove[magic_gaming]");
+  Resources::Supply("Levels/MainMap/level_001_009", text + std::string(kBoosterLesson));
+  Run("level 9");
+  ASSERT_EQ(OpenKind(), GuideType::ClickMagicProp);
+  EXPECT_TRUE(ItemManager::Instance().IsInfinite(Item::Hammer));
+  Run("tap-cell 4 4\nwait 0.5");
+  EXPECT_EQ(OpenKind(), GuideType::ClickMagicProp) << "only arming a booster goes on";
+
+  Run("tap UILevelPanel HammerProp\nwait 0.5");
+  ASSERT_EQ(OpenKind(), GuideType::ClickBorad);
+  Run("tap-cell 4 3\nwait 0.5");
+  EXPECT_EQ(OpenKind(), GuideType::ClickBorad) << "not a control cell";
+  Run("tap-cell 4 4\nwait 0.2");
+  EXPECT_EQ(OpenKind(), GuideType::None);
+  EXPECT_TRUE(BoardTakesInput()) << "a booster's shot gives the board back after the next step opens";
+  Run("until rest");
+  EXPECT_EQ(MovesLeft(), 25) << "a booster uses no move";
 }
 
 }  // namespace
