@@ -285,10 +285,8 @@ void UIGuide::CreatePropMask() {
 }
 
 void UIGuide::SetContent() {
-  const LevelLoader& level = LevelLoader::Instance();
-  // Rows count from the middle of a nine-row board, whatever this board's own height.
-  const float y = GridPos2AnchoredPos({step_.picPos + kPanelBaseRow, 0}).y - (level.row - 9) * gridSize_ * 0.5f;
-  panelTrans_->Rect().SetAnchoredPosition({0, y});
+  // Heights count in grids from the middle of a nine-row board.
+  panelTrans_->Rect().SetAnchoredPosition({0, GridPos2AnchoredPos({step_.picPos + kPanelBaseRow, 0}).y});
   content_->SetText(step_.text);
 }
 
