@@ -137,7 +137,11 @@ public:
   void TimerBombTimeoutHandle(Match3Core::Cell_timer_bomb& cell);
 
   // The character beside the board. It stays bound after its window has gone, and then does nothing.
-  void BindRole(std::shared_ptr<LevelRole> role) { role_ = std::move(role); }
+  /// A new character starts with no animation playing, so its first request is never taken for a repeat.
+  void BindRole(std::shared_ptr<LevelRole> role) {
+    role_ = std::move(role);
+    curAnimName_.clear();
+  }
   const std::shared_ptr<LevelRole>& BoundRole() const { return role_; }
   /// The main character in the level's look, drawn into `ri`. Null when it cannot be made.
   std::shared_ptr<RoleObject> CreateRoleModel(const Ref<RawImage>& ri, int curLevel);

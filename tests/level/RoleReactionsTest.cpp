@@ -56,6 +56,14 @@ TEST_F(RoleReactionsTest, ARunningAnimationIsNotStartedOverUntilItEnds) {
   EXPECT_THAT(Played(), IsEmpty());
 }
 
+TEST_F(RoleReactionsTest, ANewCharacterPlaysWhatTheLastOneWasStillPlaying) {
+  Levels().PlayRoleAnim("idle", true, true);
+  const auto next = std::make_shared<FakeRole>();
+  Levels().BindRole(next);
+  Levels().PlayRoleAnim("idle", true, true);
+  EXPECT_THAT(next->played, ElementsAre("idle loop"));
+}
+
 TEST_F(RoleReactionsTest, TheMovesLeftDecideTheFace) {
   const auto moves = [](int left) { Bus::Publish(ConstDefine::Event_ChangeStep, left); };
   moves(5);

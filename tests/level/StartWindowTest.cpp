@@ -40,6 +40,8 @@ protected:
     std::string text = *Resources::ReadText("Levels/MainMap/level_001_001");
     const std::string_view refused = "[magic_select]none[magic_select]";
     text.erase(text.find(refused), refused.size());
+    // Without the first level's tutorial, which would hold the board's input.
+    text.erase(text.find("[help]"));
     Resources::Supply(fmt::format("Levels/MainMap/level_001_{:03}", number), text);
   }
   void OpenStart(int level) {

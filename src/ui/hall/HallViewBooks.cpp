@@ -1,5 +1,6 @@
 // The hall's story side: the current chapter, the continue button and the book lists.
 
+#include "bridge/attribution/AdjustDotManager.h"
 #include "core/GlobalDefine.h"
 #include "core/app/GameDriver.h"
 #include "core/audio/Sounds.h"
@@ -13,6 +14,7 @@
 #include "story/model/StoryManager.h"
 #include "ui/hall/HallPictures.h"
 #include "ui/hall/HallView.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -101,7 +103,8 @@ void HallView::BuildBookLists() {
     card->Get<Button>()->OnClick(*this, [id = row.id, isOpen = row.isOpen] {
       PlayClick();
       if (!isOpen) return GlobalFunction::ShowTip("Coming Soon!");
-      GameDriver::Instance().GotoBook(id);
+      UIManager::Instance().ShowWindow("BookInfoView", {std::to_string(id)});
+      AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_poster_book, {id});
     });
     return card;
   };

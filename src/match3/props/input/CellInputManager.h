@@ -30,6 +30,8 @@ public:
   /// Moves the piece at `first` toward its neighbour `second`, if the rules or the armed hand allow it.
   void Swap(GridPosition first, GridPosition second);
 
+  /// The grid under the latest press, or `GridPosition::none`.
+  GridPosition PressedGrid() const { return pressedGrid_; }
   /// Where a click on a neighbour would swap from, or `GridPosition::none`.
   GridPosition Selected() const { return selection_.Selected(); }
   /// Gives the selection's marker back to its pool.

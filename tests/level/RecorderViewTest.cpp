@@ -1,0 +1,56 @@
+#include <algorithm>
+
+#include "engine/base/Diagnostics.h"
+#include "level/debug/EliminateRecorderComponent.h"
+#include "progress/recorders/RecorderManager.h"
+#include "support/game/GameTest.h"
+
+namespace Zorvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RecorderViewTest : public Drive::GameTest {
+protected:
+  void TearDown() override {
+    // The reader, which a first launch asks for, comes with the story's windows.
+    const auto& missing = Diagnostics::Missing();
+    if (std::ranges::all_of(missing, [](const std::string& name) {
+          return name == "template StoryView" || name.starts_with("Data poster_");
+        })) {
+      Game().AcceptMissing();
+    }
+    GameTest::TearDown();
+  }
+  static std::vector<std::string> Texts(const std::vector<DebugLabel>& labels) {
+    std::vector<std::string> texts;
+    for (const DebugLabel& label : labels) texts.push_back(label.text);
+    return texts;
+  }
+};
+
+TEST_F(RecorderViewTest, OnlyRecordersThatCountedShowAndTheInputOnlyInALevel) {
+  Run("hall");
+  EXPECT_THAT(EliminateRecorderComponent::DrawInputInfo(), IsEmpty());
+  RecorderManager& recorders = RecorderManager::Instance();
+  for (const RecorderType type : EnumValues<RecorderType>()) recorders.ResetRecorder(type);
+  recorders.Record(RecorderType::Match_normal, 2, false);
+  recorders.Record(RecorderType::Activate_tools, 1, false);
+
+  const EliminateRecorderComponent view;
+  const auto lines = view.Graw();
+  // The match also counts toward its total, which comes later among the kinds.
+  EXPECT_THAT(Texts(lines), ElementsAre("Match_normal：2", "Activate_tools：1", "Match_normal_total：2"));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].rect.min, Vec2(600, 25)) << "each line drawn moves the next one down";
+  EXPECT_FALSE(EliminateRecorderComponent::GrawRecord(600, 0, RecorderType::Make_bomb));
+
+  Run("board 1");
+  EXPECT_THAT(Texts(EliminateRecorderComponent::DrawInputInfo()),
+              ElementsAre("mClickGridPos：{x:-1000 y:-1000}", "mSelectedGridPos：{x:-1000 y:-1000}"));
+  EXPECT_THAT(EliminateRecorderComponent::DrawTouchInfo(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Zorvik
