@@ -19,10 +19,10 @@ seeds=${3:-20}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# One game: its result and the moves that it used, or "failed" when the drive tool reported an error.
+# One game: its result and the moves that it used, or "failed" when the drive tool reported an error or hung.
 play_one() {
   local drive=$1 out=$2 level=$3 seed=$4 answer
-  answer=$(printf 'board %d\nplay\n' "$level" | "$drive" --seed "$seed" 2>/dev/null | tail -1) || true
+  answer=$(printf 'board %d\nplay\n' "$level" | timeout 300 "$drive" --seed "$seed" 2>/dev/null | tail -1) || true
   local result used
   result=$(sed -n 's/.*"result":"\([a-z]*\)".*/\1/p' <<<"$answer")
   used=$(sed -n 's/.*"moves_used":\([0-9]*\).*/\1/p' <<<"$answer")
