@@ -17,7 +17,7 @@ using testing::ElementsAre;
 
 using AutoPlayTest = Drive::GameTest;
 
-// The game has three levels, each a plain board here, and offers the last one again once it is won.
+// The first three levels are plain boards here; auto-play wins them in turn and goes on to the fourth.
 TEST_F(AutoPlayTest, PlaysLevelAfterLevelInOrder) {
   const std::string board =
       Sketch{.rows = std::vector<std::string>(6, "* * * * * *"), .goals = "[target_s0]6[target_s0]"};
@@ -38,7 +38,7 @@ TEST_F(AutoPlayTest, PlaysLevelAfterLevelInOrder) {
         return played.size() == 4;
       },
       "the third level won", 600);
-  EXPECT_THAT(played, ElementsAre(1, 2, 3, 3));
+  EXPECT_THAT(played, ElementsAre(1, 2, 3, 4));
   EXPECT_EQ(EliminateManager::Instance().LastLevel(), 3);
 }
 
