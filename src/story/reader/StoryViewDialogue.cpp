@@ -58,7 +58,8 @@ constexpr float kEmotionLead = 0.2f;
 constexpr float kTypingLead = 0.3f;
 constexpr float kFirstSlideDelay = 0.1f;
 constexpr float kFirstSlide = 150;
-constexpr float kCardPadding = 75;
+// Above the text, and below it room for the card's drawn edge and the tap marker.
+constexpr float kCardPadding = 120;
 constexpr float kCardMinHeight = 150;
 constexpr float kCardWidth = 964;
 constexpr float kOptionsGap = 40;

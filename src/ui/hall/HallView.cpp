@@ -93,7 +93,7 @@ void HallView::Init() {
   if (const Ref<Node> banners =
           RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "BannerPanel", FindDeep("bannnerTf"))) {
     const Ref<BannerPanel> panel = banners->Get<BannerPanel>();
-    panel->Init(FindDeep("parentScroll"), true);
+    panel->Init(FindDeep("discoverScroll"), true);
     FindDeep("emptyNote")->SetActive(panel->BannerCount() == 0);
   }
   BuildBookLists();
