@@ -83,7 +83,10 @@ TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWha
   EXPECT_TRUE(UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("moreBtn")->IsActive());
 
   ShopManager::Instance().AddBuyCount(kStarterPack);
-  Run("tap ShopView closeBtn\nwait 1\ntap HallView diamondAddBtn\nwait 1.5");
+  // Leaving the shop rebuilds the hall's promotions, whose pop-ups now cover the hall.
+  Run("tap ShopView closeBtn\nwait 1");
+  UI::UIManager::Instance().ShowWindow("ShopView");
+  Wait(1.5);
   EXPECT_THAT(shownCards("giftItem"), ElementsAre("$4.99", "$9.99"));
 }
 

@@ -16,6 +16,8 @@ class Text;
 
 namespace Zorvik::UI {
 
+class PromotionBannerView;
+
 /// Sells the packs and the diamonds. It only starts purchases: every result is granted by the run's receiver, or by
 /// the hall, so that a purchase answered after the shop has closed is not lost.
 class ShopView final : public BaseWindow {
@@ -39,6 +41,9 @@ private:
   void ShowShopItemsAnim();
   void ShowItemAnim(int index);
   void OnMoreClick();
+  void AddPromotionBanner();
+  void CloseBanner();
+  bool IsBanner(const Node& child) const;
 
   Ref<Text> diamondText_;
   Ref<Node> giftItem_;
@@ -46,6 +51,7 @@ private:
   Ref<Node> content_;
   Ref<Node> moreBtn_;
   Ref<ScrollRect> scrollRect_;
+  Ref<PromotionBannerView> promotionBannerView_;
   std::vector<std::unique_ptr<GoodItem>> cards_;
   std::vector<GoodItem*> moreItemList_;
   int lastDiamondNum_ = 0;
