@@ -27,6 +27,8 @@ constexpr float kCardFadeTime = 0.3f;
 constexpr float kCardScaleTime = 0.4f;
 constexpr float kFirstCardDelay = 0.2f;
 constexpr float kBannerFadeTime = 0.6f;
+/// The banner's cards are drawn wider than the shop's; it is shrunk to the width of the list.
+constexpr float kBannerScale = 0.915f;
 
 std::optional<AdjustDotType> SceneEvent(AdjustDotType story, AdjustDotType hall, AdjustDotType level) {
   switch (SceneLoader::Instance().CurrentSceneType()) {
@@ -74,6 +76,7 @@ void ShopView::AddPromotionBanner() {
   const Ref<Node> node = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "PromotionBannerView", content_);
   if (!node) return;
   node->SetAsFirstSibling();
+  node->SetLocalScale(kBannerScale);
   promotionBannerView_ = node->Get<PromotionBannerView>();
   promotionBannerView_->Init();
   node->SetActive(promotionBannerView_->CardCount() > 0);

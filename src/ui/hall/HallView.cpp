@@ -118,8 +118,9 @@ void HallView::ShowLevelGift() {
   const bool isShown = EliminateManager::Instance().LastLevel() > 1;
   button->SetActive(isShown);
   if (levelGiftWidget_) levelGiftWidget_->Destroy();
-  levelGiftWidget_ =
-      isShown ? RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "LevelGiftWidget", button) : Ref<Node>{};
+  levelGiftWidget_ = isShown ? RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "LevelGiftWidget",
+                                                                 button->FindDeep("levelGiftTrans"))
+                             : Ref<Node>{};
 }
 
 void HallView::OnShow() {
