@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include "core/app/GameDriver.h"
+#include "core/app/SceneLoader.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
@@ -13,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kStarterPack = 1101;
+constexpr int kFirstBook = 1001;
 
 class PurchaseTest : public Drive::GameTest {
 protected:
@@ -23,6 +28,20 @@ protected:
   }
   static int Diamonds() { return ItemManager::Instance().GetItemCount(Item::Diamond); }
   static bool IsShown(std::string_view window) { return UI::UIManager::Instance().IsShowWindow(window); }
+  /// Away from the hall the run's receiver grants, and the diamonds are on file before the reward window is tapped.
+  void ExpectGrantedOnceIn(SceneType scene) {
+    ASSERT_EQ(SceneLoader::Instance().CurrentSceneType(), scene);
+    const int before = Diamonds();
+    UI::UIManager::Instance().ShowWindow("ShopView");
+    Run("wait 1.5\ntap ShopView buyBtn");
+    Wait(1);
+    EXPECT_EQ(Diamonds(), before + 100);
+    EXPECT_EQ(HeartManager::Instance().State(), HeartState::Infinite);
+    EXPECT_TRUE(IsShown("RewardView"));
+    Run(fmt::format("expect save:item.itemDic.1013.RemainCount {}", before + 100));
+    Wait(3);
+    EXPECT_EQ(Diamonds(), before + 100) << "granted once";
+  }
   void BuyStarterPack() {
     Run("tap HallView diamondAddBtn\nwait 1.5\ntap ShopView buyBtn");
     Wait(1);
@@ -41,6 +60,17 @@ TEST_F(PurchaseTest, AOneTimePackIsGrantedOnceAtOnceAndIsGoneAfterARestart) {
   Restart();
   EXPECT_EQ(Diamonds(), before + 100);
   EXPECT_FALSE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
+}
+
+TEST_F(PurchaseTest, AShopOverTheLevelGrantsOnceAndSavesBeforeAnyTap) {
+  Run("level 1");
+  ExpectGrantedOnceIn(SceneType::LevelScene);
+}
+
+TEST_F(PurchaseTest, AShopOverTheReaderGrantsOnceAndSavesBeforeAnyTap) {
+  GameDriver::Instance().GotoBook(kFirstBook);
+  Wait(4);
+  ExpectGrantedOnceIn(SceneType::StoryScene);
 }
 
 TEST_F(PurchaseTest, AnAnswerAfterTheShopHasClosedIsGrantedOnceOutsideTheHall) {
