@@ -2,6 +2,7 @@
 
 #include "core/app/GameDriver.h"
 #include "core/app/SceneLoader.h"
+#include "core/resource/RTemplate.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
@@ -64,6 +65,14 @@ TEST_F(PurchaseTest, AOneTimePackIsGrantedOnceAtOnceAndIsGoneAfterARestart) {
 
 TEST_F(PurchaseTest, AShopOverTheLevelGrantsOnceAndSavesBeforeAnyTap) {
   Run("level 1");
+  ExpectGrantedOnceIn(SceneType::LevelScene);
+}
+
+TEST_F(PurchaseTest, AShopOverTheLevelsQuitPanelGrantsOnce) {
+  Run("level 1");
+  const Ref<Node> panel = RTemplate::Instance().Instantiate(
+      TEMPLATETYPE::UI, "QuitPopSecond", UI::UIManager::Instance().GetUILayerTransform(UILayer::Popup));
+  ASSERT_TRUE(panel && panel->IsActiveInHierarchy());
   ExpectGrantedOnceIn(SceneType::LevelScene);
 }
 
