@@ -10,6 +10,7 @@
 #include "economy/items/Item.h"
 #include "economy/items/ItemManager.h"
 #include "economy/promotions/PromotionBannerView.h"
+#include "economy/promotions/PromotionPopWindow.h"
 #include "economy/shop/GoodType.h"
 #include "economy/shop/ShopManager.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -27,6 +28,9 @@ constexpr float kCardFadeTime = 0.3f;
 constexpr float kCardScaleTime = 0.4f;
 constexpr float kFirstCardDelay = 0.2f;
 constexpr float kBannerFadeTime = 0.6f;
+constexpr float kPopUpsDelay = 0.8f;
+constexpr float kFirstPopUpDelay = 0.3f;
+constexpr float kPopUpPollSeconds = 0.5f;
 /// The banner's cards are drawn wider than the shop's; it is shrunk to the width of the list.
 constexpr float kBannerScale = 0.915f;
 
@@ -58,6 +62,7 @@ void ShopView::Init() {
   diamondItem_ = FindDeep("diamondItem");
   content_ = FindDeep("content");
   moreBtn_ = FindDeep("moreBtn");
+  viewMask_ = FindDeep("viewMask");
   scrollRect_ = FindDeep<ScrollRect>("scrollRect");
   lastDiamondNum_ = ItemManager::Instance().GetItemCount(Item::Diamond);
   AddPromotionBanner();
@@ -151,7 +156,9 @@ void ShopView::ShowShopItemsAnim() {
       if (group) group->SetAlpha(alpha);
     }).SetEase(Ease::InOutCubic);
   }
+  viewMask_->SetActive(true);
   AddTimer(kFirstCardDelay, [this] { ShowItemAnim(0); });
+  AddTimer(kPopUpsDelay, [this] { ShowGiftPopWindow(); });
 }
 
 void ShopView::ShowItemAnim(int index) {
@@ -169,6 +176,24 @@ void ShopView::ShowItemAnim(int index) {
   card->SetLocalScale(0);
   Tween::Scale(card, 1, kCardScaleTime, Ease::OutBack);
   AddTimer(kIntervalShowItemTime, [this, index] { ShowItemAnim(index + 1); });
+}
+
+// The shop's own offers come one after another, each once the one before has closed.
+void ShopView::ShowGiftPopWindow() {
+  popPds_ = PromotionPopManager::Instance().GetPopWindowByViewType(PromotionActiveType::Shop);
+  if (popPds_.empty()) return viewMask_->SetActive(false);
+  curShowIndex_ = 0;
+  AddTimer(kFirstPopUpDelay, [this] { StartRoutine(*this, OpenPromotionPop()); });
+}
+
+Routine ShopView::OpenPromotionPop() {
+  while (curShowIndex_ < popPds_.size()) {
+    co_await Seconds(kPopUpPollSeconds);
+    if (PromotionPopWindow::IsAnyShown()) continue;
+    PromotionPopWindow::Open(popPds_[curShowIndex_]);
+    ++curShowIndex_;
+  }
+  viewMask_->SetActive(false);
 }
 
 void ShopView::OnMoreClick() {
