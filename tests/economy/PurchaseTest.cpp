@@ -38,6 +38,7 @@ protected:
     Wait(1);
     EXPECT_EQ(Diamonds(), before + 100);
     EXPECT_EQ(HeartManager::Instance().State(), HeartState::Infinite);
+    EXPECT_NEAR(HeartManager::Instance().GetInfiniteTime(), 3600, 5) << "four quarters of an hour";
     EXPECT_TRUE(IsShown("RewardView"));
     Run(fmt::format("expect save:item.itemDic.1013.RemainCount {}", before + 100));
     Wait(3);
@@ -57,6 +58,7 @@ TEST_F(PurchaseTest, AOneTimePackIsGrantedOnceAtOnceAndIsGoneAfterARestart) {
   EXPECT_TRUE(IsShown("RewardView"));
   EXPECT_FALSE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
   Run("expect save:common.goodBuyMap.1101 1\nexpect save:common.payCount 1");
+  Run(fmt::format("expect save:item.itemDic.1013.RemainCount {}", before + 100));
 
   Restart();
   EXPECT_EQ(Diamonds(), before + 100);
