@@ -98,5 +98,24 @@ TEST_F(HallPromotionsTest, TheShopBannerShowsTheOpenGiftsAndHandsThePlaceBackHow
   }
 }
 
+TEST_F(HallPromotionsTest, TheShopCarriesTheBannerAndHandsThePlaceBackHoweverItCloses) {
+  ComeBackNextDay();
+  UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")->Close(true);
+  auto& promotions = PromotionManager::Instance();
+  for (const bool isClosedByItself : {true, false}) {
+    UI::UIManager::Instance().ShowWindow("ShopView");
+    Wait(1.5f);
+    const auto shop = UI::UIManager::Instance().GetWindow<UI::BaseWindow>("ShopView");
+    const Ref<Node> content = shop->FindDeep("content");
+    const Ref<UI::PromotionBannerView> view = content->Children().front()->Get<UI::PromotionBannerView>();
+    ASSERT_TRUE(view) << "the banner heads the shop's list";
+    EXPECT_EQ(promotions.promotionActiveType, PromotionActiveType::Shop);
+    EXPECT_GT(view->CardCount(), 0);
+    isClosedByItself ? shop->Close() : UI::UIManager::Instance().CloseWindow("ShopView");
+    Step(2);
+    EXPECT_EQ(promotions.promotionActiveType, PromotionActiveType::Hall);
+  }
+}
+
 }  // namespace
 }  // namespace Zorvik

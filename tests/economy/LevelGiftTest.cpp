@@ -1,6 +1,9 @@
 #include "drive/Roads.h"
 #include "economy/gifts/LevelGiftManager.h"
+#include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
 #include "support/game/GameTest.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -40,6 +43,19 @@ TEST_F(LevelGiftTest, EachWaitingGiftOpensOnceAndTheCountIsSaved) {
   Run("restart");
   Drive::FinishLoading(Game());
   EXPECT_EQ(Gifts().CurGetNum(), 3);
+}
+
+TEST_F(LevelGiftTest, TheHallsButtonCarriesTheWidget) {
+  EliminateManager::Instance().SetLastLevel(2);
+  Run("restart");
+  Drive::FinishLoading(Game());
+  if (UI::UIManager::Instance().IsShowWindow("SignView")) UI::UIManager::Instance().CloseWindow("SignView");
+  Run("wait 1");
+  const Ref<Node> button = UI::UIManager::Instance().GetWindow("HallView")->FindDeep("levelGiftBtn");
+  ASSERT_TRUE(button->IsActive());
+  EXPECT_EQ(button->FindDeep<Text>("canotOpenText")->GetText(), "puzzle 10");
+  Run("tap HallView popWindowBtn\nwait 0.5");
+  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("LevelGiftPopView"));
 }
 
 }  // namespace

@@ -177,6 +177,25 @@ TEST_F(PromotionTest, ShopPopUpsAreSpacedByGiftAndTheActiveSetIsOrderedByPrice) 
   EXPECT_EQ(pops.GetPopWindowByViewType(PromotionActiveType::Shop).size(), 1u);
 }
 
+TEST_F(PromotionTest, TheShopOpensItsOffersOneAfterAnotherAndHoldsTapsOffMeanwhile) {
+  AddGift({.id = 10, .type = 1, .activeType = kShop, .isLoop = 1, .duration = 100, .interval = 1});
+  AddGift({.id = 11, .type = 2, .activeType = kShop, .isLoop = 1, .duration = 100, .interval = 1});
+  auto& windows = UI::UIManager::Instance();
+  windows.ShowWindow("ShopView");
+  const Ref<Node> mask = windows.GetWindow("ShopView")->FindDeep("viewMask");
+  constexpr std::string_view kGems = "PromotionPopWindGemsView";
+  for (int offer = 0; offer < 2; ++offer) {
+    Wait(2);
+    ASSERT_TRUE(windows.IsShowWindow(kGems)) << offer;
+    // The mask stays until the last offer has been opened.
+    EXPECT_EQ(mask->IsActive(), offer == 0);
+    windows.GetWindow<UI::BaseWindow>(kGems)->Close();
+  }
+  Wait(2);
+  EXPECT_FALSE(windows.IsShowWindow(kGems));
+  EXPECT_FALSE(mask->IsActive());
+}
+
 TEST_F(PromotionTest, TheFreeGiftIsClaimedOnceWithoutPayingAndOpensAgainAfterItsInterval) {
   AddGift({.id = 12, .type = 4, .activeType = kShop, .isLoop = 1, .duration = 4, .interval = 8, .price = 0});
   Promotions().Init(PromotionActiveType::Hall);

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include "core/app/GameDriver.h"
+#include "core/app/SceneLoader.h"
+#include "core/resource/RTemplate.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
@@ -13,6 +18,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kStarterPack = 1101;
+constexpr int kFirstBook = 1001;
 
 class PurchaseTest : public Drive::GameTest {
 protected:
@@ -23,6 +29,21 @@ protected:
   }
   static int Diamonds() { return ItemManager::Instance().GetItemCount(Item::Diamond); }
   static bool IsShown(std::string_view window) { return UI::UIManager::Instance().IsShowWindow(window); }
+  /// Away from the hall the run's receiver grants, and the diamonds are on file before the reward window is tapped.
+  void ExpectGrantedOnceIn(SceneType scene) {
+    ASSERT_EQ(SceneLoader::Instance().CurrentSceneType(), scene);
+    const int before = Diamonds();
+    UI::UIManager::Instance().ShowWindow("ShopView");
+    Run("wait 1.5\ntap ShopView buyBtn");
+    Wait(1);
+    EXPECT_EQ(Diamonds(), before + 100);
+    EXPECT_EQ(HeartManager::Instance().State(), HeartState::Infinite);
+    EXPECT_NEAR(HeartManager::Instance().GetInfiniteTime(), 3600, 5) << "four quarters of an hour";
+    EXPECT_TRUE(IsShown("RewardView"));
+    Run(fmt::format("expect save:item.itemDic.1013.RemainCount {}", before + 100));
+    Wait(3);
+    EXPECT_EQ(Diamonds(), before + 100) << "granted once";
+  }
   void BuyStarterPack() {
     Run("tap HallView diamondAddBtn\nwait 1.5\ntap ShopView buyBtn");
     Wait(1);
@@ -37,10 +58,30 @@ TEST_F(PurchaseTest, AOneTimePackIsGrantedOnceAtOnceAndIsGoneAfterARestart) {
   EXPECT_TRUE(IsShown("RewardView"));
   EXPECT_FALSE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
   Run("expect save:common.goodBuyMap.1101 1\nexpect save:common.payCount 1");
+  Run(fmt::format("expect save:item.itemDic.1013.RemainCount {}", before + 100));
 
   Restart();
   EXPECT_EQ(Diamonds(), before + 100);
   EXPECT_FALSE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
+}
+
+TEST_F(PurchaseTest, AShopOverTheLevelGrantsOnceAndSavesBeforeAnyTap) {
+  Run("level 1");
+  ExpectGrantedOnceIn(SceneType::LevelScene);
+}
+
+TEST_F(PurchaseTest, AShopOverTheLevelsQuitPanelGrantsOnce) {
+  Run("level 1");
+  const Ref<Node> panel = RTemplate::Instance().Instantiate(
+      TEMPLATETYPE::UI, "QuitPopSecond", UI::UIManager::Instance().GetUILayerTransform(UILayer::Popup));
+  ASSERT_TRUE(panel && panel->IsActiveInHierarchy());
+  ExpectGrantedOnceIn(SceneType::LevelScene);
+}
+
+TEST_F(PurchaseTest, AShopOverTheReaderGrantsOnceAndSavesBeforeAnyTap) {
+  GameDriver::Instance().GotoBook(kFirstBook);
+  Wait(4);
+  ExpectGrantedOnceIn(SceneType::StoryScene);
 }
 
 TEST_F(PurchaseTest, AnAnswerAfterTheShopHasClosedIsGrantedOnceOutsideTheHall) {
@@ -83,7 +124,10 @@ TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWha
   EXPECT_TRUE(UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("moreBtn")->IsActive());
 
   ShopManager::Instance().AddBuyCount(kStarterPack);
-  Run("tap ShopView closeBtn\nwait 1\ntap HallView diamondAddBtn\nwait 1.5");
+  // Leaving the shop rebuilds the hall's promotions, whose pop-ups now cover the hall.
+  Run("tap ShopView closeBtn\nwait 1");
+  UI::UIManager::Instance().ShowWindow("ShopView");
+  Wait(1.5);
   EXPECT_THAT(shownCards("giftItem"), ElementsAre("$4.99", "$9.99"));
 }
 

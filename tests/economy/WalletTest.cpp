@@ -10,6 +10,7 @@
 #include "economy/sign/SignManager.h"
 #include "engine/platform/Clock.h"
 #include "support/game/GameTest.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -67,6 +68,20 @@ TEST_F(WalletTest, BoosterPricesRiseWithPurchasesAndFallAfterDaysAway) {
     Items().Init();
     EXPECT_EQ(Items().GetItemPrice(Item::Hammer), price) << hoursAway;
   }
+}
+
+TEST_F(WalletTest, ABoosterShortOfDiamondsOpensTheShopAndSpendsNothing) {
+  constexpr int kLeft = 3;
+  Items().SetItemCount(ToInt(Item::Diamond), 8 + 9 + kLeft);
+  const int hammers = Items().GetItemCount(Item::Hammer);
+  EXPECT_TRUE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
+  EXPECT_TRUE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
+  EXPECT_FALSE(UI::UIManager::Instance().IsShowWindow("ShopView"));
+  EXPECT_FALSE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
+  EXPECT_EQ(Items().GetItemCount(Item::Diamond), kLeft);
+  EXPECT_EQ(Items().GetItemCount(Item::Hammer), hammers + 2);
+  Step(2);
+  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("ShopView"));
 }
 
 TEST_F(WalletTest, LivesComeBackWhileTheGameIsClosed) {

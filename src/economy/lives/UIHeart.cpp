@@ -23,12 +23,9 @@ const RegisterComponent<UIHeart> kRegistration("UIHeart");
 constexpr float kCountSeconds = 0.2f;
 constexpr float kPulseScale = 1.15f;
 constexpr float kPulseSeconds = 0.12f;
-/// The last level of the map; the hall never offers one beyond it.
-constexpr int kLastLevel = 2806;
-
 void PrepareHallLevel() {
   EliminateManager& levels = EliminateManager::Instance();
-  levels.SetPrepare2Level(std::min(levels.LastLevel() + 1, kLastLevel));
+  levels.SetPrepare2Level(levels.GetHallShowLevel());
 }
 
 bool IsInLevel() {
@@ -144,7 +141,7 @@ void UIHeart::OnClickClose() {
     GameDriver::Instance().GotoGame(GoEliminateOriginType::None);
     return;
   } else {
-    GameDriver::Instance().GoBackToHallScene(0);
+    EliminateManager::Instance().ComeBackPreviousScene();
   }
   Close();
 }

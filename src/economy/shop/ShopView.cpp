@@ -5,9 +5,12 @@
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/app/SceneLoader.h"
 #include "core/config/ConfigManager.h"
+#include "core/resource/RTemplate.h"
 #include "core/util/GameUtils.h"
 #include "economy/items/Item.h"
 #include "economy/items/ItemManager.h"
+#include "economy/promotions/PromotionBannerView.h"
+#include "economy/promotions/PromotionPopWindow.h"
 #include "economy/shop/GoodType.h"
 #include "economy/shop/ShopManager.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -24,6 +27,12 @@ constexpr float kIntervalShowItemTime = 0.1f;
 constexpr float kCardFadeTime = 0.3f;
 constexpr float kCardScaleTime = 0.4f;
 constexpr float kFirstCardDelay = 0.2f;
+constexpr float kBannerFadeTime = 0.6f;
+constexpr float kPopUpsDelay = 0.8f;
+constexpr float kFirstPopUpDelay = 0.3f;
+constexpr float kPopUpPollSeconds = 0.5f;
+/// The banner's cards are drawn wider than the shop's; it is shrunk to the width of the list.
+constexpr float kBannerScale = 0.915f;
 
 std::optional<AdjustDotType> SceneEvent(AdjustDotType story, AdjustDotType hall, AdjustDotType level) {
   switch (SceneLoader::Instance().CurrentSceneType()) {
@@ -53,8 +62,10 @@ void ShopView::Init() {
   diamondItem_ = FindDeep("diamondItem");
   content_ = FindDeep("content");
   moreBtn_ = FindDeep("moreBtn");
+  viewMask_ = FindDeep("viewMask");
   scrollRect_ = FindDeep<ScrollRect>("scrollRect");
   lastDiamondNum_ = ItemManager::Instance().GetItemCount(Item::Diamond);
+  AddPromotionBanner();
   AddEvent(ConstDefine::Event_DiamondChange, [this](int value) { OnDiamondChange(value); });
   // The grant is not the shop's: it only keeps its buttons honest about what may still be bought.
   AddEvent(ConstDefine::Event_PayCallbackReward, [this](const std::string&) {
@@ -63,6 +74,22 @@ void ShopView::Init() {
   BindButton("moreBtn", [this] { OnMoreClick(); });
   BindButton("closeBtn", [this] { Close(); });
   RefreshView();
+}
+
+// The banner heads the list and opens the shop's promotions; without a card it takes no room.
+void ShopView::AddPromotionBanner() {
+  const Ref<Node> node = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "PromotionBannerView", content_);
+  if (!node) return;
+  node->SetAsFirstSibling();
+  node->SetLocalScale(kBannerScale);
+  promotionBannerView_ = node->Get<PromotionBannerView>();
+  promotionBannerView_->Init();
+  node->SetActive(promotionBannerView_->CardCount() > 0);
+}
+
+// The shop's promotions hand the place back to the hall's, whichever way the shop goes.
+void ShopView::CloseBanner() {
+  if (promotionBannerView_) promotionBannerView_->OnClose();
 }
 
 void ShopView::RefreshView() {
@@ -94,6 +121,10 @@ void ShopView::AddCards(const std::vector<GoodData>& goods, const Ref<Node>& car
   }
 }
 
+bool ShopView::IsBanner(const Node& child) const {
+  return promotionBannerView_ && &promotionBannerView_->GetNode() == &child;
+}
+
 void ShopView::OnShow() {
   TrackBySceneOf(AdjustDotType::func_book_shop_imp, AdjustDotType::func_home_shop_imp,
                  AdjustDotType::func_match_shop_imp);
@@ -105,6 +136,7 @@ void ShopView::OnShow() {
 
 void ShopView::OnClose() {
   countTween_.Kill();
+  CloseBanner();
   BaseWindow::OnClose();
   Bus::Publish(ConstDefine::Event_ShowShopView, false);
 }
@@ -115,13 +147,23 @@ void ShopView::OnDiamondChange(int value) {
 }
 
 void ShopView::ShowShopItemsAnim() {
-  for (const Ref<Node>& child : content_->Children()) child->GetOrAdd<CanvasGroup>()->SetAlpha(0);
+  for (const Ref<Node>& child : content_->Children()) {
+    if (!IsBanner(*child)) child->GetOrAdd<CanvasGroup>()->SetAlpha(0);
+  }
+  if (promotionBannerView_) {
+    const Ref<CanvasGroup> group = promotionBannerView_->GetNode().GetOrAdd<CanvasGroup>();
+    Tween::Value(*this, 0, 1, kBannerFadeTime, [group](float alpha) {
+      if (group) group->SetAlpha(alpha);
+    }).SetEase(Ease::InOutCubic);
+  }
+  viewMask_->SetActive(true);
   AddTimer(kFirstCardDelay, [this] { ShowItemAnim(0); });
+  AddTimer(kPopUpsDelay, [this] { ShowGiftPopWindow(); });
 }
 
 void ShopView::ShowItemAnim(int index) {
   const int count = content_->ChildCount();
-  while (index >= 0 && index < count && !content_->Child(index).IsActive()) {
+  while (index >= 0 && index < count && (!content_->Child(index).IsActive() || IsBanner(content_->Child(index)))) {
     content_->Child(index).GetOrAdd<CanvasGroup>()->SetAlpha(1);
     ++index;
   }
@@ -134,6 +176,24 @@ void ShopView::ShowItemAnim(int index) {
   card->SetLocalScale(0);
   Tween::Scale(card, 1, kCardScaleTime, Ease::OutBack);
   AddTimer(kIntervalShowItemTime, [this, index] { ShowItemAnim(index + 1); });
+}
+
+// The shop's own offers come one after another, each once the one before has closed.
+void ShopView::ShowGiftPopWindow() {
+  popPds_ = PromotionPopManager::Instance().GetPopWindowByViewType(PromotionActiveType::Shop);
+  if (popPds_.empty()) return viewMask_->SetActive(false);
+  curShowIndex_ = 0;
+  AddTimer(kFirstPopUpDelay, [this] { StartRoutine(*this, OpenPromotionPop()); });
+}
+
+Routine ShopView::OpenPromotionPop() {
+  while (curShowIndex_ < popPds_.size()) {
+    co_await Seconds(kPopUpPollSeconds);
+    if (PromotionPopWindow::IsAnyShown()) continue;
+    PromotionPopWindow::Open(popPds_[curShowIndex_]);
+    ++curShowIndex_;
+  }
+  viewMask_->SetActive(false);
 }
 
 void ShopView::OnMoreClick() {

@@ -6,6 +6,7 @@
 #include "core/config/ShopRecords.h"
 #include "core/util/Collections.h"
 #include "economy/shop/GoodItem.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "ui/window/BaseWindow.h"
 
@@ -15,6 +16,8 @@ class Text;
 }  // namespace Engine
 
 namespace Zorvik::UI {
+
+class PromotionBannerView;
 
 /// Sells the packs and the diamonds. It only starts purchases: every result is granted by the run's receiver, or by
 /// the hall, so that a purchase answered after the shop has closed is not lost.
@@ -39,15 +42,24 @@ private:
   void ShowShopItemsAnim();
   void ShowItemAnim(int index);
   void OnMoreClick();
+  void AddPromotionBanner();
+  void CloseBanner();
+  bool IsBanner(const Node& child) const;
+  void ShowGiftPopWindow();
+  Routine OpenPromotionPop();
 
   Ref<Text> diamondText_;
   Ref<Node> giftItem_;
   Ref<Node> diamondItem_;
   Ref<Node> content_;
   Ref<Node> moreBtn_;
+  Ref<Node> viewMask_;
   Ref<ScrollRect> scrollRect_;
+  Ref<PromotionBannerView> promotionBannerView_;
   std::vector<std::unique_ptr<GoodItem>> cards_;
   std::vector<GoodItem*> moreItemList_;
+  std::vector<PromotionData> popPds_;
+  std::size_t curShowIndex_ = 0;
   int lastDiamondNum_ = 0;
   Tween countTween_;
 };

@@ -112,6 +112,17 @@ void HallView::Init() {
   DailyTaskManager::Instance().StartOrCloseRefreshTaskTimer(true);
 }
 
+// A fresh widget on every show, so that its bar fills from where the player last saw it.
+void HallView::ShowLevelGift() {
+  const Ref<Node> button = FindDeep("levelGiftBtn");
+  const bool isShown = EliminateManager::Instance().LastLevel() > 1;
+  button->SetActive(isShown);
+  if (levelGiftWidget_) levelGiftWidget_->Destroy();
+  levelGiftWidget_ = isShown ? RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "LevelGiftWidget",
+                                                                 button->FindDeep("levelGiftTrans"))
+                             : Ref<Node>{};
+}
+
 void HallView::OnShow() {
   PlayMusic(kHallMusic);
   Log::Warning("screen width {}, device level {}", Screen::kWidth, GameDriver::Instance().deviceLevel);
@@ -130,7 +141,7 @@ void HallView::OnShow() {
     scrollPageComponent_->onScrollEnd.Set(*this, [this](int page) { SetTabIndex(page, false); });
   });
   UpdateAdBtn();
-  FindDeep("levelGiftBtn")->SetActive(EliminateManager::Instance().LastLevel() > 1);
+  ShowLevelGift();
 
   // A new player's first visit is left to the book and the puzzle; later visits bring the promotions.
   // The day's tasks are drawn once the hall's own pop-ups have gone.

@@ -70,6 +70,7 @@ private:
   Routine OpenPromotionPop(std::function<void()> onComplete, std::function<void()> onClosePopPds);
   void DestroyActivityItems();
   void RemoveActivityItemsOf(const std::string& productId);
+  void ShowLevelGift();
 
   Ref<ScrollPageComponent> scrollPageComponent_;
   Ref<Text> diamondText_;
@@ -83,6 +84,7 @@ private:
   HiddenSwitch gmSwitch_;
   Timer gmClickTimer_;
   Ref<Button> arrow_;
+  Ref<Node> levelGiftWidget_;
   std::vector<std::unique_ptr<ActivityItem>> activityItems_;
   std::vector<PromotionData> popPds_;
   std::size_t curShowIndex_ = 0;
