@@ -14,6 +14,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
 #include "ui/hall/HallView.h"
 #include "ui/hall/TopPanel.h"
@@ -140,6 +142,42 @@ TEST_F(HallTest, SettingsSaveAndApplyTheMusicAtOnceAndCloseAfterTheirAnimation) 
   EXPECT_TRUE(Windows().IsShowWindow("SettingView"));
   Run("wait 0.5");
   EXPECT_FALSE(Windows().IsShowWindow("SettingView"));
+}
+
+/// The hall reads the current chapter when it is built.
+class HallContinueTest : public HallTest {
+protected:
+  static StoryModel::StoryBook& Book() { return *StoryModel::StoryManager::Instance().currentSelectBook; }
+  void ShowHallAgain() {
+    Windows().CloseWindow("HallView");
+    Windows().ShowWindow("HallView");
+    Step();
+  }
+  void PressContinue() {
+    Hall()->FindDeep<Button>("goBtn")->clicked.Emit();
+    Run("until window StoryView");
+  }
+};
+
+TEST_F(HallContinueTest, ALockedChapterCostsItsTicketsFirst) {
+  StoryModel::StoryManager::Instance().SetBookCursor(1001, 2, 10, 10);
+  Book().lockChapterDic[2] = true;
+  ShowHallAgain();
+  EXPECT_NE(TextOf("HallView", "continueText"), "Resume");
+  EXPECT_EQ(TextOf("HallView", "payText"), "1");
+  PressContinue();
+  Run("expect tickets 1\nexpect node 2_10_10");
+}
+
+TEST_F(HallContinueTest, AnEndedBookStartsAgainWithNoWindowItWasLeftOn) {
+  StoryModel::StoryManager::Instance().SetBookCursor(1001, 2, 10, 10);
+  Book().isEnd = true;
+  Book().currentViewName = "NextChapterView";
+  ShowHallAgain();
+  EXPECT_EQ(TextOf("HallView", "continueText"), "Restart");
+  PressContinue();
+  Run("expect tickets 2\nexpect node 1_10_10");
+  EXPECT_FALSE(Windows().IsShowWindow("NextChapterView"));
 }
 
 /// The game ships no addresses; a player's build sets them in the table of settings.
