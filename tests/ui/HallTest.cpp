@@ -151,7 +151,7 @@ protected:
   void ShowHallAgain() {
     Windows().CloseWindow("HallView");
     Windows().ShowWindow("HallView");
-    Step();
+    Run("hall");
   }
   void PressContinue() {
     Hall()->FindDeep<Button>("goBtn")->clicked.Emit();
@@ -165,6 +165,7 @@ TEST_F(HallContinueTest, ALockedChapterCostsItsTicketsFirst) {
   ShowHallAgain();
   EXPECT_NE(TextOf("HallView", "continueText"), "Resume");
   EXPECT_EQ(TextOf("HallView", "payText"), "1");
+  EXPECT_TRUE(Hall()->FindDeep("payPlate")->IsActive());
   PressContinue();
   Run("expect tickets 1\nexpect node 2_10_10");
 }

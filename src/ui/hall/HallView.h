@@ -51,6 +51,7 @@ private:
   void OnClose() override;
 
   void ShowChapter();
+  void ShowPrice(bool isShown);
   void BuildBookLists();
   void BuildTabs();
   void PressTab(int index);

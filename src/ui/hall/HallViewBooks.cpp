@@ -26,6 +26,7 @@ constexpr int kFirstChapter = 1;
 // Where a book that has ended starts again.
 constexpr int kRestartParagraph = 10;
 constexpr int kRestartNode = 10;
+constexpr float kPriceGap = 10;
 
 /// Shows the picture when there is one, and otherwise leaves what the template shows.
 bool ShowPicture(const Ref<RawImage>& image, const std::string& name) {
@@ -58,6 +59,16 @@ int CurrentBookId() {
 
 }  // namespace
 
+// The label makes room for the price beside it.
+void HallView::ShowPrice(bool isShown) {
+  const Ref<Node> plate = FindDeep("payPlate");
+  plate->SetActive(isShown);
+  if (!isShown) return;
+  RectTransform& label = FindDeep("continueText")->Rect();
+  const float plateLeft = plate->Rect().AnchoredPosition().x - plate->Rect().Size().x / 2;
+  label.SetOffsets(label.OffsetMin(), {plateLeft - kPriceGap, label.OffsetMax().y});
+}
+
 void HallView::ShowChapter() {
   const StoryBook* book = StoryManager::Instance().currentSelectBook;
   const int bookId = CurrentBookId();
@@ -77,6 +88,7 @@ void HallView::ShowChapter() {
     FindDeep<Text>("continueText")->SetText("Resume");
   }
   FindDeep<Text>("payText")->SetText(row.ticket);
+  ShowPrice(book && !book->isEnd && isLock_ && row.ticket > 0);
   if (const auto poster = FindDeep<RawImage>("rawImg"); ShowPicture(poster, row.poster)) Crop(*poster);
   // The logo, when there is one, is the title.
   const bool hasLogo = ShowPicture(FindDeep<RawImage>("logoImg"), bookRow.logoImg);
