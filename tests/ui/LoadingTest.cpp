@@ -12,7 +12,6 @@
 namespace Zorvik {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 
 class LoadingTest : public Drive::GameTest {
