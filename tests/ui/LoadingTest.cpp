@@ -1,3 +1,4 @@
+#include "core/app/GameDriver.h"
 #include "core/app/SceneLoader.h"
 #include "core/save/CommonServerData.h"
 #include "drive/Driver.h"
@@ -70,6 +71,12 @@ TEST_F(LoadingTest, AFirstLaunchCountsUpIntoTheFirstBookWithoutTheHall) {
   EXPECT_FALSE(sawHall);
   Run("expect node 1_10_10");
   EXPECT_TRUE(CommonData().isFirstLogin);
+}
+
+TEST_F(LoadingTest, AnUnknownBookLeadsToTheHall) {
+  Run("hall");
+  GameDriver::Instance().GotoBook(4242);
+  Run("until window LoadingView\nuntil closed LoadingView\nuntil window HallView\nexpect scene HallScene");
 }
 
 TEST_F(LoadingTest, ALevelIsEnteredAndLeftBehindTheCurtains) {
