@@ -1,7 +1,10 @@
 #include <fstream>
 
 #include "engine/base/Strings.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
 #include "ui/hall/BannerPanel.h"
 #include "ui/hall/HallView.h"
@@ -62,6 +65,16 @@ TEST_F(HallShelfTest, ABannerWithItsPictureTakesThePlaceOfTheEmptyShelfNote) {
   EXPECT_FALSE(IsShown("emptyNote"));
   // One banner needs no dots.
   EXPECT_FALSE(banners->FindDeep("flags")->ChildCount() > 1);
+
+  // Its book opens where the banner says, not on a window either book was left on.
+  auto& story = StoryModel::StoryManager::Instance();
+  story.currentSelectBook = story.FindBook(1001);
+  for (const int id : {1001, 1003}) story.FindBook(id)->currentViewName = "NextChapterView";
+  for (const Ref<Node>& banner : banners->FindDeep("item")->Parent()->Children()) {
+    if (banner->IsActive()) banner->Get<Button>()->clicked.Emit();
+  }
+  Wait(0.2f);
+  for (const int id : {1001, 1003}) EXPECT_EQ(story.FindBook(id)->currentViewName, "") << id;
 }
 
 TEST_F(HallShelfTest, ABannerWithoutItsPictureIsLeftOut) {

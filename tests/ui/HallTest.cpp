@@ -10,9 +10,12 @@
 #include "economy/items/ItemManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
 #include "ui/hall/HallView.h"
 #include "ui/hall/TopPanel.h"
@@ -34,8 +37,10 @@ protected:
 };
 
 TEST_F(HallTest, AReturningPlayerHearsTheHallAndSeesTheNextPuzzle) {
-  Run("restart\nhall");
-  EXPECT_TRUE(Windows().IsShowWindow("HallView"));
+  Run("restart");
+  Drive::FinishLoading(Game());
+  EXPECT_TRUE(Windows().IsShowWindow("HallView")) << "the start-up leads to the hall itself";
+  Run("hall");
   const auto& music = AudioManager::Instance().Sources(AudioType::bgm);
   ASSERT_FALSE(music.empty());
   EXPECT_TRUE(music.back()->IsPlaying());
@@ -43,6 +48,8 @@ TEST_F(HallTest, AReturningPlayerHearsTheHallAndSeesTheNextPuzzle) {
   EXPECT_EQ(TextOf("HallView", "totalLevelText"), "1/1000");
   EXPECT_EQ(TextOf("HallView", "diamondText"), "25");
   EXPECT_EQ(TextOf("HallView", "ticketText"), "2");
+  Run("drag 800 830 44 830 1\nwait 0.6");
+  EXPECT_EQ(Hall()->SelectTabIndex(), 1) << "the pages turn";
 }
 
 TEST_F(HallTest, TabsTurnThePagesAndSwipesMoveTheMarks) {
@@ -121,14 +128,57 @@ TEST_F(HallTest, SettingsSaveAndApplyTheMusicAtOnceAndCloseAfterTheirAnimation) 
   const auto settings = Windows().FindWindow("SettingView");
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->UiType.uiLayer, UILayer::Popup);
+  for (const Ref<Renderer>& renderer : settings->GetNode().GetAllInChildren<Renderer>()) {
+    EXPECT_THAT(renderer->SortingOrder(), testing::AllOf(testing::Ge(300), testing::Lt(400)));
+  }
+  const Ref<AudioSource> music = AudioManager::Instance().Sources(AudioType::bgm).back();
   Run("tap SettingView musicBtn/open\nexpect save:common.isOpenMusic false");
   EXPECT_FALSE(settings->FindDeep("musicBtn")->Find("open")->IsActive());
+  EXPECT_EQ(music->Volume(), 0);
   Run("tap SettingView musicBtn\nexpect save:common.isOpenMusic true");
+  EXPECT_EQ(music->Volume(), 1);
 
   Run("tap SettingView closeBtn\nwait 0.3");
   EXPECT_TRUE(Windows().IsShowWindow("SettingView"));
   Run("wait 0.5");
   EXPECT_FALSE(Windows().IsShowWindow("SettingView"));
+}
+
+/// The hall reads the current chapter when it is built.
+class HallContinueTest : public HallTest {
+protected:
+  static StoryModel::StoryBook& Book() { return *StoryModel::StoryManager::Instance().currentSelectBook; }
+  void ShowHallAgain() {
+    Windows().CloseWindow("HallView");
+    Windows().ShowWindow("HallView");
+    Run("hall");
+  }
+  void PressContinue() {
+    Hall()->FindDeep<Button>("goBtn")->clicked.Emit();
+    Run("until window StoryView");
+  }
+};
+
+TEST_F(HallContinueTest, ALockedChapterCostsItsTicketsFirst) {
+  StoryModel::StoryManager::Instance().SetBookCursor(1001, 2, 10, 10);
+  Book().lockChapterDic[2] = true;
+  ShowHallAgain();
+  EXPECT_NE(TextOf("HallView", "continueText"), "Resume");
+  EXPECT_EQ(TextOf("HallView", "payText"), "1");
+  EXPECT_TRUE(Hall()->FindDeep("payPlate")->IsActive());
+  PressContinue();
+  Run("expect tickets 1\nexpect node 2_10_10");
+}
+
+TEST_F(HallContinueTest, AnEndedBookStartsAgainWithNoWindowItWasLeftOn) {
+  StoryModel::StoryManager::Instance().SetBookCursor(1001, 2, 10, 10);
+  Book().isEnd = true;
+  Book().currentViewName = "NextChapterView";
+  ShowHallAgain();
+  EXPECT_EQ(TextOf("HallView", "continueText"), "Restart");
+  PressContinue();
+  Run("expect tickets 2\nexpect node 1_10_10");
+  EXPECT_FALSE(Windows().IsShowWindow("NextChapterView"));
 }
 
 /// The game ships no addresses; a player's build sets them in the table of settings.

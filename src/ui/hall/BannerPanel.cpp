@@ -11,6 +11,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
+#include "story/model/StoryBook.h"
+#include "story/model/StoryManager.h"
 #include "ui/hall/HallPictures.h"
 #include "ui/widgets/ScrollPageComponent.h"
 #include "ui/widgets/VHScrollRectComponent.h"
@@ -22,10 +24,18 @@ const RegisterComponent<BannerPanel> kRegistration("BannerPanel");
 
 constexpr float kOpenDelay = 0.1f;
 
+// A banner leads to a place of its own, so neither book reopens the window it was left on.
+void ForgetOpenWindow(int bookId) {
+  auto& story = StoryModel::StoryManager::Instance();
+  if (story.currentSelectBook) story.currentSelectBook->currentViewName.clear();
+  if (StoryModel::StoryBook* book = story.FindBook(bookId)) book->currentViewName.clear();
+}
+
 void OpenBook(const BannerData& row) {
   PlayClick();
   // Not the banner's: the book opens even if the carousel has gone meanwhile.
   After(Owner::Run(), kOpenDelay, [row] {
+    ForgetOpenWindow(row.bookId);
     GameDriver::Instance().GotoBook(row.bookId, row.chapter, row.paragraph, row.nodeNumber);
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::book_banner_click, {row.id});
   });

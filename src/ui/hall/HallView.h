@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/config/BookRecords.h"
 #include "core/config/ShopRecords.h"
 #include "economy/promotions/ActivityItem.h"
 #include "engine/base/Math.h"
@@ -50,6 +51,7 @@ private:
   void OnClose() override;
 
   void ShowChapter();
+  void ShowPrice(bool isShown);
   void BuildBookLists();
   void BuildTabs();
   void PressTab(int index);
@@ -92,6 +94,9 @@ private:
   int selectTabIndex_ = 0;
   int lastDiamondNum_ = 0;
   int lastHeartNum_ = 0;
+  /// The current chapter as the hall found it, for the continue button.
+  ChapterData currentChapterData_;
+  bool isLock_ = true;
   bool isClickGoBtn_ = false;
   bool isClickedGarderobeBtn_ = false;
 };

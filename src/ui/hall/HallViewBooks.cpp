@@ -6,6 +6,8 @@
 #include "core/audio/Sounds.h"
 #include "core/config/ConfigManager.h"
 #include "core/util/GlobalFunction.h"
+#include "economy/items/ItemChangeReason.h"
+#include "economy/items/ItemManager.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -23,6 +25,10 @@ using StoryModel::StoryBook;
 using StoryModel::StoryManager;
 
 constexpr int kFirstChapter = 1;
+// Where a book that has ended starts again.
+constexpr int kRestartParagraph = 10;
+constexpr int kRestartNode = 10;
+constexpr float kPriceGap = 10;
 
 /// Shows the picture when there is one, and otherwise leaves what the template shows.
 bool ShowPicture(const Ref<RawImage>& image, const std::string& name) {
@@ -55,6 +61,16 @@ int CurrentBookId() {
 
 }  // namespace
 
+// The label makes room for the price beside it.
+void HallView::ShowPrice(bool isShown) {
+  const Ref<Node> plate = FindDeep("payPlate");
+  plate->SetActive(isShown);
+  if (!isShown) return;
+  RectTransform& label = FindDeep("continueText")->Rect();
+  const float plateLeft = plate->Rect().AnchoredPosition().x - plate->Rect().Size().x / 2;
+  label.SetOffsets(label.OffsetMin(), {plateLeft - kPriceGap, label.OffsetMax().y});
+}
+
 void HallView::ShowChapter() {
   const StoryBook* book = StoryManager::Instance().currentSelectBook;
   const int bookId = CurrentBookId();
@@ -66,8 +82,15 @@ void HallView::ShowChapter() {
   if (bookRow.chapterNum > 0) {
     FindDeep<Text>("progrossText")->SetText(fmt::format("Chapter：{} / {}", chapter, bookRow.chapterNum));
   }
-  if (book) FindDeep<Text>("continueText")->SetText("Resume");
+  isLock_ = !book || book->IsChapterLocked(chapter);
+  currentChapterData_ = row;
+  if (book && book->isEnd) {
+    FindDeep<Text>("continueText")->SetText("Restart");
+  } else if (!isLock_) {
+    FindDeep<Text>("continueText")->SetText("Resume");
+  }
   FindDeep<Text>("payText")->SetText(row.ticket);
+  ShowPrice(book && !book->isEnd && isLock_ && row.ticket > 0);
   if (const auto poster = FindDeep<RawImage>("rawImg"); ShowPicture(poster, row.poster)) Crop(*poster);
   // The logo, when there is one, is the title.
   const bool hasLogo = ShowPicture(FindDeep<RawImage>("logoImg"), bookRow.logoImg);
@@ -78,7 +101,22 @@ void HallView::ShowChapter() {
 void HallView::ContinueBook() {
   if (std::exchange(isClickGoBtn_, true)) return;
   PlayClick();
-  GameDriver::Instance().GotoBook(CurrentBookId());
+  GameDriver& driver = GameDriver::Instance();
+  StoryBook* book = StoryManager::Instance().currentSelectBook;
+  if (!book) return driver.GotoBook(GlobalDefine::kFirstBookId);
+  const int bookId = book->Id();
+  if (book->isEnd) {
+    book->currentViewName.clear();
+    return driver.GotoBook(bookId, kFirstChapter, kRestartParagraph, kRestartNode);
+  }
+  if (!isLock_) return driver.GotoBook(bookId);
+  // Without the tickets the economy offers them, and the hall waits for the next visit.
+  ItemManager::Instance().CheckAndCost(
+      Item::Ticket, currentChapterData_.ticket,
+      [bookId](bool isPaid) {
+        if (isPaid) GameDriver::Instance().GotoBook(bookId);
+      },
+      ItemChangeReason::NewBook, fmt::format("{}_{}", bookId, currentChapterData_.chapterID));
 }
 
 void HallView::OpenRecommendBook(int index) {
