@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "match3/cells/large/PieBombCtrl.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
 #include "support/game/LevelTest.h"
@@ -53,6 +55,20 @@ TEST_F(LevelEndTest, ALongLockOnTheLastMoveStillBringsTheOffer) {
   held.SetLockType(LockReasonType::none);
   Game().Until([] { return UIManager::Instance().IsShowWindow("UIAddStep"); }, "the offer");
   EXPECT_EQ(Managers::stateManager->State, LevelState::Fail);
+}
+
+TEST_F(LevelEndTest, ALastMoveBesideAPieBombStillBringsTheOffer) {
+  Start(Sketch{.rows = {"2 3 1 0", ". . 0 1", "piebomb_1 . 1 2"}, .moves = 1});
+  Ref<PieBombCtrl> bomb;
+  for (const Ref<BaseLargeCellCtrl>& ctrl : Managers::specialCtrlManager->DynamicCtrlList()) {
+    if (const Ref<PieBombCtrl> found = ctrl.As<PieBombCtrl>()) bomb = found;
+  }
+  ASSERT_TRUE(bomb);
+  Swap({1, 2}, {1, 3});
+  Game().Until([&] { return bomb->Hp() < PieBombCtrl::kSlices; }, "a slice taken by the match beside it");
+  Game().Until([] { return UIManager::Instance().IsShowWindow("UIAddStep"); }, "the offer");
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Fail);
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), 0);
 }
 
 }  // namespace
