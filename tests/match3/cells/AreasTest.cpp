@@ -222,13 +222,16 @@ TEST_F(AreasTest, TilesDrawEachCellsCornersAndCloseOverAGap) {
   EXPECT_EQ(Rows()[1], "312");
 }
 
-TEST_F(AreasTest, OilOverNothingLeavesAGridThatPiecesFallInto) {
-  Open({.rows = {"1 2", ". 3"}, .screen = LayerText("oil", 2, 2, {{0, 0}}, "1")}, true);
-  ASSERT_TRUE(At(0, 0).moveGrid);
-  Hit({0, 0}, line);
-  EXPECT_FALSE(At(0, 0).moveGrid);
-  WaitForRest();
-  EXPECT_TRUE(At(0, 0).GetMiddleCell());
+TEST_F(AreasTest, OilOrAChainOverNothingLeavesAGridThatPiecesFallInto) {
+  for (const std::string_view layer : {"oil", "lock"}) {
+    SCOPED_TRACE(layer);
+    Open({.rows = {"1 2", ". 3"}, .screen = LayerText(layer, 2, 2, {{0, 0}}, "1")}, true);
+    ASSERT_TRUE(At(0, 0).moveGrid);
+    Hit({0, 0}, line);
+    EXPECT_FALSE(At(0, 0).moveGrid);
+    WaitForRest();
+    EXPECT_TRUE(At(0, 0).GetMiddleCell());
+  }
 }
 
 TEST_F(AreasTest, TimerBombUnderOilStopsButOneInABubbleCountsDown) {

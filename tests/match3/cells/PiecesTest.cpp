@@ -7,6 +7,7 @@
 #include "match3/cells/pieces/Collectibles.h"
 #include "match3/rules/falling/RandomCellManager.h"
 #include "match3/rules/goals/GoalMessage.h"
+#include "match3/rules/matching/HintManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
 #include "support/game/LevelTest.h"
@@ -214,6 +215,17 @@ TEST_F(PiecesTest, TimerBombCountsWhereverItMovesButNotUnderOil) {
   At(0, 2).RemoveTopObstacle();
   EndTurn();
   EXPECT_EQ(BombAt({0, 2}).CountDown(), 34);
+}
+
+TEST_F(PiecesTest, TimerBombGoesOnCountingWhereAReshuffleDealtIt) {
+  Open({.rows = {"3 1 1 2", "2 3 3 1", "timer_1_9 2 2 3"}});
+  Cell_timer_bomb& bomb = BombAt(kCorner);
+  // The deal is random; deal again until the bomb has left its corner.
+  for (int deal = 0; deal < 20 && CellAt(kCorner) == &bomb; ++deal) Managers::hintManager->ShuffleGrids();
+  ASSERT_NE(CellAt(kCorner), &bomb);
+  Wait(Tuning().AnimationShuffleTime + 1);
+  EndTurn();
+  EXPECT_EQ(bomb.CountDown(), 8);
 }
 
 TEST_F(PiecesTest, TimerBombThatRunsOutOnTheWinningMoveDoesNotGoOff) {
