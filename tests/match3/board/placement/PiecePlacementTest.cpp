@@ -44,6 +44,18 @@ TEST_F(PiecePlacementTest, KeepsAWrittenMatchAndLeavesUnknownCodesDead) {
   EXPECT_FALSE(At(1, 1).moveGrid);
 }
 
+// A tray at the right edge and a pie at the top do not fit: each leaves an empty cell, and its area keeps its pieces.
+TEST_F(PiecePlacementTest, LargeObstaclesThatDoNotFitAreLeftOut) {
+  using enum CellType;
+  Build(FixtureLevels::Text(FixtureLevels::kLarge));
+  const std::pair<GridPosition, CellType> kinds[] = {{{0, 0}, pie_bomb1}, {{1, 1}, pie_bomb1}, {{0, 2}, bigstone},
+                                                     {{1, 3}, bigstone},  {{0, 4}, bigstone},  {{2, 6}, bigstone},
+                                                     {{0, 8}, normal},    {{1, 7}, normal},    {{8, 7}, normal}};
+  for (const auto& [pos, type] : kinds) EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
+  for (const GridPosition leftOut : {GridPosition{0, 7}, GridPosition{8, 8}})
+    EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
+}
+
 TEST_F(PiecePlacementTest, StartPiecesSpareTheTutorialAndAreDroppedWhenThereIsNoRoom) {
   Build(Sketch{.rows = {"0 1 2", "B 3 4"},
                .goals = "[target_s0]9[target_s0][help][stage1][type]3[type][area]1,0,1,1[area][picpos]0[picpos]"
