@@ -1,4 +1,6 @@
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Random.h"
 #include "level/EliminateManager.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/pieces/Cell_timer_bomb.h"
@@ -54,6 +56,27 @@ TEST_F(PiecePlacementTest, LargeObstaclesThatDoNotFitAreLeftOut) {
   for (const auto& [pos, type] : kinds) EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
   for (const GridPosition leftOut : {GridPosition{0, 7}, GridPosition{8, 8}})
     EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
+}
+
+// Level files written elsewhere: whatever the reader lets through must build, one board after another.
+TEST_F(PiecePlacementTest, DamagedLevelsThatLoadAlsoBuild) {
+  constexpr std::string_view kDamage[] = {"", ",", "\n", "_", "0", "9", "bigstone_8", "piebomb_1", "Z", "_*", "-1"};
+  RandomSource random(7);
+  int built = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::string text = FixtureLevels::Text(FixtureLevels::kPieces + round % 10);
+    for (int cut = 0; cut < 4; ++cut) {
+      text.replace(random.Range(0, int(text.size())), random.Range(0, 3),
+                   kDamage[random.Range(0, int(std::size(kDamage)))]);
+    }
+    try {
+      Build(text);
+      ++built;
+    } catch (const Error&) {
+      // Refused by the reader, whose own tests cover refusals.
+    }
+  }
+  EXPECT_GT(built, 10);
 }
 
 TEST_F(PiecePlacementTest, StartPiecesSpareTheTutorialAndAreDroppedWhenThereIsNoRoom) {
