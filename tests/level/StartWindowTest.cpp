@@ -95,6 +95,25 @@ TEST_F(StartWindowTest, ALevelWithoutAFileIsRefusedAndCostsNothing) {
   EXPECT_FALSE(UIManager::Instance().IsShowWindow("UIStart"));
 }
 
+TEST_F(StartWindowTest, ARefusedLevelFileSpendsNothingAndTheNextLevelLoads) {
+  SupplyLevelWithBoosters(4);
+  std::string text = *Resources::ReadText("Levels/MainMap/level_001_004");
+  const std::string_view rows = "[row_count]9[row_count]";
+  text.replace(text.find(rows), rows.size(), "[row_count]90000[row_count]");
+  Resources::Supply("Levels/MainMap/level_001_004", text);
+  Run("give 1004 1");
+  OpenStart(4);
+  EXPECT_THROW(Run("tap UIStart PlayBtn1"), Error);
+  Run("tap UIStart CloseBtn");
+  Run("until closed UIStart");
+
+  EXPECT_EQ(Count(Item::LineBooster), 1);
+  Run("expect lives 5");
+  Run("expect scene HallScene");
+  Run("level 1");
+  EXPECT_EQ(Run("play 1").Find("result")->AsString(), "playing");
+}
+
 TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplay) {
   OpenStart(1);
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, false);

@@ -361,6 +361,11 @@ TEST_F(ObstaclesTest, RoadStaysStillWhenSomethingOnItCannotMoveOrNoMoveIsLeft) {
   Managers::stepManager->SetChangeStep(-Managers::stepManager->LeftSteps());
   Sole<ConveyorCtrl>()->TurnEndDo();
   EXPECT_EQ(Rows()[0], "1.2");
+
+  Open({.rows = {"1 2 3"}, .screen = "[road]0,1[road]"});
+  Sole<ConveyorCtrl>()->TurnEndDo();
+  EXPECT_TRUE(Sole<ConveyorCtrl>()->TurnEndDoComplete);
+  EXPECT_EQ(At(0, 1).GetLockType(), LockReasonType::none);
 }
 
 TEST_F(ObstaclesTest, BearIsFreedOnceWhenNoJellyIsLeftOverItAndThenFoundNoMore) {

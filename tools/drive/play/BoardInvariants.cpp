@@ -5,6 +5,9 @@
 #include "level/hud/UILevelPanel.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
+#include "match3/board/file/CellCode.h"
+#include "match3/board/file/LabelString.h"
+#include "match3/board/file/LevelLoader.h"
 #include "match3/cells/Cell.h"
 #include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/falling/FallDownManager.h"
@@ -53,6 +56,14 @@ Fault CheckMiddleCell(const Grid& grid, Seen& seen) {
   return {};
 }
 
+/// The level writes a cell there that never holds anything: an entry that is no code, or a map entry other than a cell.
+bool IsDeadCell(GridPosition pos) {
+  const LevelLoader& level = LevelLoader::Instance();
+  if (level.SpecialMapData.map[pos] != LabelString::kCell) return true;
+  const std::string& entry = level.NormalMapData.middle[pos];
+  return entry != LabelString::kMiddleNull && entry != LabelString::kLargeFill && !ParseMiddleCode(entry);
+}
+
 Fault CheckLayer(const Grid& grid, Seen& seen) {
   const MoveGridData& layer = *grid.moveGrid;
   if (!seen.insert(&layer).second) return "its layer is on another grid too";
@@ -62,7 +73,8 @@ Fault CheckLayer(const Grid& grid, Seen& seen) {
     if (Fault fault = CheckCell(top, seen)) return fault;
   }
   if (layer.middleCell) return CheckMiddleCell(grid, seen);
-  if (layer.topObstacles.empty()) return "its layer holds nothing, so nothing can enter";
+  if (layer.topObstacles.empty() && !IsDeadCell(grid.gridPosition))
+    return "its layer holds nothing, so nothing can enter";
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "match3/board/placement/CellPlacer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -99,19 +100,28 @@ void CellPlacer::PlaceMiddleCell(Grid& grid) {
 }
 
 void CellPlacer::PlaceLargeObstacle(Grid& grid, const CellCode& code) {
+  // One that cannot be placed leaves an empty cell for pieces to fall into, and its area to its own codes.
+  const auto leaveOut = [&] { layers_.middle[grid.gridPosition] = LabelString::kMiddleNull; };
   const LevelMatrix::Area area{grid.gridPosition, code.Side(), code.Side()};
-  if (!map_.Contains(area)) return;
+  if (!map_.Contains(area)) return leaveOut();
   std::vector<GridPosition> others = area.Positions();
   std::erase(others, area.anchor);
   const auto isTaken = [&](GridPosition pos) { return StandsInTheWay(code.type, layers_.middle[pos]); };
-  if (std::ranges::any_of(others, isTaken)) return;
+  if (std::ranges::any_of(others, isTaken)) return leaveOut();
 
-  for (const GridPosition pos : area.Positions()) layers_.middle[pos] = LabelString::kLargeFill;
+  std::vector<std::string> written;
+  for (const GridPosition pos : others) written.push_back(std::exchange(layers_.middle[pos], LabelString::kLargeFill));
   if (code.type == CellType::bigstone) {
     board_.CreateBigStone(grid, code.number);
   } else {
     LargeObstacles::PlacePieBomb(board_, grid);
   }
+  if (grid.GetMiddleCellType() == code.type) {
+    layers_.middle[grid.gridPosition] = LabelString::kLargeFill;
+    return;
+  }
+  for (std::size_t i = 0; i < others.size(); ++i) layers_.middle[others[i]] = std::move(written[i]);
+  leaveOut();
 }
 
 void CellPlacer::PlaceObstacleLayers(Grid& grid) const {

@@ -50,7 +50,8 @@ void ConveyorCtrl::TurnEndDo() {
     TurnEndDoComplete = true;
     return;
   }
-  if (gplist.empty() || Managers::stepManager->LeftSteps() <= 0) return;
+  // A road of one tile has nowhere to take its cell.
+  if (gplist.size() < 2 || Managers::stepManager->LeftSteps() <= 0) return;
   PlayAudio(AudioType::sound_match_road);
   Managers::cellInputManager->SetAllowOperation(false);
   TurnEndDoComplete = false;

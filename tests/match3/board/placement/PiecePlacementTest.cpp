@@ -1,4 +1,6 @@
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Random.h"
 #include "level/EliminateManager.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/pieces/Cell_timer_bomb.h"
@@ -42,6 +44,39 @@ TEST_F(PiecePlacementTest, KeepsAWrittenMatchAndLeavesUnknownCodesDead) {
   EXPECT_EQ(Rows().back(), "111");
   EXPECT_TRUE(At(1, 0).moveGrid && !At(1, 0).GetMiddleCell());
   EXPECT_FALSE(At(1, 1).moveGrid);
+}
+
+// A tray at the right edge and a pie at the top do not fit: each leaves an empty cell, and its area keeps its pieces.
+TEST_F(PiecePlacementTest, LargeObstaclesThatDoNotFitAreLeftOut) {
+  using enum CellType;
+  Build(FixtureLevels::Text(FixtureLevels::kLarge));
+  const std::pair<GridPosition, CellType> kinds[] = {{{0, 0}, pie_bomb1}, {{1, 1}, pie_bomb1}, {{0, 2}, bigstone},
+                                                     {{1, 3}, bigstone},  {{0, 4}, bigstone},  {{2, 6}, bigstone},
+                                                     {{0, 8}, normal},    {{1, 7}, normal},    {{8, 7}, normal}};
+  for (const auto& [pos, type] : kinds) EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
+  for (const GridPosition leftOut : {GridPosition{0, 7}, GridPosition{8, 8}})
+    EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
+}
+
+// Level files written elsewhere: whatever the reader lets through must build, one board after another.
+TEST_F(PiecePlacementTest, DamagedLevelsThatLoadAlsoBuild) {
+  constexpr std::string_view kDamage[] = {"", ",", "\n", "_", "0", "9", "bigstone_8", "piebomb_1", "Z", "_*", "-1"};
+  RandomSource random(7);
+  int built = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::string text = FixtureLevels::Text(FixtureLevels::kPieces + round % 10);
+    for (int cut = 0; cut < 4; ++cut) {
+      text.replace(random.Range(0, int(text.size())), random.Range(0, 3),
+                   kDamage[random.Range(0, int(std::size(kDamage)))]);
+    }
+    try {
+      Build(text);
+      ++built;
+    } catch (const Error&) {
+      // Refused by the reader, whose own tests cover refusals.
+    }
+  }
+  EXPECT_GT(built, 10);
 }
 
 TEST_F(PiecePlacementTest, StartPiecesSpareTheTutorialAndAreDroppedWhenThereIsNoRoom) {
