@@ -109,5 +109,16 @@ TEST_F(BoosterLessonTest, TheFirstBoosterIsFreeAndItsShotGivesTheBoardBackForThe
   EXPECT_EQ(MovesLeft(), 25) << "a booster uses no move";
 }
 
+TEST_F(BoosterLessonTest, TheSeventhLevelGivesTwoHammersAndTeachesOneForFree) {
+  Run("level 7");
+  ASSERT_EQ(OpenKind(), GuideType::ClickMagicProp);
+  Run("tap UILevelPanel HammerProp\nwait 0.5");
+  ASSERT_EQ(OpenKind(), GuideType::ClickBorad);
+  Run("tap-cell 4 4\nwait 0.5\nuntil rest");
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("UIGuide"));
+  EXPECT_TRUE(BoardTakesInput()) << "the steps have run out";
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Hammer), 2) << "the gift of two, and the lesson's was free";
+}
+
 }  // namespace
 }  // namespace Zorvik
