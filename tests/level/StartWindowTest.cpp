@@ -77,6 +77,19 @@ TEST_F(StartWindowTest, TheFirstLevelIsWonFromTheHallByPointerAlone) {
   Run("expect diamonds 26\nexpect tickets 3\nexpect save:eliminate.lastLevel 1");
 }
 
+TEST_F(StartWindowTest, WinningTheThirteenthLevelAsksForARating) {
+  for (const int level : {12, 13}) {
+    SCOPED_TRACE(level);
+    SupplyLevelWithBoosters(level);
+    Run(fmt::format("level {}", level));
+    Levels().HadShowUIStart = true;
+    EXPECT_EQ(Run("play").Find("result")->AsString(), "won");
+    Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
+    EXPECT_EQ(UIManager::Instance().IsShowWindow("RateUsView"), level == 13);
+    UIManager::Instance().CloseWindow("RateUsView");
+  }
+}
+
 TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
   SupplyLevelWithBoosters(4);
   Run("give 1004 1");
