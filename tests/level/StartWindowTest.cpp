@@ -12,6 +12,7 @@
 #include "match3/rules/turn/LevelStateManager.h"
 #include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
+#include "ui/hall/HallView.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -122,10 +123,11 @@ TEST_F(StartWindowTest, ClosingTheWindowAfterALevelLeadsBackToWhereTheLevelWasEn
   struct Case {
     GoEliminateOriginType origin;
     std::string_view scene;
+    int hallTab = -1;
   };
-  for (const auto [origin, scene] :
-       {Case{GoEliminateOriginType::HallView_discover, "HallScene"},
-        Case{GoEliminateOriginType::HallView_home, "HallScene"}, Case{GoEliminateOriginType::Story, "StoryScene"},
+  for (const auto [origin, scene, hallTab] :
+       {Case{GoEliminateOriginType::HallView_discover, "HallScene", 0},
+        Case{GoEliminateOriginType::HallView_home, "HallScene", 1}, Case{GoEliminateOriginType::Story, "StoryScene"},
         Case{GoEliminateOriginType::Garderobe, "GarderobeScene"}}) {
     SCOPED_TRACE(fmt::format("{}", origin));
     Run("level 1");
@@ -136,6 +138,11 @@ TEST_F(StartWindowTest, ClosingTheWindowAfterALevelLeadsBackToWhereTheLevelWasEn
     Run("until window UIStart\nwait 0.5\ntap UIStart CloseBtn\nuntil closed UIStart");
     Run(fmt::format("until value scene {}", scene));
     Run("wait 2");
+    if (hallTab >= 0) {
+      const auto hall = UIManager::Instance().GetWindow<UI::HallView>("HallView");
+      ASSERT_TRUE(hall);
+      EXPECT_EQ(hall->SelectTabIndex(), hallTab);
+    }
   }
 }
 
