@@ -45,6 +45,10 @@ protected:
   void RunOutOfMoves() {
     Start(Sketch{.rows = {"0 1 2", "1 2 0"}, .moves = 3});
     Run("give 1013 100\nshow UILevelPanel");
+    FailAgain();
+  }
+  /// The moves of the level being played run out.
+  void FailAgain() {
     Managers::stateManager->ChangeState(LevelState::Fail, FailReason::Step_WentOff);
     Run("until window UIAddStep\nwait 0.5\nexpect UIAddStep/TitleTxt \"Out of Moves\"");
   }
@@ -54,6 +58,23 @@ TEST_F(OfferTest, TheFirstOfferEverIsFreeAndClosingItGivesTheLevelUpAtOnce) {
   RunOutOfMoves();
   Run("expect UIAddStep/Continue1PriceTxt 0");
   Run("tap UIAddStep CloseBtn\nuntil topic Event_LevelFail\nuntil closed UIAddStep");
+}
+
+TEST_F(OfferTest, TheNextOfferInThatLevelCostsTwentyAndInALaterLevelSixteen) {
+  RunOutOfMoves();
+  Run("expect UIAddStep/Continue1PriceTxt 0");
+  Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");
+  FailAgain();
+  Run("expect UIAddStep/Continue1PriceTxt 20");
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds - 20);
+
+  levelNumber = 2;
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}, .moves = 3});
+  Run("show UILevelPanel");
+  FailAgain();
+  Run("expect UIAddStep/Continue1PriceTxt 16");
 }
 
 TEST_F(OfferTest, BoughtMovesArriveOnTheCounterBeforeTheBoardTakesInputAgain) {

@@ -56,6 +56,17 @@ TEST_F(LevelProgressTest, ThePlayableLevelsEndAtTheLastFileOfTheRunAndItRepeats)
   EXPECT_EQ(Levels().GetHallShowLevel(), cap + 1);
 }
 
+TEST_F(LevelProgressTest, TheLastLevelIsOfferedAndWonAgainAfterARestart) {
+  const int cap = Levels().LevelCap();
+  Win(cap);
+  Launch();
+  EXPECT_EQ(Levels().LastLevel(), cap);
+  EXPECT_EQ(Levels().Prepare2Level(), cap);
+  Win(Levels().Prepare2Level());
+  EXPECT_EQ(Levels().LastLevel(), cap);
+  EXPECT_EQ(Levels().Prepare2Level(), cap);
+}
+
 TEST_F(LevelProgressTest, AStoredHighestLevelIsNeitherCappedByTheFilesNorLowered) {
   LaunchWith(R"({"lastLevel":2805,"maxLevel":2806})");
   EXPECT_EQ(Levels().MaxLevel(), 2806);

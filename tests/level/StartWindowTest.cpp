@@ -9,12 +9,17 @@
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/props/input/CellInputManager.h"
+#include "match3/rules/turn/LevelStateManager.h"
 #include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
+#include "ui/hall/HallView.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
+
+/// A book of the story, for levels entered from the reader.
+constexpr int kBook = 1001;
 
 /// Windows of the level's road that other parts of the game bring.
 const std::set<std::string> kAbsentNeighbours = {"template HallView", "template UILevelPanel", "template UIReward",
@@ -61,6 +66,31 @@ TEST_F(StartWindowTest, TheFirstLevelIsWonByPointerAndPaysItsReward) {
   EXPECT_EQ(Levels().Prepare2Level(), 2);
 }
 
+TEST_F(StartWindowTest, TheFirstLevelIsWonFromTheHallByPointerAlone) {
+  Run("hall\ntap HallView gameBtn\nuntil window TicketTipView\nwait 0.5\ntap TicketTipView playBtn");
+  Run("until window UIStart\nwait 0.5\nexpect UIStart/LevelText \"Puzzle 1\"\ntap UIStart PlayBtn1");
+  Run("until window UIReadyTarget\nuntil closed UIReadyTarget\nuntil window UIGuide\nwait 0.5");
+  Run("swap 5 4 4 4\nuntil rest\ntap-cell 1 7\nwait 0.5");
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("UIGuide"));
+  EXPECT_EQ(Run("play").Find("result")->AsString(), "won");
+  Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
+  Run("expect UIStart/LevelText \"Puzzle 2\"");
+  Run("expect diamonds 26\nexpect tickets 3\nexpect save:eliminate.lastLevel 1");
+}
+
+TEST_F(StartWindowTest, WinningTheThirteenthLevelAsksForARating) {
+  for (const int level : {12, 13}) {
+    SCOPED_TRACE(level);
+    SupplyLevelWithBoosters(level);
+    Run(fmt::format("level {}", level));
+    Levels().HadShowUIStart = true;
+    EXPECT_EQ(Run("play").Find("result")->AsString(), "won");
+    Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
+    EXPECT_EQ(UIManager::Instance().IsShowWindow("RateUsView"), level == 13);
+    UIManager::Instance().CloseWindow("RateUsView");
+  }
+}
+
 TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
   SupplyLevelWithBoosters(4);
   Run("give 1004 1");
@@ -89,6 +119,33 @@ TEST_F(StartWindowTest, ALevelEnteredFromAStoryThatIsGoneLeadsBackToTheHall) {
   Run("until closed EliminateLoadingView");
 }
 
+TEST_F(StartWindowTest, ClosingTheWindowAfterALevelLeadsBackToWhereTheLevelWasEntered) {
+  struct Case {
+    GoEliminateOriginType origin;
+    std::string_view scene;
+    int hallTab = -1;
+  };
+  for (const auto [origin, scene, hallTab] :
+       {Case{GoEliminateOriginType::HallView_discover, "HallScene", 0},
+        Case{GoEliminateOriginType::HallView_home, "HallScene", 1}, Case{GoEliminateOriginType::Story, "StoryScene"},
+        Case{GoEliminateOriginType::Garderobe, "GarderobeScene"}}) {
+    SCOPED_TRACE(fmt::format("{}", origin));
+    Run("level 1");
+    auto& stories = StoryModel::StoryManager::Instance();
+    stories.currentSelectBook = stories.FindBook(kBook);
+    Levels().OriginType = origin;
+    UIManager::Instance().ShowWindow("UIStart");
+    Run("until window UIStart\nwait 0.5\ntap UIStart CloseBtn\nuntil closed UIStart");
+    Run(fmt::format("until value scene {}", scene));
+    Run("wait 2");
+    if (hallTab >= 0) {
+      const auto hall = UIManager::Instance().GetWindow<UI::HallView>("HallView");
+      ASSERT_TRUE(hall);
+      EXPECT_EQ(hall->SelectTabIndex(), hallTab);
+    }
+  }
+}
+
 TEST_F(StartWindowTest, ALevelWithoutAFileIsRefusedAndCostsNothing) {
   EXPECT_THROW(Run("level 999"), Error);
   Run("expect lives 5");
@@ -112,6 +169,20 @@ TEST_F(StartWindowTest, ARefusedLevelFileSpendsNothingAndTheNextLevelLoads) {
   Run("expect scene HallScene");
   Run("level 1");
   EXPECT_EQ(Run("play 1").Find("result")->AsString(), "playing");
+}
+
+TEST_F(StartWindowTest, RefusingMoreMovesTwiceCostsOneLifeAndOffersAReplay) {
+  Run("level 2\nwait 0.5");
+  // As after the first offer and the first start window ever.
+  Levels().SetHadShowAddStepGuide(true);
+  Levels().HadShowUIStart = true;
+  Run("expect lives 5");
+  Managers::stateManager->ChangeState(LevelState::Fail, FailReason::Step_WentOff);
+  Run("until window UIAddStep\nwait 0.5\ntap UIAddStep CloseBtn\nwait 0.5");
+  EXPECT_TRUE(UIManager::Instance().IsShowWindow("UIAddStep")) << "the first refusal only asks again";
+  Run("expect UIAddStep/Continue2PriceTxt 16\nexpect lives 5");
+  Run("tap UIAddStep CloseBtn\nuntil closed UIAddStep\nuntil window UIStart\nwait 0.5");
+  Run("expect lives 4\nexpect UIStart/PlayBtn1Txt Replay");
 }
 
 TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplay) {

@@ -109,5 +109,50 @@ TEST_F(BoosterLessonTest, TheFirstBoosterIsFreeAndItsShotGivesTheBoardBackForThe
   EXPECT_EQ(MovesLeft(), 25) << "a booster uses no move";
 }
 
+TEST_F(BoosterLessonTest, TheSeventhLevelGivesTwoHammersAndTeachesOneForFree) {
+  Run("level 7");
+  ASSERT_EQ(OpenKind(), GuideType::ClickMagicProp);
+  Run("tap UILevelPanel HammerProp\nwait 0.5");
+  ASSERT_EQ(OpenKind(), GuideType::ClickBorad);
+  Run("tap-cell 4 4\nwait 0.5\nuntil rest");
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("UIGuide"));
+  EXPECT_TRUE(BoardTakesInput()) << "the steps have run out";
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Hammer), 2) << "the gift of two, and the lesson's was free";
+}
+
+/// A press on (4, 4), the first level's swap, then a swap with one control cell, which cannot be shown.
+constexpr std::string_view kThreeSteps = R"([help]
+[stagecount]3[stagecount]
+[stage1][type]2[type][area]4,4[area][picpos]-4[picpos][text]Press twice.[text][point]4,4[point][stage1]
+[stage2][type]3[type][area]4,2,4,3,4,4,5,4[area][picpos]-4[picpos][text]Slide.[text][point]5,4,4,4[point][stage2]
+[stage3][type]3[type][area]4,4[area][picpos]-4[picpos][text]Slide again.[text][point]4,4[point][stage3]
+[help])";
+
+TEST_F(BoosterLessonTest, APressEndsADoubleClickStepAndEachStepShowsOnlyItsOwnMasks) {
+  std::string text = *Resources::ReadText("Levels/MainMap/level_001_001");
+  text.erase(text.find("[help]"));
+  Resources::Supply("Levels/MainMap/level_001_009", text + std::string(kThreeSteps));
+  Run("level 9");
+  const auto guide = UIManager::Instance().GetWindow<UI::UIGuide>("UIGuide");
+  ASSERT_TRUE(guide);
+  const auto shown = [&](std::string_view name) { return guide->GetNode().FindDeep(name)->IsActiveInHierarchy(); };
+  const auto cellMasks = [&] {
+    return std::ranges::count_if(guide->GetNode().FindDeep("CellMaskRoot")->Children(),
+                                 [](const Ref<Node>& mask) { return mask->IsActive(); });
+  };
+  ASSERT_EQ(OpenKind(), GuideType::DoubleClick);
+  Run("tap-cell 4 4\nwait 0.5");
+  ASSERT_EQ(OpenKind(), GuideType::Drag) << "one press is enough";
+  EXPECT_TRUE(shown("GuideHandNode"));
+  ASSERT_GT(cellMasks(), 0);
+  const auto everyCell = cellMasks() + 4;
+
+  Run("swap 5 4 4 4\nwait 0.5");
+  ASSERT_EQ(OpenKind(), GuideType::Drag);
+  EXPECT_EQ(OpenStep()->ctrlPos.size(), 1U);
+  EXPECT_FALSE(shown("GuideHandNode")) << "a swap needs two cells to show";
+  EXPECT_EQ(cellMasks(), everyCell - 1) << "the last step's masks are gone";
+}
+
 }  // namespace
 }  // namespace Zorvik
