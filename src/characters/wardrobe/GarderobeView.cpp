@@ -59,9 +59,9 @@ constexpr float kCartEffectScale = 70;
 constexpr float kClickEffectScale = 80;
 constexpr int kClickEffectOrder = 999;
 constexpr Vec3 kModelPosition{-1, 0, 0};
-/// The rig's camera sees a good deal more than a whole figure: its picture is drawn a little below the screen's size,
-/// which stands the figure on the podium between the bars.
-constexpr float kModelImageScale = 0.68f;
+/// The rig's camera sees a good deal more than a whole figure: its picture is drawn well below the screen's size,
+/// small enough that she stands whole between the title and the Buy button.
+constexpr float kModelImageScale = 0.6f;
 constexpr float kModelFadeSeconds = 0.6f;
 constexpr float kBoughtIdleSeconds = 2;
 constexpr float kDiamondCountSeconds = 0.2f;

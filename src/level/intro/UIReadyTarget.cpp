@@ -21,6 +21,8 @@ namespace {
 const RegisterComponent<UIReadyTarget> kRegistration("UIReadyTarget");
 
 constexpr float kGoalIconSize = 180;
+// The rig draws the heroine for the whole screen; this much of it fits her from head to boots above the goals.
+constexpr float kRoleScale = 0.55f;
 constexpr float kLaughAt = 0.4f;
 constexpr float kPreloadGuideAt = 0.5f;
 constexpr float kPlayAt = 1.6f;
@@ -65,7 +67,7 @@ void UIReadyTarget::OnShow() {
 
   EliminateManager& levels = EliminateManager::Instance();
   const Ref<RawImage> roleRI = FindDeep<RawImage>("RoleRI");
-  roleRI->GetNode().Rect().SetSizeDelta(UIRoot::uiSize);
+  roleRI->GetNode().Rect().SetSize(UIRoot::uiSize * kRoleScale);
   levels.SetRole2RI(roleRI);
   AddTimer(kLaughAt, [] { EliminateManager::Instance().PlayRoleAnim(RoleAnim::LAUGH, true, false); });
   if (levels.NeedProceedGuide()) AddTimer(kPreloadGuideAt, [] { UIManager::Instance().PreLoadWindow("UIGuide"); });

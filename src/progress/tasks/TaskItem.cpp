@@ -19,7 +19,7 @@ namespace {
 constexpr Vec2 kInfoRaised{30, 30};
 constexpr Vec2 kInfoLowered{30, 0};
 // The reward stays above the button beneath it, whether that is the go or the claim button.
-constexpr Vec2 kRewardRaised{0, 40};
+constexpr Vec2 kRewardRaised{0, 62};
 // The counting text ends a little before the bar.
 constexpr float kCountLead = 0.08f;
 constexpr float kEnterDrop = -500;
