@@ -186,6 +186,23 @@ TEST_F(ReaderTest, ResumingOnAChatReplyOffersTheReplies) {
   EXPECT_FALSE(UIManager::Instance().IsShowWindow("PhoneView"));
 }
 
+TEST_F(ReaderTest, UnknownRolesEffectsAndScenesAreSkippedAndTheStoryGoesOn) {
+  constexpr std::string_view kStrays = R"([
+    {"paragraphId": 10, "number": 10, "role": 4242, "dialguePos": 1, "content": "Who speaks?", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 20, "content": "Sparks?", "effect": "effect_none_such", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 30, "content": "Elsewhere.", "sceneType": "4242_1"},
+    {"paragraphId": 10, "number": 40, "content": "Still here.", "sceneType": "999_0"}
+  ])";
+  Open(kStrays, 10, 10);
+  EXPECT_EQ(Shown(), "10_10");
+  for (const std::string_view next : {"10_20", "10_30", "10_40"}) {
+    TapScene();
+    WaitForLine();
+    Wait(kFirstSceneSeconds);
+    EXPECT_EQ(Shown(), next);
+  }
+}
+
 TEST_F(ReaderTest, AHugeOrBrokenLineTypesInTimeAndWholeCharactersOnly) {
   StoryModel::BookNodeData line;
   line.paragraphId = 10;
