@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "core/ConstDefine.h"
+#include "match3/board/Grid.h"
+#include "match3/rules/falling/FallDownManager.h"
+#include "match3/rules/goals/GoalMessage.h"
+#include "match3/rules/turn/StepManager.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+constexpr int kSide = 9;
+/// Longer than the slowest range takes to be hit.
+constexpr float kEffectTime = 3;
+
+using Cells = std::set<GridPosition>;
+
+/// A 9 by 9 board of plain pieces where no two neighbours share a colour, so that nothing matches before a piece
+/// fires, with the given special pieces on it.
+Sketch NineByNine(const std::map<GridPosition, char>& pieces) {
+  Sketch sketch;
+  for (int row = kSide - 1; row >= 0; --row) {
+    std::string line;
+    for (int column = 0; column < kSide; ++column) {
+      const auto piece = pieces.find({row, column});
+      if (!line.empty()) line += ' ';
+      line += piece != pieces.end() ? piece->second : static_cast<char>('0' + (column + 2 * row) % 5);
+    }
+    sketch.rows.push_back(line);
+  }
+  return sketch;
+}
+
+/// The grids within a disc around a centre, the centre left out.
+Cells Disc(GridPosition centre, int squaredRadius) {
+  Cells cells;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const int dr = row - centre.row, dc = column - centre.column;
+      if (dr * dr + dc * dc <= squaredRadius && (dr || dc)) cells.insert({row, column});
+    }
+  }
+  return cells;
+}
+
+Cells Lines(std::initializer_list<int> rows, std::initializer_list<int> columns) {
+  Cells cells;
+  for (int i = 0; i < kSide; ++i) {
+    for (const int row : rows) cells.insert({row, i});
+    for (const int column : columns) cells.insert({i, column});
+  }
+  return cells;
+}
+
+Cells Without(Cells cells, std::initializer_list<GridPosition> gone) {
+  for (const GridPosition pos : gone) cells.erase(pos);
+  return cells;
+}
+
+/// What one move took from the board: the plain pieces by where they stood, and the special pieces' goals.
+struct Taken {
+  Cells plain;
+  std::multiset<GoalType> goals;
+};
+
+class SpecialPiecesTest : public LevelTest {
+protected:
+  /// Listens to the goal messages while nothing falls, so that each grid's own piece is what a hit there takes; then
+  /// lets the board settle.
+  Taken Listen(const std::function<void()>& move) {
+    Taken taken;
+    std::map<GridPosition, Vec3> where;
+    for (const Ref<Grid>& grid : Managers::board->AllGrids()) where[grid->gridPosition] = grid->transform->Position();
+    Subscription listening =
+        Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
+          if (message.goalType != GoalType::none) {
+            taken.goals.insert(message.goalType);
+            return;
+          }
+          if (message.cellType != CellType::normal) return;
+          const auto at = std::ranges::find_if(
+              where, [&](const auto& grid) { return glm::distance(grid.second, message.position) < 0.01f; });
+          ASSERT_NE(at, where.end());
+          taken.plain.insert(at->first);
+        });
+    Managers::fallManager->SetFallable(false);
+    move();
+    Wait(kEffectTime);
+    listening.Dispose();
+    Managers::fallManager->SetFallable(true);
+    WaitForRest();
+    return taken;
+  }
+};
+
+TEST_F(SpecialPiecesTest, EachPieceAndPairClearsItsRangeForOneMove) {
+  struct Case {
+    const char* name;
+    std::map<GridPosition, char> pieces;
+    GridPosition from, to;
+    Cells hit;
+    std::multiset<GoalType> goals;
+  };
+  const Case cases[] = {
+      {"a row line", {{{4, 4}, '-'}}, {4, 4}, {5, 4}, Without(Lines({5}, {}), {{5, 4}}), {GoalType::tool_line}},
+      {"a column line", {{{4, 4}, '|'}}, {4, 4}, {4, 5}, Without(Lines({}, {5}), {{4, 5}}), {GoalType::tool_line}},
+      {"a bomb", {{{4, 4}, 'B'}}, {4, 4}, {5, 4}, Disc({5, 4}, 5), {GoalType::tool_bomb}},
+      {"two row lines",
+       {{{4, 3}, '-'}, {{4, 4}, '-'}},
+       {4, 3},
+       {4, 4},
+       Without(Lines({4}, {4}), {{4, 3}, {4, 4}}),
+       {GoalType::tool_line_line, GoalType::tool_line, GoalType::tool_line}},
+      {"a row and a column line",
+       {{{4, 3}, '-'}, {{4, 4}, '|'}},
+       {4, 3},
+       {4, 4},
+       Without(Lines({4}, {4}), {{4, 3}, {4, 4}}),
+       {GoalType::tool_line_line, GoalType::tool_line, GoalType::tool_line}},
+      {"a line onto a bomb",
+       {{{4, 3}, '-'}, {{4, 4}, 'B'}},
+       {4, 3},
+       {4, 4},
+       Without(Lines({3, 4, 5}, {3, 4, 5}), {{4, 3}, {4, 4}}),
+       {GoalType::tool_bomb_line, GoalType::tool_line, GoalType::tool_line, GoalType::tool_line, GoalType::tool_line,
+        GoalType::tool_line, GoalType::tool_line}},
+      {"two bombs",
+       {{{4, 3}, 'B'}, {{4, 4}, 'B'}},
+       {4, 3},
+       {4, 4},
+       Without(Disc({4, 4}, 10), {{4, 3}}),
+       {GoalType::tool_bomb_bomb}},
+  };
+  for (const Case& move : cases) {
+    Start(NineByNine(move.pieces));
+    const int moves = Managers::stepManager->LeftSteps();
+    const Taken taken = Listen([&] { Swap(move.from, move.to); });
+    EXPECT_THAT(taken.plain, testing::ContainerEq(move.hit)) << move.name;
+    EXPECT_THAT(taken.goals, testing::ContainerEq(move.goals)) << move.name;
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1) << move.name;
+  }
+}
+
+}  // namespace
+}  // namespace Zorvik
