@@ -146,5 +146,36 @@ TEST_F(SpecialPiecesTest, EachPieceAndPairClearsItsRangeForOneMove) {
   }
 }
 
+TEST_F(SpecialPiecesTest, AButterflyHitsItsSidesAndFliesToTheOnlyGoalBeforeTheTurnEnds) {
+  const GridPosition stone{kSide - 1, kSide - 1};
+  Sketch sketch = NineByNine({{{0, 0}, 'F'}});
+  sketch.rows.front().replace(sketch.rows.front().size() - 1, 1, "stone_1");
+  sketch.goals = "[target_stone_0_auto]";
+  Start(sketch);
+  const int moves = Managers::stepManager->LeftSteps();
+
+  const Taken taken = Listen([&] { Swap({0, 0}, {1, 0}); });
+  EXPECT_THAT(taken.plain, testing::ContainerEq(Cells{{0, 0}, {2, 0}, {1, 1}}));
+  EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_butterfly));
+  EXPECT_FALSE(At(stone.row, stone.column).GetCell(CellType::stone));
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+}
+
+TEST_F(SpecialPiecesTest, TheTurnWaitsForAButterflyToLand) {
+  const GridPosition stone{kSide - 1, kSide - 1};
+  Sketch sketch = NineByNine({{{0, 0}, 'F'}});
+  sketch.rows.front().replace(sketch.rows.front().size() - 1, 1, "stone_1");
+  sketch.goals = "[target_stone_0_auto][target_s0]99[target_s0]";
+  Start(sketch);
+  Swap({0, 0}, {1, 0});
+  int frames = 0;
+  while (At(stone.row, stone.column).GetCell(CellType::stone)) {
+    ASSERT_TRUE(Managers::fallManager->IsSettling()) << "the turn ended after " << frames << " frames";
+    ASSERT_LT(++frames, 600) << "the butterfly never landed";
+    Step();
+  }
+  EXPECT_GT(frames, 10) << "it flies rather than hits at once";
+}
+
 }  // namespace
 }  // namespace Zorvik
