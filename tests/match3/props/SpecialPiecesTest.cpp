@@ -6,6 +6,7 @@
 
 #include "core/ConstDefine.h"
 #include "match3/board/Grid.h"
+#include "match3/cells/EliminateReason.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/turn/StepManager.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kSide = 9;
 /// Longer than the slowest range takes to be hit.
 constexpr float kEffectTime = 3;
+/// After a swap, while the piece's die animation plays.
+constexpr float kWhileFiring = 0.3f;
 
 using Cells = std::set<GridPosition>;
 
@@ -143,6 +146,19 @@ TEST_F(SpecialPiecesTest, EachPieceAndPairClearsItsRangeForOneMove) {
     EXPECT_THAT(taken.plain, testing::ContainerEq(move.hit)) << move.name;
     EXPECT_THAT(taken.goals, testing::ContainerEq(move.goals)) << move.name;
     EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1) << move.name;
+  }
+}
+
+TEST_F(SpecialPiecesTest, APieceThatFiresIgnoresHitsThatIgnoreLocks) {
+  for (const auto type : {EliminateReasonType::magic_hammer, EliminateReasonType::butterfly_end}) {
+    Start(NineByNine({{{4, 4}, '-'}}));
+    const Taken taken = Listen([&] {
+      Swap({4, 4}, {5, 4});
+      Wait(kWhileFiring);
+      At(5, 4).BeTriggered({.reasonType = type}, true);
+    });
+    EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_line)) << static_cast<int>(type);
+    EXPECT_THAT(taken.plain, testing::ContainerEq(Without(Lines({5}, {}), {{5, 4}})));
   }
 }
 
