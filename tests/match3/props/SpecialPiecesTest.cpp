@@ -162,6 +162,36 @@ TEST_F(SpecialPiecesTest, APieceThatFiresIgnoresHitsThatIgnoreLocks) {
   }
 }
 
+TEST_F(SpecialPiecesTest, ALineWalksOutwardBothWaysAtOnce) {
+  Start(NineByNine({{{4, 4}, '-'}}));
+  std::map<GridPosition, int> frameOf;
+  std::map<GridPosition, Vec3> where;
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) where[grid->gridPosition] = grid->transform->Position();
+  int frame = 0;
+  Subscription listening =
+      Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
+        if (message.cellType != CellType::normal) return;
+        for (const auto& [pos, position] : where) {
+          if (glm::distance(position, message.position) < 0.01f) frameOf.try_emplace(pos, frame);
+        }
+      });
+  Managers::fallManager->SetFallable(false);
+  Swap({4, 4}, {5, 4});
+  for (; frame < 120; ++frame) Step();
+  listening.Dispose();
+  Managers::fallManager->SetFallable(true);
+
+  for (int distance = 1; distance <= 4; ++distance) {
+    SCOPED_TRACE(distance);
+    const GridPosition left{5, 4 - distance}, right{5, 4 + distance};
+    ASSERT_TRUE(frameOf.contains(left) && frameOf.contains(right));
+    EXPECT_EQ(frameOf[left], frameOf[right]);
+    if (distance > 1) {
+      EXPECT_GT(frameOf[left], (frameOf[GridPosition{5, 5 - distance}]));
+    }
+  }
+}
+
 TEST_F(SpecialPiecesTest, AButterflyHitsItsSidesAndFliesToTheOnlyGoalBeforeTheTurnEnds) {
   const GridPosition stone{kSide - 1, kSide - 1};
   Sketch sketch = NineByNine({{{0, 0}, 'F'}});
