@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -65,6 +66,14 @@ Cells Without(Cells cells, std::initializer_list<GridPosition> gone) {
   return cells;
 }
 
+/// The grid that a goal message came from.
+std::optional<GridPosition> GridAt(const Vec3& position) {
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    if (glm::distance(grid->transform->Position(), position) < 0.01f) return grid->gridPosition;
+  }
+  return std::nullopt;
+}
+
 /// What one move took from the board: the plain pieces by where they stood, and the special pieces' goals.
 struct Taken {
   Cells plain;
@@ -77,8 +86,6 @@ protected:
   /// lets the board settle.
   Taken Listen(const std::function<void()>& move) {
     Taken taken;
-    std::map<GridPosition, Vec3> where;
-    for (const Ref<Grid>& grid : Managers::board->AllGrids()) where[grid->gridPosition] = grid->transform->Position();
     Subscription listening =
         Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
           if (message.goalType != GoalType::none) {
@@ -86,10 +93,9 @@ protected:
             return;
           }
           if (message.cellType != CellType::normal) return;
-          const auto at = std::ranges::find_if(
-              where, [&](const auto& grid) { return glm::distance(grid.second, message.position) < 0.01f; });
-          ASSERT_NE(at, where.end());
-          taken.plain.insert(at->first);
+          const auto at = GridAt(message.position);
+          ASSERT_TRUE(at);
+          taken.plain.insert(*at);
         });
     Managers::fallManager->SetFallable(false);
     move();
@@ -165,15 +171,11 @@ TEST_F(SpecialPiecesTest, APieceThatFiresIgnoresHitsThatIgnoreLocks) {
 TEST_F(SpecialPiecesTest, ALineWalksOutwardBothWaysAtOnce) {
   Start(NineByNine({{{4, 4}, '-'}}));
   std::map<GridPosition, int> frameOf;
-  std::map<GridPosition, Vec3> where;
-  for (const Ref<Grid>& grid : Managers::board->AllGrids()) where[grid->gridPosition] = grid->transform->Position();
   int frame = 0;
   Subscription listening =
       Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
         if (message.cellType != CellType::normal) return;
-        for (const auto& [pos, position] : where) {
-          if (glm::distance(position, message.position) < 0.01f) frameOf.try_emplace(pos, frame);
-        }
+        if (const auto at = GridAt(message.position)) frameOf.try_emplace(*at, frame);
       });
   Managers::fallManager->SetFallable(false);
   Swap({4, 4}, {5, 4});
