@@ -66,6 +66,15 @@ Cells Without(Cells cells, std::initializer_list<GridPosition> gone) {
   return cells;
 }
 
+constexpr GridPosition kStone{kSide - 1, kSide - 1};
+
+/// The top right piece a stone, and the level's only goal.
+Sketch WithStoneGoal(Sketch sketch) {
+  sketch.rows.front().replace(sketch.rows.front().size() - 1, 1, "stone_1");
+  sketch.goals = "[target_stone_0_auto]";
+  return sketch;
+}
+
 /// The grid that a goal message came from.
 std::optional<GridPosition> GridAt(const Vec3& position) {
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
@@ -195,29 +204,52 @@ TEST_F(SpecialPiecesTest, ALineWalksOutwardBothWaysAtOnce) {
 }
 
 TEST_F(SpecialPiecesTest, AButterflyHitsItsSidesAndFliesToTheOnlyGoalBeforeTheTurnEnds) {
-  const GridPosition stone{kSide - 1, kSide - 1};
-  Sketch sketch = NineByNine({{{0, 0}, 'F'}});
-  sketch.rows.front().replace(sketch.rows.front().size() - 1, 1, "stone_1");
-  sketch.goals = "[target_stone_0_auto]";
-  Start(sketch);
+  Start(WithStoneGoal(NineByNine({{{0, 0}, 'F'}})));
   const int moves = Managers::stepManager->LeftSteps();
 
   const Taken taken = Listen([&] { Swap({0, 0}, {1, 0}); });
   EXPECT_THAT(taken.plain, testing::ContainerEq(Cells{{0, 0}, {2, 0}, {1, 1}}));
   EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_butterfly));
-  EXPECT_FALSE(At(stone.row, stone.column).GetCell(CellType::stone));
+  EXPECT_FALSE(At(kStone.row, kStone.column).GetCell(CellType::stone));
   EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
 }
 
+// The carrier takes the only goal; the other butterflies, finding none left, each take one plain piece at random.
+TEST_F(SpecialPiecesTest, AButterflyPairCarriesItsPartnerToTheGoalAndSendsNoGoalMessage) {
+  struct Case {
+    char partner;
+    Cells hit;
+    std::multiset<GoalType> goals;
+    std::size_t strays;
+  };
+  const Cells sides{{0, 2}, {1, 1}};
+  const auto andSides = [&](Cells cells) {
+    cells.insert(sides.begin(), sides.end());
+    return cells;
+  };
+  const Case cases[] = {
+      {'-', andSides(Without(Lines({kStone.row}, {}), {kStone})), {GoalType::tool_line}, 1},
+      {'B', andSides(Disc(kStone, 5)), {GoalType::tool_bomb}, 1},
+      {'F', {{0, 2}, {1, 0}, {1, 1}, {1, 2}}, {}, 2},
+  };
+  for (const Case& pair : cases) {
+    SCOPED_TRACE(pair.partner);
+    Start(WithStoneGoal(NineByNine({{{0, 0}, pair.partner}, {{0, 1}, 'F'}})));
+    const int moves = Managers::stepManager->LeftSteps();
+    const Taken taken = Listen([&] { Swap({0, 0}, {0, 1}); });
+    EXPECT_THAT(taken.plain, testing::IsSupersetOf(pair.hit));
+    EXPECT_LE(taken.plain.size(), pair.hit.size() + pair.strays);
+    EXPECT_THAT(taken.goals, testing::ContainerEq(pair.goals));
+    EXPECT_FALSE(At(kStone.row, kStone.column).GetCell(CellType::stone));
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+  }
+}
+
 TEST_F(SpecialPiecesTest, TheTurnWaitsForAButterflyToLand) {
-  const GridPosition stone{kSide - 1, kSide - 1};
-  Sketch sketch = NineByNine({{{0, 0}, 'F'}});
-  sketch.rows.front().replace(sketch.rows.front().size() - 1, 1, "stone_1");
-  sketch.goals = "[target_stone_0_auto][target_s0]99[target_s0]";
-  Start(sketch);
+  Start(WithStoneGoal(NineByNine({{{0, 0}, 'F'}})));
   Swap({0, 0}, {1, 0});
   int frames = 0;
-  while (At(stone.row, stone.column).GetCell(CellType::stone)) {
+  while (At(kStone.row, kStone.column).GetCell(CellType::stone)) {
     ASSERT_TRUE(Managers::fallManager->IsSettling()) << "the turn ended after " << frames << " frames";
     ASSERT_LT(++frames, 600) << "the butterfly never landed";
     Step();
