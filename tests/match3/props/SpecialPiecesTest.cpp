@@ -245,6 +245,30 @@ TEST_F(SpecialPiecesTest, AButterflyPairCarriesItsPartnerToTheGoalAndSendsNoGoal
   }
 }
 
+TEST_F(SpecialPiecesTest, LeavingTheLevelWhileAPieceGoesOffIsClean) {
+  struct Case {
+    std::map<GridPosition, char> pieces;
+    float after;
+  };
+  // Each left while its walk, blast or flight is under way.
+  const Case cases[] = {
+      {{{{0, 0}, '-'}, {{0, 1}, '|'}}, 0.4f}, {{{{0, 0}, 'B'}, {{0, 1}, 'B'}}, 0.3f},
+      {{{{0, 0}, '-'}, {{0, 1}, 'B'}}, 0.5f}, {{{{0, 0}, 'B'}, {{0, 1}, 'F'}}, 0.6f},
+      {{{{0, 0}, 'F'}, {{0, 1}, 'F'}}, 0.8f},
+  };
+  for (const Case& move : cases) {
+    Start(WithStoneGoal(NineByNine(move.pieces)));
+    Swap({0, 0}, {0, 1});
+    Wait(move.after);
+    ASSERT_TRUE(Managers::fallManager->IsSettling());
+  }
+  Start(NineByNine({}));
+  WaitForRest();
+  std::vector<std::string> rows = NineByNine({}).rows;
+  for (std::string& row : rows) std::erase(row, ' ');
+  EXPECT_THAT(Rows(), testing::ElementsAreArray(rows));
+}
+
 TEST_F(SpecialPiecesTest, TheTurnWaitsForAButterflyToLand) {
   Start(WithStoneGoal(NineByNine({{{0, 0}, 'F'}})));
   Swap({0, 0}, {1, 0});
