@@ -1,0 +1,285 @@
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "core/ConstDefine.h"
+#include "match3/board/Grid.h"
+#include "match3/cells/EliminateReason.h"
+#include "match3/rules/falling/FallDownManager.h"
+#include "match3/rules/goals/GoalMessage.h"
+#include "match3/rules/turn/StepManager.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+constexpr int kSide = 9;
+/// Longer than the slowest range takes to be hit.
+constexpr float kEffectTime = 3;
+/// After a swap, while the piece's die animation plays.
+constexpr float kWhileFiring = 0.3f;
+
+using Cells = std::set<GridPosition>;
+
+/// A 9 by 9 board of plain pieces where no two neighbours share a colour, so that nothing matches before a piece
+/// fires, with the given special pieces on it.
+Sketch NineByNine(const std::map<GridPosition, char>& pieces) {
+  Sketch sketch;
+  for (int row = kSide - 1; row >= 0; --row) {
+    std::string line;
+    for (int column = 0; column < kSide; ++column) {
+      const auto piece = pieces.find({row, column});
+      if (!line.empty()) line += ' ';
+      line += piece != pieces.end() ? piece->second : static_cast<char>('0' + (column + 2 * row) % 5);
+    }
+    sketch.rows.push_back(line);
+  }
+  return sketch;
+}
+
+/// The grids within a disc around a centre, the centre left out.
+Cells Disc(GridPosition centre, int squaredRadius) {
+  Cells cells;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const int dr = row - centre.row, dc = column - centre.column;
+      if (dr * dr + dc * dc <= squaredRadius && (dr || dc)) cells.insert({row, column});
+    }
+  }
+  return cells;
+}
+
+Cells Lines(std::initializer_list<int> rows, std::initializer_list<int> columns) {
+  Cells cells;
+  for (int i = 0; i < kSide; ++i) {
+    for (const int row : rows) cells.insert({row, i});
+    for (const int column : columns) cells.insert({i, column});
+  }
+  return cells;
+}
+
+Cells Without(Cells cells, std::initializer_list<GridPosition> gone) {
+  for (const GridPosition pos : gone) cells.erase(pos);
+  return cells;
+}
+
+constexpr GridPosition kStone{kSide - 1, kSide - 1};
+
+/// The top right piece a stone, and the level's only goal.
+Sketch WithStoneGoal(Sketch sketch) {
+  sketch.rows.front().replace(sketch.rows.front().size() - 1, 1, "stone_1");
+  sketch.goals = "[target_stone_0_auto]";
+  return sketch;
+}
+
+/// The grid that a goal message came from.
+std::optional<GridPosition> GridAt(const Vec3& position) {
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    if (glm::distance(grid->transform->Position(), position) < 0.01f) return grid->gridPosition;
+  }
+  return std::nullopt;
+}
+
+/// What one move took from the board: the plain pieces by where they stood, and the special pieces' goals.
+struct Taken {
+  Cells plain;
+  std::multiset<GoalType> goals;
+};
+
+class SpecialPiecesTest : public LevelTest {
+protected:
+  /// Listens to the goal messages while nothing falls, so that each grid's own piece is what a hit there takes; then
+  /// lets the board settle.
+  Taken Listen(const std::function<void()>& move) {
+    Taken taken;
+    Subscription listening =
+        Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
+          if (message.goalType != GoalType::none) {
+            taken.goals.insert(message.goalType);
+            return;
+          }
+          if (message.cellType != CellType::normal) return;
+          const auto at = GridAt(message.position);
+          ASSERT_TRUE(at);
+          taken.plain.insert(*at);
+        });
+    Managers::fallManager->SetFallable(false);
+    move();
+    Wait(kEffectTime);
+    listening.Dispose();
+    Managers::fallManager->SetFallable(true);
+    WaitForRest();
+    return taken;
+  }
+};
+
+TEST_F(SpecialPiecesTest, EachPieceAndPairClearsItsRangeForOneMove) {
+  struct Case {
+    const char* name;
+    std::map<GridPosition, char> pieces;
+    GridPosition from, to;
+    Cells hit;
+    std::multiset<GoalType> goals;
+  };
+  const Case cases[] = {
+      {"a row line", {{{4, 4}, '-'}}, {4, 4}, {5, 4}, Without(Lines({5}, {}), {{5, 4}}), {GoalType::tool_line}},
+      {"a column line", {{{4, 4}, '|'}}, {4, 4}, {4, 5}, Without(Lines({}, {5}), {{4, 5}}), {GoalType::tool_line}},
+      {"a bomb", {{{4, 4}, 'B'}}, {4, 4}, {5, 4}, Disc({5, 4}, 5), {GoalType::tool_bomb}},
+      {"two row lines",
+       {{{4, 3}, '-'}, {{4, 4}, '-'}},
+       {4, 3},
+       {4, 4},
+       Without(Lines({4}, {4}), {{4, 3}, {4, 4}}),
+       {GoalType::tool_line_line, GoalType::tool_line, GoalType::tool_line}},
+      {"a row and a column line",
+       {{{4, 3}, '-'}, {{4, 4}, '|'}},
+       {4, 3},
+       {4, 4},
+       Without(Lines({4}, {4}), {{4, 3}, {4, 4}}),
+       {GoalType::tool_line_line, GoalType::tool_line, GoalType::tool_line}},
+      {"a line onto a bomb",
+       {{{4, 3}, '-'}, {{4, 4}, 'B'}},
+       {4, 3},
+       {4, 4},
+       Without(Lines({3, 4, 5}, {3, 4, 5}), {{4, 3}, {4, 4}}),
+       {GoalType::tool_bomb_line, GoalType::tool_line, GoalType::tool_line, GoalType::tool_line, GoalType::tool_line,
+        GoalType::tool_line, GoalType::tool_line}},
+      {"two bombs",
+       {{{4, 3}, 'B'}, {{4, 4}, 'B'}},
+       {4, 3},
+       {4, 4},
+       Without(Disc({4, 4}, 10), {{4, 3}}),
+       {GoalType::tool_bomb_bomb}},
+  };
+  for (const Case& move : cases) {
+    Start(NineByNine(move.pieces));
+    const int moves = Managers::stepManager->LeftSteps();
+    const Taken taken = Listen([&] { Swap(move.from, move.to); });
+    EXPECT_THAT(taken.plain, testing::ContainerEq(move.hit)) << move.name;
+    EXPECT_THAT(taken.goals, testing::ContainerEq(move.goals)) << move.name;
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1) << move.name;
+  }
+}
+
+TEST_F(SpecialPiecesTest, APieceThatFiresIgnoresHitsThatIgnoreLocks) {
+  for (const auto type : {EliminateReasonType::magic_hammer, EliminateReasonType::butterfly_end}) {
+    Start(NineByNine({{{4, 4}, '-'}}));
+    const Taken taken = Listen([&] {
+      Swap({4, 4}, {5, 4});
+      Wait(kWhileFiring);
+      At(5, 4).BeTriggered({.reasonType = type}, true);
+    });
+    EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_line)) << static_cast<int>(type);
+    EXPECT_THAT(taken.plain, testing::ContainerEq(Without(Lines({5}, {}), {{5, 4}})));
+  }
+}
+
+TEST_F(SpecialPiecesTest, ALineWalksOutwardBothWaysAtOnce) {
+  Start(NineByNine({{{4, 4}, '-'}}));
+  std::map<GridPosition, int> frameOf;
+  int frame = 0;
+  Subscription listening =
+      Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
+        if (message.cellType != CellType::normal) return;
+        if (const auto at = GridAt(message.position)) frameOf.try_emplace(*at, frame);
+      });
+  Managers::fallManager->SetFallable(false);
+  Swap({4, 4}, {5, 4});
+  for (; frame < 120; ++frame) Step();
+  listening.Dispose();
+  Managers::fallManager->SetFallable(true);
+
+  for (int distance = 1; distance <= 4; ++distance) {
+    SCOPED_TRACE(distance);
+    const GridPosition left{5, 4 - distance}, right{5, 4 + distance};
+    ASSERT_TRUE(frameOf.contains(left) && frameOf.contains(right));
+    EXPECT_EQ(frameOf[left], frameOf[right]);
+    if (distance > 1) {
+      EXPECT_GT(frameOf[left], (frameOf[GridPosition{5, 5 - distance}]));
+    }
+  }
+}
+
+TEST_F(SpecialPiecesTest, AButterflyHitsItsSidesAndFliesToTheOnlyGoalBeforeTheTurnEnds) {
+  Start(WithStoneGoal(NineByNine({{{0, 0}, 'F'}})));
+  const int moves = Managers::stepManager->LeftSteps();
+
+  const Taken taken = Listen([&] { Swap({0, 0}, {1, 0}); });
+  EXPECT_THAT(taken.plain, testing::ContainerEq(Cells{{0, 0}, {2, 0}, {1, 1}}));
+  EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_butterfly));
+  EXPECT_FALSE(At(kStone.row, kStone.column).GetCell(CellType::stone));
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+}
+
+// The carrier takes the only goal; the other butterflies, finding none left, each take one plain piece at random.
+TEST_F(SpecialPiecesTest, AButterflyPairCarriesItsPartnerToTheGoalAndSendsNoGoalMessage) {
+  struct Case {
+    char partner;
+    Cells hit;
+    std::multiset<GoalType> goals;
+    std::size_t strays;
+  };
+  const Cells sides{{0, 2}, {1, 1}};
+  const auto andSides = [&](Cells cells) {
+    cells.insert(sides.begin(), sides.end());
+    return cells;
+  };
+  const Case cases[] = {
+      {'-', andSides(Without(Lines({kStone.row}, {}), {kStone})), {GoalType::tool_line}, 1},
+      {'B', andSides(Disc(kStone, 5)), {GoalType::tool_bomb}, 1},
+      {'F', {{0, 2}, {1, 0}, {1, 1}, {1, 2}}, {}, 2},
+  };
+  for (const Case& pair : cases) {
+    SCOPED_TRACE(pair.partner);
+    Start(WithStoneGoal(NineByNine({{{0, 0}, pair.partner}, {{0, 1}, 'F'}})));
+    const int moves = Managers::stepManager->LeftSteps();
+    const Taken taken = Listen([&] { Swap({0, 0}, {0, 1}); });
+    EXPECT_THAT(taken.plain, testing::IsSupersetOf(pair.hit));
+    EXPECT_LE(taken.plain.size(), pair.hit.size() + pair.strays);
+    EXPECT_THAT(taken.goals, testing::ContainerEq(pair.goals));
+    EXPECT_FALSE(At(kStone.row, kStone.column).GetCell(CellType::stone));
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+  }
+}
+
+TEST_F(SpecialPiecesTest, LeavingTheLevelWhileAPieceGoesOffIsClean) {
+  struct Case {
+    std::map<GridPosition, char> pieces;
+    float after;
+  };
+  // Each left while its walk, blast or flight is under way.
+  const Case cases[] = {
+      {{{{0, 0}, '-'}, {{0, 1}, '|'}}, 0.4f}, {{{{0, 0}, 'B'}, {{0, 1}, 'B'}}, 0.3f},
+      {{{{0, 0}, '-'}, {{0, 1}, 'B'}}, 0.5f}, {{{{0, 0}, 'B'}, {{0, 1}, 'F'}}, 0.6f},
+      {{{{0, 0}, 'F'}, {{0, 1}, 'F'}}, 0.8f},
+  };
+  for (const Case& move : cases) {
+    Start(WithStoneGoal(NineByNine(move.pieces)));
+    Swap({0, 0}, {0, 1});
+    Wait(move.after);
+    ASSERT_TRUE(Managers::fallManager->IsSettling());
+  }
+  Start(NineByNine({}));
+  WaitForRest();
+  std::vector<std::string> rows = NineByNine({}).rows;
+  for (std::string& row : rows) std::erase(row, ' ');
+  EXPECT_THAT(Rows(), testing::ElementsAreArray(rows));
+}
+
+TEST_F(SpecialPiecesTest, TheTurnWaitsForAButterflyToLand) {
+  Start(WithStoneGoal(NineByNine({{{0, 0}, 'F'}})));
+  Swap({0, 0}, {1, 0});
+  int frames = 0;
+  while (At(kStone.row, kStone.column).GetCell(CellType::stone)) {
+    ASSERT_TRUE(Managers::fallManager->IsSettling()) << "the turn ended after " << frames << " frames";
+    ASSERT_LT(++frames, 600) << "the butterfly never landed";
+    Step();
+  }
+  EXPECT_GT(frames, 10) << "it flies rather than hits at once";
+}
+
+}  // namespace
+}  // namespace Zorvik
