@@ -249,6 +249,19 @@ TEST_F(GarderobeViewTest, ATouchedPartMakesAFaceAndIgnoresTouchesUntilItEnds) {
   EXPECT_EQ(picture.LocalPosition(), home);
 }
 
+TEST_F(GarderobeViewTest, AReactionTheModelCannotPlayOrVoiceHoldsNoLock) {
+  auto& rows = ConfigManager::Instance().emotionDic;
+  const EmotionData head = *rows.Find("head");
+  rows["head"] = EmotionData{"head", RoleExpressType::BreastShaking, "no_such_sound", "", ""};
+  Bus::Publish(ConstDefine::Event_GarderobeCollider, std::string("head"));
+  rows["head"] = head;
+  EXPECT_FALSE(view_->IsEmotionLocked()) << "the heroine has no such animation";
+  Bus::Publish(ConstDefine::Event_GarderobeCollider, std::string("head"));
+  EXPECT_TRUE(view_->IsEmotionLocked()) << "the next touch still makes a face";
+  EXPECT_EQ(Wardrobe().curRoleObj->Item()->lastAnimaName, "smile");
+  Run("expect missing.0 contains no_such_sound");
+}
+
 using GarderobeGuideTest = GarderobeViewTest;
 
 TEST_F(GarderobeGuideTest, TheSecondVisitTypesItsLineAndReleasesTheModelOnATap) {
