@@ -12,6 +12,7 @@
 #include "economy/items/ItemManager.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -222,6 +223,31 @@ TEST_F(GarderobeViewTest, AnUnpaidLookOutlastsALevelStartedFromTheWardrobe) {
   EXPECT_EQ(Wardrobe().ShoppingCarInfoDic.ValueOr(kHairPos).id, kBraid);
   EXPECT_EQ(Wardrobe().RealEnterType(), EnterType::HALL) << "leaving still goes back to the hall";
   EXPECT_NE(SavedLook(kMira).ValueOr(ApprearancePos::Hair), kBraidType);
+}
+
+TEST_F(GarderobeViewTest, AnUnpaidLookIsStillWornAfterPlayingALevelFromTheWardrobeAndQuittingIt) {
+  EliminateManager::Instance().HadShowUIStart = true;
+  CommonData().openGarderobeCount = 5;  // past the guides
+  Choose(kBraid);
+  Run("tap GarderobeView gameBtn\nuntil window UIStart\nwait 0.5");
+  Run("tap UIStart PlayBtn1\nuntil window UILevelPanel\nuntil rest\nwait 3");
+  Run("tap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
+  Run("tap UIGameOver YesBtn\nwait 0.5\ntap UIGameOver YesBtn\nuntil window GarderobeView\nwait 1");
+  view_ = UI::UIManager::Instance().GetWindow("GarderobeView").As<GarderobeView>();
+  ASSERT_TRUE(view_);
+  EXPECT_EQ(Worn().ValueOr(ApprearancePos::Hair), kBraidType);
+  EXPECT_EQ(Wardrobe().ShoppingCarInfoDic.ValueOr(kHairPos).id, kBraid);
+  EXPECT_NE(SavedLook(kMira).ValueOr(ApprearancePos::Hair), kBraidType);
+  EXPECT_TRUE(Shown("CenterDownArea/buyAndSave"));
+  EXPECT_FALSE(Wardrobe().isSaved) << "the cart is not empty";
+  Shot("wardrobe_after_level");
+
+  // Leaving without saving puts the saved look back on.
+  Run("tap GarderobeView closeWindowBtn\nuntil window GarderobeExitView\nwait 0.5");
+  Run("tap GarderobeExitView ForceExitBtn");
+  Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
+  Roles().Init();
+  EXPECT_EQ(Role(kMira).m_apprearanceDic.ValueOr(ApprearancePos::Hair), 1);
 }
 
 TEST_F(GarderobeViewTest, ATouchedPartMakesAFaceAndIgnoresTouchesUntilItEnds) {
