@@ -87,6 +87,19 @@ TEST_F(GarderobeViewTest, TheRoleThatStandsForTheMainOneBringsItsOwnLooks) {
   EXPECT_FALSE(view_->Cards().empty());
 }
 
+TEST_F(GarderobeViewTest, ARoleTheRegistryDoesNotHoldOpensAnEmptyWardrobeThatCanBeLeft) {
+  UI::UIManager::Instance().CloseAllWindow("");
+  Wait(0.5f);
+  Wardrobe().curRoleId = 4242;
+  CommonData().openGarderobeCount = 5;  // past the guides
+  Enter(EnterType::HALL);
+  EXPECT_FALSE(Wardrobe().curRoleObj);
+  Bus::Publish(ConstDefine::Event_GarderobeCollider, std::string("head"));
+  EXPECT_FALSE(view_->IsEmotionLocked());
+  Run("tap GarderobeView closeWindowBtn");
+  Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
+}
+
 TEST_F(GarderobeViewTest, ACartOfTwoIsPaidOwnedSavedForTheModelsRolesAndWornAfterARestart) {
   Choose(kBraid);
   Run("tap GarderobeView showClothBtn");
