@@ -173,23 +173,32 @@ void RoleItem::Play(std::string_view animaName, bool isLoop, bool isAutoReset, s
       return;
     }
     PlayFace(lastAnimaName, name);
-    if (skeletonAnimation->HasAnimation(kMixIdle)) {
-      const Ref<TrackEntry> entry = skeletonAnimation->Play(kMixIdle, isLoop);
-      if (entry && onCompleted) entry->OnComplete(*this, std::move(onCompleted));
-    }
+    const Ref<TrackEntry> entry =
+        skeletonAnimation->HasAnimation(kMixIdle) ? skeletonAnimation->Play(kMixIdle, isLoop) : Ref<TrackEntry>();
     lastAnimaName = name;
+    CallBackOnComplete(entry, std::move(onCompleted));
     return;
   }
 
   if (name == kMixIdle) PlayFace(lastAnimaName, kIdle);
   const Ref<TrackEntry> entry = skeletonAnimation->Play(name, isLoop);
-  if (entry && onCompleted) entry->OnComplete(*this, std::move(onCompleted));
+  CallBackOnComplete(entry, std::move(onCompleted));
   lastAnimaName = name == kMixIdle ? std::string(kIdle) : name;
   if (!isMain || !entry) return;
   if (IsIdleName(name)) {
     entry->OnComplete(*this, [this] { IdleCycleStep(); });
   } else if (isAutoReset) {
     entry->OnComplete(*this, [this] { Play(kIdle, true, false); });
+  }
+}
+
+void RoleItem::CallBackOnComplete(const Ref<TrackEntry>& entry, std::function<void()> onCompleted) {
+  if (!onCompleted) return;
+  // With no track entry nothing will ever complete: whoever waits goes on at once.
+  if (entry) {
+    entry->OnComplete(*this, std::move(onCompleted));
+  } else {
+    onCompleted();
   }
 }
 

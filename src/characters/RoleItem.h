@@ -13,7 +13,8 @@
 
 namespace Engine {
 class SkeletonAnimation;
-}
+class TrackEntry;
+}  // namespace Engine
 
 namespace Zorvik {
 
@@ -70,6 +71,7 @@ private:
   void CreateItem();
   void PlayFace(std::string_view from, std::string_view to);
   void IdleCycleStep();
+  void CallBackOnComplete(const Ref<TrackEntry>& entry, std::function<void()> onCompleted);
   RoleType RegisteredType() const;
 };
 

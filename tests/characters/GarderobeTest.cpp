@@ -2,6 +2,7 @@
 #include "characters/wardrobe/GarderobeManager.h"
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
+#include "core/save/DataManager.h"
 
 namespace Zorvik {
 namespace {
@@ -123,6 +124,22 @@ TEST_F(GarderobeTest, SavingDressesEveryRoleOfTheModelInMemoryAndOnFile) {
   }
   Run("expect save:role.roleServerDataList.1.attributeDic.3 1");
   EXPECT_EQ(Roles().FindRole(kTomas)->m_apprearanceDic.ValueOr(ApprearancePos::Cloth), 1);
+}
+
+TEST_F(GarderobeTest, ARoleOfTheModelWithNoRecordGetsItsOwnWithTheNewLook) {
+  constexpr int kMiraToo = 2;
+  Roles().FindRole(kMiraToo)->m_roleName = "Ada";
+  RoleObject& dressed = Dress(3, 5);
+  auto& list = DataManager::Instance().GetData<AllRoleServerData>().roleServerDataList;
+  if (list) list->erase(std::to_string(kMiraToo));
+  Wardrobe().SaveRoleData();
+  const RoleServerData* entry = list->Find(std::to_string(kMiraToo));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->id, kMiraToo);
+  EXPECT_EQ(entry->roleName, "Ada");
+  EXPECT_NE(entry->id, dressed.m_data.id);
+  EXPECT_EQ(SavedLook(kMiraToo).ValueOr(ApprearancePos::Hair), 3);
+  EXPECT_EQ(SavedLook(kMiraToo).ValueOr(ApprearancePos::Cloth), 5);
 }
 
 TEST_F(GarderobeTest, LeavingKeepsTheWornLookForTheWayBackFromALevel) {

@@ -12,6 +12,7 @@
 #include "economy/items/ItemManager.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -84,6 +85,19 @@ TEST_F(GarderobeViewTest, TheRoleThatStandsForTheMainOneBringsItsOwnLooks) {
   EXPECT_EQ(Wardrobe().curRoleName, "role_tomas");
   for (const auto& [id, card] : view_->Cards()) EXPECT_EQ(card->roleName, "role_tomas") << id;
   EXPECT_FALSE(view_->Cards().empty());
+}
+
+TEST_F(GarderobeViewTest, ARoleTheRegistryDoesNotHoldOpensAnEmptyWardrobeThatCanBeLeft) {
+  UI::UIManager::Instance().CloseAllWindow("");
+  Wait(0.5f);
+  Wardrobe().curRoleId = 4242;
+  CommonData().openGarderobeCount = 5;  // past the guides
+  Enter(EnterType::HALL);
+  EXPECT_FALSE(Wardrobe().curRoleObj);
+  Bus::Publish(ConstDefine::Event_GarderobeCollider, std::string("head"));
+  EXPECT_FALSE(view_->IsEmotionLocked());
+  Run("tap GarderobeView closeWindowBtn");
+  Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
 }
 
 TEST_F(GarderobeViewTest, ACartOfTwoIsPaidOwnedSavedForTheModelsRolesAndWornAfterARestart) {
@@ -224,6 +238,31 @@ TEST_F(GarderobeViewTest, AnUnpaidLookOutlastsALevelStartedFromTheWardrobe) {
   EXPECT_NE(SavedLook(kMira).ValueOr(ApprearancePos::Hair), kBraidType);
 }
 
+TEST_F(GarderobeViewTest, AnUnpaidLookIsStillWornAfterPlayingALevelFromTheWardrobeAndQuittingIt) {
+  EliminateManager::Instance().HadShowUIStart = true;
+  CommonData().openGarderobeCount = 5;  // past the guides
+  Choose(kBraid);
+  Run("tap GarderobeView gameBtn\nuntil window UIStart\nwait 0.5");
+  Run("tap UIStart PlayBtn1\nuntil window UILevelPanel\nuntil rest\nwait 3");
+  Run("tap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
+  Run("tap UIGameOver YesBtn\nwait 0.5\ntap UIGameOver YesBtn\nuntil window GarderobeView\nwait 1");
+  view_ = UI::UIManager::Instance().GetWindow("GarderobeView").As<GarderobeView>();
+  ASSERT_TRUE(view_);
+  EXPECT_EQ(Worn().ValueOr(ApprearancePos::Hair), kBraidType);
+  EXPECT_EQ(Wardrobe().ShoppingCarInfoDic.ValueOr(kHairPos).id, kBraid);
+  EXPECT_NE(SavedLook(kMira).ValueOr(ApprearancePos::Hair), kBraidType);
+  EXPECT_TRUE(Shown("CenterDownArea/buyAndSave"));
+  EXPECT_FALSE(Wardrobe().isSaved) << "the cart is not empty";
+  Shot("wardrobe_after_level");
+
+  // Leaving without saving puts the saved look back on.
+  Run("tap GarderobeView closeWindowBtn\nuntil window GarderobeExitView\nwait 0.5");
+  Run("tap GarderobeExitView ForceExitBtn");
+  Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
+  Roles().Init();
+  EXPECT_EQ(Role(kMira).m_apprearanceDic.ValueOr(ApprearancePos::Hair), 1);
+}
+
 TEST_F(GarderobeViewTest, ATouchedPartMakesAFaceAndIgnoresTouchesUntilItEnds) {
   Bus::Publish(ConstDefine::Event_GarderobeCollider, std::string("elbow"));
   EXPECT_FALSE(view_->IsEmotionLocked()) << "a part without a row";
@@ -247,6 +286,19 @@ TEST_F(GarderobeViewTest, ATouchedPartMakesAFaceAndIgnoresTouchesUntilItEnds) {
   EXPECT_GT(picture.LocalPosition().x, home.x + 100);
   Run("tap GarderobeView locateRoleModelBtn");
   EXPECT_EQ(picture.LocalPosition(), home);
+}
+
+TEST_F(GarderobeViewTest, AReactionTheModelCannotPlayOrVoiceHoldsNoLock) {
+  auto& rows = ConfigManager::Instance().emotionDic;
+  const EmotionData head = *rows.Find("head");
+  rows["head"] = EmotionData{"head", RoleExpressType::BreastShaking, "no_such_sound", "", ""};
+  Bus::Publish(ConstDefine::Event_GarderobeCollider, std::string("head"));
+  rows["head"] = head;
+  EXPECT_FALSE(view_->IsEmotionLocked()) << "the heroine has no such animation";
+  Bus::Publish(ConstDefine::Event_GarderobeCollider, std::string("head"));
+  EXPECT_TRUE(view_->IsEmotionLocked()) << "the next touch still makes a face";
+  EXPECT_EQ(Wardrobe().curRoleObj->Item()->lastAnimaName, "smile");
+  Run("expect missing.0 contains no_such_sound");
 }
 
 using GarderobeGuideTest = GarderobeViewTest;

@@ -225,9 +225,9 @@ void GarderobeView::InitRole(int roleId) {
   }
   for (const Ref<Button>& tab : tabs) tab->clicked.Emit();
   if (tabs.size() >= 2) tabs[1]->clicked.Emit();
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  wardrobe.isSaved = true;
-  wardrobe.isInited = true;
+  // Back from a level, an unpaid look is in the cart again: the visit starts with it unsaved, so that closing asks.
+  RefreshSaveButtons();
+  GarderobeManager::Instance().isInited = true;
   if (CommonData().openGarderobeCount == kFirstVisit) roleMask->SetActive(true);
 }
 
