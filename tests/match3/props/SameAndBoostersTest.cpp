@@ -7,6 +7,7 @@
 #include "core/ConstDefine.h"
 #include "economy/items/ItemManager.h"
 #include "match3/board/Grid.h"
+#include "match3/cells/EliminateReason.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/goals/GoalMessage.h"
@@ -126,6 +127,54 @@ TEST_F(SameAndBoostersTest, SameColourWithAnotherPieceTurnsOneColourIntoThatPiec
     EXPECT_GE(taken.plain.size(), 10u) << pair.name;
     EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1) << pair.name;
   }
+}
+
+TEST_F(SameAndBoostersTest, ASameColourPieceSwappedWithAPlainPieceTakesEveryPieceOfItsColour) {
+  Start(NineByNine({{{4, 4}, 'S'}}));
+  const int moves = Managers::stepManager->LeftSteps();
+  constexpr int kColour = (4 + 2 * 5) % 5;  // of the piece at (5,4), which comes down onto (4,4)
+  Cells colour;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      if ((column + 2 * row) % 5 == kColour) colour.insert({row, column});
+    }
+  }
+  colour.erase({5, 4});
+  colour.insert({4, 4});
+  const Taken taken = Listen([&] { Swap({4, 4}, {5, 4}); });
+  EXPECT_THAT(taken.plain, testing::IsSupersetOf(colour));
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+}
+
+TEST_F(SameAndBoostersTest, ADoubleTapWithNoMoveLeftFiresNothing) {
+  Start(NineByNine({{{4, 4}, '-'}}));
+  Managers::stepManager->SetChangeStep(-Managers::stepManager->LeftSteps());
+  ASSERT_EQ(Managers::stepManager->LeftSteps(), 0);
+  const Taken taken = Listen([&] {
+    TapCell({4, 4});
+    Wait(0.05f);
+    TapCell({4, 4});
+  });
+  EXPECT_THAT(taken.goals, testing::IsEmpty());
+  EXPECT_TRUE(At(4, 4).HasProp());
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), 0);
+}
+
+TEST_F(SameAndBoostersTest, AHandWhosePieceGoesWhileItReachesSpendsNothing) {
+  Start(NineByNine({}));
+  ItemManager::Instance().AddItemCount(ToInt(Item::Glove), 3, ItemChangeReason::UseProp, false, false);
+  const int items = ItemManager::Instance().GetItemCount(Item::Glove);
+  std::vector<bool> told;
+  Subscription telling = Bus::Subscribe(Managers::Level(), ConstDefine::Event_UseMagicHandComplete,
+                                        [&](bool used) { told.push_back(used); });
+  Input().UseMagicHand();
+  Swap({4, 4}, {4, 5});
+  At(4, 5).BeTriggered({.reasonType = EliminateReasonType::magic_hammer}, true);
+  Wait(2);
+  telling.Dispose();
+  EXPECT_THAT(told, testing::ElementsAre(false));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Glove), items);
+  WaitForRest();
 }
 
 TEST_F(SameAndBoostersTest, OneTapSelectsALinePieceAndASecondFiresItForAMove) {
