@@ -240,5 +240,47 @@ TEST_F(SameAndBoostersTest, EachBoosterSpendsItsItemOnceUsesNoMoveAndSaysSo) {
   }
 }
 
+TEST_F(SameAndBoostersTest, LeavingTheLevelInTheMiddleOfAnEffectIsClean) {
+  struct Case {
+    const char* name;
+    std::map<GridPosition, char> pieces;
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"two same-colour pieces",
+       {{{4, 3}, 'S'}, {{4, 4}, 'S'}},
+       [this] {
+         Swap({4, 3}, {4, 4});
+       }},
+      {"a same-colour piece and a bomb",
+       {{{4, 3}, 'B'}, {{4, 4}, 'S'}},
+       [this] {
+         Swap({4, 3}, {4, 4});
+       }},
+      {"the brush",
+       {},
+       [this] {
+         Input().UseMagicBomb();
+         TapCell({4, 4});
+       }},
+      {"the hand",
+       {},
+       [this] {
+         Input().UseMagicHand();
+         Swap({4, 4}, {4, 5});
+       }},
+  };
+  for (const float moment : {0.1f, 0.5f, 1.0f, 1.8f}) {
+    for (const Case& effect : cases) {
+      SCOPED_TRACE(effect.name);
+      Start(NineByNine(effect.pieces));
+      effect.start();
+      Wait(moment);
+      Build(NineByNine({}));
+      Step(kSide * kSide);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Zorvik
