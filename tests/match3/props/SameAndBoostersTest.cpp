@@ -6,6 +6,7 @@
 
 #include "core/ConstDefine.h"
 #include "economy/items/ItemManager.h"
+#include "engine/scene/Time.h"
 #include "match3/board/Grid.h"
 #include "match3/cells/EliminateReason.h"
 #include "match3/props/input/CellInputManager.h"
@@ -23,6 +24,12 @@ constexpr float kEffectTime = 6;
 
 /// Past the double same-colour blast's wave, before it lets falling resume.
 constexpr float kDoubleSameTime = 3.1f;
+
+/// A single tap is taken once no second one has come in this time; an armed booster is applied then.
+constexpr float kSingleTapWait = 0.2f;
+/// From applying the hammer until it strikes.
+constexpr float kHammerSwing = 0.8f;
+constexpr float kFrame = 1 / 30.f;
 
 using Cells = std::set<GridPosition>;
 
@@ -60,6 +67,8 @@ std::optional<GridPosition> GridAt(const Vec3& position) {
 struct Taken {
   Cells plain;
   std::multiset<GoalType> goals;
+  /// When the first plain piece was taken.
+  std::optional<float> firstPlainAt;
 };
 
 class SameAndBoostersTest : public LevelTest {
@@ -74,6 +83,7 @@ protected:
             return;
           }
           if (message.cellType != CellType::normal) return;
+          if (!taken.firstPlainAt) taken.firstPlainAt = Time::Now();
           if (const auto at = GridAt(message.position)) taken.plain.insert(*at);
         });
     Managers::fallManager->SetFallable(false);
@@ -199,6 +209,10 @@ TEST_F(SameAndBoostersTest, EachBoosterSpendsItsItemOnceUsesNoMoveAndSaysSo) {
     Topic<bool> topic;
     std::function<void()> use;
     std::size_t plainHit;
+    /// When the topic comes, in seconds after the tap or the swap is lifted.
+    float toldFrom, toldBy;
+    /// Whether it comes before the first hit, or with it.
+    bool toldBeforeHit;
   };
   const Case cases[] = {
       {"the hammer", Item::Hammer, ConstDefine::Event_UseMagicHammerComplete,
@@ -206,19 +220,19 @@ TEST_F(SameAndBoostersTest, EachBoosterSpendsItsItemOnceUsesNoMoveAndSaysSo) {
          Input().UseMagicHammer();
          TapCell({4, 4});
        },
-       1},
+       1, kSingleTapWait + kHammerSwing - kFrame, kSingleTapWait + kHammerSwing + kFrame, false},
       {"the brush", Item::Cross, ConstDefine::Event_UseMagicBombComplete,
        [this] {
          Input().UseMagicBomb();
          TapCell({4, 4});
        },
-       17},
+       17, kSingleTapWait - kFrame, kSingleTapWait + kFrame, true},
       {"the hand", Item::Glove, ConstDefine::Event_UseMagicHandComplete,
        [this] {
          Input().UseMagicHand();
          Swap({4, 4}, {4, 5});
        },
-       0},
+       0, 0.05f, 2, false},
   };
   for (const Case& booster : cases) {
     Start(NineByNine({}));
@@ -227,13 +241,28 @@ TEST_F(SameAndBoostersTest, EachBoosterSpendsItsItemOnceUsesNoMoveAndSaysSo) {
     const int moves = Managers::stepManager->LeftSteps();
     const char before = Rows()[kSide - 1 - 4][4];
     std::vector<bool> told;
-    Subscription telling = Bus::Subscribe(Managers::Level(), booster.topic, [&](bool used) { told.push_back(used); });
-    const Taken taken = Listen([&] { booster.use(); }, 4);
+    float toldAt = 0;
+    Subscription telling = Bus::Subscribe(Managers::Level(), booster.topic, [&](bool used) {
+      told.push_back(used);
+      toldAt = Time::Now();
+    });
+    float usedAt = 0;
+    const Taken taken = Listen(
+        [&] {
+          booster.use();
+          usedAt = Time::Now();
+        },
+        4);
     telling.Dispose();
     EXPECT_THAT(told, testing::ElementsAre(true)) << booster.name;
     EXPECT_EQ(ItemManager::Instance().GetItemCount(booster.item), items - 1) << booster.name;
     EXPECT_EQ(Managers::stepManager->LeftSteps(), moves) << booster.name;
     EXPECT_EQ(taken.plain.size(), booster.plainHit) << booster.name;
+    EXPECT_THAT(toldAt - usedAt, testing::AllOf(testing::Ge(booster.toldFrom), testing::Le(booster.toldBy)))
+        << booster.name;
+    if (taken.firstPlainAt && booster.toldBeforeHit) {
+      EXPECT_LT(toldAt, *taken.firstPlainAt) << booster.name;
+    }
     if (booster.item == Item::Glove) {
       EXPECT_NE(Rows()[kSide - 1 - 4][4], before) << "the hand swapped the pieces";
     }
