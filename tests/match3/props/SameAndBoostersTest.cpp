@@ -311,5 +311,22 @@ TEST_F(SameAndBoostersTest, LeavingTheLevelInTheMiddleOfAnEffectIsClean) {
   }
 }
 
+TEST_F(SameAndBoostersTest, ASwapFromAnEmptyGridIsRefusedAndLocksNothing) {
+  for (const GridPosition onto : {GridPosition{4, 5}, GridPosition{4, 3}}) {
+    Start(NineByNine({{{4, 4}, '.'}, {{4, 3}, '.'}}));
+    Managers::fallManager->SetFallable(false);
+    const int moves = Managers::stepManager->LeftSteps();
+    const std::vector<std::string> before = Rows();
+    Swap({4, 4}, onto);
+    Wait(1);
+    EXPECT_EQ(At(4, 4).GetLockType(), LockReasonType::none);
+    EXPECT_EQ(At(onto.row, onto.column).GetLockType(), LockReasonType::none);
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves);
+    Managers::fallManager->SetFallable(true);
+    WaitForRest();
+  }
+}
+
 }  // namespace
 }  // namespace Zorvik
