@@ -1,0 +1,332 @@
+#include <map>
+#include <optional>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "core/ConstDefine.h"
+#include "economy/items/ItemManager.h"
+#include "engine/scene/Time.h"
+#include "match3/board/Grid.h"
+#include "match3/cells/EliminateReason.h"
+#include "match3/props/input/CellInputManager.h"
+#include "match3/rules/falling/FallDownManager.h"
+#include "match3/rules/goals/GoalMessage.h"
+#include "match3/rules/turn/StepManager.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+constexpr int kSide = 9;
+/// Longer than the double same-colour blast and every piece that a combination makes takes to fire.
+constexpr float kEffectTime = 6;
+
+/// Past the double same-colour blast's wave, before it lets falling resume.
+constexpr float kDoubleSameTime = 3.1f;
+
+/// A single tap is taken once no second one has come in this time; an armed booster is applied then.
+constexpr float kSingleTapWait = 0.2f;
+/// From applying the hammer until it strikes.
+constexpr float kHammerSwing = 0.8f;
+constexpr float kFrame = 1 / 30.f;
+
+using Cells = std::set<GridPosition>;
+
+/// A 9 by 9 board of plain pieces where no two neighbours share a colour, with the given special pieces on it.
+Sketch NineByNine(const std::map<GridPosition, char>& pieces) {
+  Sketch sketch;
+  for (int row = kSide - 1; row >= 0; --row) {
+    std::string line;
+    for (int column = 0; column < kSide; ++column) {
+      const auto piece = pieces.find({row, column});
+      if (!line.empty()) line += ' ';
+      line += piece != pieces.end() ? piece->second : static_cast<char>('0' + (column + 2 * row) % 5);
+    }
+    sketch.rows.push_back(line);
+  }
+  return sketch;
+}
+
+Cells WholeBoardWithout(std::initializer_list<GridPosition> gone) {
+  Cells cells;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) cells.insert({row, column});
+  }
+  for (const GridPosition pos : gone) cells.erase(pos);
+  return cells;
+}
+
+std::optional<GridPosition> GridAt(const Vec3& position) {
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    if (glm::distance(grid->transform->Position(), position) < 0.01f) return grid->gridPosition;
+  }
+  return std::nullopt;
+}
+
+struct Taken {
+  Cells plain;
+  std::multiset<GoalType> goals;
+  /// When the first plain piece was taken.
+  std::optional<float> firstPlainAt;
+};
+
+class SameAndBoostersTest : public LevelTest {
+protected:
+  /// Listens to the goal messages while nothing falls, then lets the board settle.
+  Taken Listen(const std::function<void()>& move, float seconds = kEffectTime) {
+    Taken taken;
+    Subscription listening =
+        Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
+          if (message.goalType != GoalType::none) {
+            taken.goals.insert(message.goalType);
+            return;
+          }
+          if (message.cellType != CellType::normal) return;
+          if (!taken.firstPlainAt) taken.firstPlainAt = Time::Now();
+          if (const auto at = GridAt(message.position)) taken.plain.insert(*at);
+        });
+    Managers::fallManager->SetFallable(false);
+    move();
+    Wait(seconds);
+    listening.Dispose();
+    Managers::fallManager->SetFallable(true);
+    WaitForRest();
+    return taken;
+  }
+
+  static CellInputManager& Input() { return *Managers::cellInputManager; }
+};
+
+TEST_F(SameAndBoostersTest, TwoSameColourPiecesClearTheWholeBoardForOneMove) {
+  Start(NineByNine({{{4, 3}, 'S'}, {{4, 4}, 'S'}}));
+  const int moves = Managers::stepManager->LeftSteps();
+  // Until the pair lets falling resume, after which new pieces may match.
+  const Taken taken = Listen([&] { Swap({4, 3}, {4, 4}); }, kDoubleSameTime);
+  EXPECT_EQ(taken.plain.size(), 79u);
+  EXPECT_THAT(taken.plain, testing::ContainerEq(WholeBoardWithout({{4, 3}, {4, 4}})));
+  EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_same_same));
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+}
+
+TEST_F(SameAndBoostersTest, SameColourWithAnotherPieceTurnsOneColourIntoThatPiece) {
+  struct Case {
+    const char* name;
+    char partner;
+    std::optional<GoalType> pairGoal;
+    GoalType fired;
+  };
+  const Case cases[] = {
+      {"a row line", '-', GoalType::tool_same_line, GoalType::tool_line},
+      {"a column line", '|', GoalType::tool_same_line, GoalType::tool_line},
+      {"a bomb", 'B', GoalType::tool_same_bomb, GoalType::tool_bomb},
+      {"a butterfly", 'F', std::nullopt, GoalType::tool_butterfly},
+  };
+  for (const Case& pair : cases) {
+    Start(NineByNine({{{4, 3}, pair.partner}, {{4, 4}, 'S'}}));
+    const int moves = Managers::stepManager->LeftSteps();
+    const Taken taken = Listen([&] { Swap({4, 3}, {4, 4}); });
+    EXPECT_EQ(taken.goals.count(GoalType::tool_same_line) + taken.goals.count(GoalType::tool_same_bomb),
+              pair.pairGoal ? 1u : 0u)
+        << pair.name;
+    if (pair.pairGoal) {
+      EXPECT_EQ(taken.goals.count(*pair.pairGoal), 1u) << pair.name;
+    }
+    // Each of the most frequent colour's pieces becomes one and fires.
+    EXPECT_GE(taken.goals.count(pair.fired), 10u) << pair.name;
+    EXPECT_GE(taken.plain.size(), 10u) << pair.name;
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1) << pair.name;
+  }
+}
+
+TEST_F(SameAndBoostersTest, ASameColourPieceSwappedWithAPlainPieceTakesEveryPieceOfItsColour) {
+  Start(NineByNine({{{4, 4}, 'S'}}));
+  const int moves = Managers::stepManager->LeftSteps();
+  constexpr int kColour = (4 + 2 * 5) % 5;  // of the piece at (5,4), which comes down onto (4,4)
+  Cells colour;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      if ((column + 2 * row) % 5 == kColour) colour.insert({row, column});
+    }
+  }
+  colour.erase({5, 4});
+  colour.insert({4, 4});
+  const Taken taken = Listen([&] { Swap({4, 4}, {5, 4}); });
+  EXPECT_THAT(taken.plain, testing::IsSupersetOf(colour));
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+}
+
+TEST_F(SameAndBoostersTest, ADoubleTapWithNoMoveLeftFiresNothing) {
+  Start(NineByNine({{{4, 4}, '-'}}));
+  Managers::stepManager->SetChangeStep(-Managers::stepManager->LeftSteps());
+  ASSERT_EQ(Managers::stepManager->LeftSteps(), 0);
+  const Taken taken = Listen([&] {
+    TapCell({4, 4});
+    Wait(0.05f);
+    TapCell({4, 4});
+  });
+  EXPECT_THAT(taken.goals, testing::IsEmpty());
+  EXPECT_TRUE(At(4, 4).HasProp());
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), 0);
+}
+
+TEST_F(SameAndBoostersTest, AHandWhosePieceGoesWhileItReachesSpendsNothing) {
+  Start(NineByNine({}));
+  ItemManager::Instance().AddItemCount(ToInt(Item::Glove), 3, ItemChangeReason::UseProp, false, false);
+  const int items = ItemManager::Instance().GetItemCount(Item::Glove);
+  std::vector<bool> told;
+  Subscription telling = Bus::Subscribe(Managers::Level(), ConstDefine::Event_UseMagicHandComplete,
+                                        [&](bool used) { told.push_back(used); });
+  Input().UseMagicHand();
+  Swap({4, 4}, {4, 5});
+  At(4, 5).BeTriggered({.reasonType = EliminateReasonType::magic_hammer}, true);
+  Wait(2);
+  telling.Dispose();
+  EXPECT_THAT(told, testing::ElementsAre(false));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Glove), items);
+  WaitForRest();
+}
+
+TEST_F(SameAndBoostersTest, OneTapSelectsALinePieceAndASecondFiresItForAMove) {
+  Start(NineByNine({{{4, 4}, '-'}}));
+  const int moves = Managers::stepManager->LeftSteps();
+  const Taken taken = Listen([&] {
+    TapCell({4, 4});
+    Wait(0.05f);
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves) << "one tap only selects";
+    EXPECT_TRUE(At(4, 4).HasProp());
+    TapCell({4, 4});
+  });
+  EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_line));
+  EXPECT_EQ(taken.plain.size(), 8u);
+  EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+}
+
+TEST_F(SameAndBoostersTest, EachBoosterSpendsItsItemOnceUsesNoMoveAndSaysSo) {
+  struct Case {
+    const char* name;
+    Item item;
+    Topic<bool> topic;
+    std::function<void()> use;
+    std::size_t plainHit;
+    /// When the topic comes, in seconds after the tap or the swap is lifted.
+    float toldFrom, toldBy;
+    /// Whether it comes before the first hit, or with it.
+    bool toldBeforeHit;
+  };
+  const Case cases[] = {
+      {"the hammer", Item::Hammer, ConstDefine::Event_UseMagicHammerComplete,
+       [this] {
+         Input().UseMagicHammer();
+         TapCell({4, 4});
+       },
+       1, kSingleTapWait + kHammerSwing - kFrame, kSingleTapWait + kHammerSwing + kFrame, false},
+      {"the brush", Item::Cross, ConstDefine::Event_UseMagicBombComplete,
+       [this] {
+         Input().UseMagicBomb();
+         TapCell({4, 4});
+       },
+       17, kSingleTapWait - kFrame, kSingleTapWait + kFrame, true},
+      {"the hand", Item::Glove, ConstDefine::Event_UseMagicHandComplete,
+       [this] {
+         Input().UseMagicHand();
+         Swap({4, 4}, {4, 5});
+       },
+       0, 0.05f, 2, false},
+  };
+  for (const Case& booster : cases) {
+    Start(NineByNine({}));
+    ItemManager::Instance().AddItemCount(ToInt(booster.item), 3, ItemChangeReason::UseProp, false, false);
+    const int items = ItemManager::Instance().GetItemCount(booster.item);
+    const int moves = Managers::stepManager->LeftSteps();
+    const char before = Rows()[kSide - 1 - 4][4];
+    std::vector<bool> told;
+    float toldAt = 0;
+    Subscription telling = Bus::Subscribe(Managers::Level(), booster.topic, [&](bool used) {
+      told.push_back(used);
+      toldAt = Time::Now();
+    });
+    float usedAt = 0;
+    const Taken taken = Listen(
+        [&] {
+          booster.use();
+          usedAt = Time::Now();
+        },
+        4);
+    telling.Dispose();
+    EXPECT_THAT(told, testing::ElementsAre(true)) << booster.name;
+    EXPECT_EQ(ItemManager::Instance().GetItemCount(booster.item), items - 1) << booster.name;
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves) << booster.name;
+    EXPECT_EQ(taken.plain.size(), booster.plainHit) << booster.name;
+    EXPECT_THAT(toldAt - usedAt, testing::AllOf(testing::Ge(booster.toldFrom), testing::Le(booster.toldBy)))
+        << booster.name;
+    if (taken.firstPlainAt && booster.toldBeforeHit) {
+      EXPECT_LT(toldAt, *taken.firstPlainAt) << booster.name;
+    }
+    if (booster.item == Item::Glove) {
+      EXPECT_NE(Rows()[kSide - 1 - 4][4], before) << "the hand swapped the pieces";
+    }
+  }
+}
+
+TEST_F(SameAndBoostersTest, LeavingTheLevelInTheMiddleOfAnEffectIsClean) {
+  struct Case {
+    const char* name;
+    std::map<GridPosition, char> pieces;
+    std::function<void()> start;
+  };
+  const Case cases[] = {
+      {"two same-colour pieces",
+       {{{4, 3}, 'S'}, {{4, 4}, 'S'}},
+       [this] {
+         Swap({4, 3}, {4, 4});
+       }},
+      {"a same-colour piece and a bomb",
+       {{{4, 3}, 'B'}, {{4, 4}, 'S'}},
+       [this] {
+         Swap({4, 3}, {4, 4});
+       }},
+      {"the brush",
+       {},
+       [this] {
+         Input().UseMagicBomb();
+         TapCell({4, 4});
+       }},
+      {"the hand",
+       {},
+       [this] {
+         Input().UseMagicHand();
+         Swap({4, 4}, {4, 5});
+       }},
+  };
+  for (const float moment : {0.1f, 0.5f, 1.0f, 1.8f}) {
+    for (const Case& effect : cases) {
+      SCOPED_TRACE(effect.name);
+      Start(NineByNine(effect.pieces));
+      effect.start();
+      Wait(moment);
+      Build(NineByNine({}));
+      Step(kSide * kSide);
+    }
+  }
+}
+
+TEST_F(SameAndBoostersTest, ASwapFromAnEmptyGridIsRefusedAndLocksNothing) {
+  for (const GridPosition onto : {GridPosition{4, 5}, GridPosition{4, 3}}) {
+    Start(NineByNine({{{4, 4}, '.'}, {{4, 3}, '.'}}));
+    Managers::fallManager->SetFallable(false);
+    const int moves = Managers::stepManager->LeftSteps();
+    const std::vector<std::string> before = Rows();
+    Swap({4, 4}, onto);
+    Wait(1);
+    EXPECT_EQ(At(4, 4).GetLockType(), LockReasonType::none);
+    EXPECT_EQ(At(onto.row, onto.column).GetLockType(), LockReasonType::none);
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves);
+    Managers::fallManager->SetFallable(true);
+    WaitForRest();
+  }
+}
+
+}  // namespace
+}  // namespace Zorvik
