@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "progress/tasks/ClaimEffect.h"
 #include "progress/tasks/TaskGlobalConfig.h"
 
 namespace Zorvik {
@@ -90,6 +91,8 @@ void TaskItem::RefreshView(const DailyTask& task) {
 void TaskItem::SetClaimObj() {
   const TaskGiftState state = GiftState();
   claimObj_->SetActive(state == TaskGiftState::CanGet);
+  if (state == TaskGiftState::Unfinished && claimEffect_) std::exchange(claimEffect_, {})->Destroy();
+  if (state == TaskGiftState::CanGet && !claimEffect_) claimEffect_ = PlayClaimEffect(claimObj_);
   objNormalBg_->SetActive(state != TaskGiftState::HasGotten);
   objDoneBg_->SetActive(state == TaskGiftState::HasGotten);
   objComplete_->SetActive(state == TaskGiftState::HasGotten);
