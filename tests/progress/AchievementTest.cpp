@@ -92,6 +92,25 @@ TEST_F(AchievementTest, TheThreeThatNothingFeedsHaveNoRowAndNoStars) {
   Run("expect save:achievement.AchievementItemDataDict.11001.State 0");
 }
 
+TEST_F(AchievementTest, OnlyAClaimableRowGlints) {
+  Run("hall\ntasks open");
+  Achievements().AddNum(kPuzzles, 10);
+  Run("show TaskView\nwait 0.5");
+  Node* list = UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("VerticalGroup");
+  ASSERT_TRUE(list);
+  const auto glinting = [list] {
+    int rows = 0;
+    for (const Ref<Node>& row : list->Children()) {
+      const Node* effect = row->TryFindDeep("effect_button_4(Clone)");
+      if (effect && effect->IsActive()) ++rows;
+    }
+    return rows;
+  };
+  EXPECT_EQ(glinting(), 1);
+  EXPECT_TRUE(Achievements().TryGetReward(kPuzzles));
+  EXPECT_EQ(glinting(), 0);
+}
+
 TEST_F(AchievementTest, AnAchievementEarnedAwayFromTheHallIsShownOnceOnTheWayBack) {
   Achievements().AddNum(kPuzzles, 10);
   for (int i = 0; i < 2; ++i) Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, kPuzzles);

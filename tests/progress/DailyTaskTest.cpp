@@ -246,6 +246,20 @@ TEST_F(DailyTaskTest, AClaimInFlightWhenTheDayTurnsPaysOnce) {
   EXPECT_FALSE(TaskOf(T::ReadChapter).HasCompeleted);
 }
 
+TEST_F(DailyTaskTest, OnlyAFinishedTaskGlintsForItsClaim) {
+  OpenTasks();
+  Tasks().AddTaskTarget(T::ReadChapter, 1, true);
+  Run("show TaskView\nwait 0.5");
+  Node* list = UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("taskContent");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->ChildCount(), 3);
+  int glinting = 0;
+  for (const Ref<Node>& row : list->Children()) {
+    if (row->FindDeep<Node>("claimReward")->TryFindDeep("effect_button_4(Clone)")) ++glinting;
+  }
+  EXPECT_EQ(glinting, 1);
+}
+
 TEST_F(DailyTaskTest, AGenreWithNothingLeftToDrawIsLeftOut) {
   OpenTasks(R"([
     {"id": 1, "genre": 1, "count": 0, "target": "ReadChapter", "rewardId": 1013, "rewardCount": 1},

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "progress/tasks/ClaimEffect.h"
 
 namespace Zorvik {
 
@@ -72,6 +73,16 @@ void AchievementItemView::SetState(AchievementState state) {
   normalBg_->SetActive(state == AchievementState::Unfinished);
   highlightBg_->SetActive(state == AchievementState::AcceptPrize);
   doneBg_->SetActive(state == AchievementState::LevelMax);
+  // A row that reaches its last level keeps the effect as it was.
+  if (state != AchievementState::LevelMax) PlayAcceptPrizeEffect(state == AchievementState::AcceptPrize);
+}
+
+void AchievementItemView::PlayAcceptPrizeEffect(bool show) {
+  if (acceptPrizeEffect_) {
+    acceptPrizeEffect_->SetActive(show);
+  } else if (show) {
+    acceptPrizeEffect_ = PlayClaimEffect(self_);
+  }
 }
 
 }  // namespace Zorvik

@@ -36,6 +36,7 @@ public:
 
 private:
   void SetReward(int rewardId, int count);
+  void PlayAcceptPrizeEffect(bool show);
 
   Ref<Node> self_;
   int id_;
@@ -53,6 +54,8 @@ private:
   Ref<Node> normalBg_;
   Ref<Node> highlightBg_;
   Ref<Node> doneBg_;
+  /// Made on first use, then only shown or hidden.
+  Ref<Node> acceptPrizeEffect_;
 };
 
 }  // namespace Zorvik

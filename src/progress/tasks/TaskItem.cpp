@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "progress/tasks/ClaimEffect.h"
 #include "progress/tasks/TaskGlobalConfig.h"
 
 namespace Zorvik {
@@ -24,6 +25,8 @@ constexpr Vec2 kRewardRaised{0, 62};
 constexpr float kCountLead = 0.08f;
 constexpr float kEnterDrop = -500;
 constexpr float kExitSlide = 1000;
+// The fade keeps its own ease, whatever the slide uses.
+constexpr Ease kFadeEase = Ease::InOutCubic;
 
 }  // namespace
 
@@ -90,6 +93,8 @@ void TaskItem::RefreshView(const DailyTask& task) {
 void TaskItem::SetClaimObj() {
   const TaskGiftState state = GiftState();
   claimObj_->SetActive(state == TaskGiftState::CanGet);
+  if (state == TaskGiftState::Unfinished && claimEffect_) std::exchange(claimEffect_, {})->Destroy();
+  if (state == TaskGiftState::CanGet && !claimEffect_) claimEffect_ = PlayClaimEffect(claimObj_);
   objNormalBg_->SetActive(state != TaskGiftState::HasGotten);
   objDoneBg_->SetActive(state == TaskGiftState::HasGotten);
   objComplete_->SetActive(state == TaskGiftState::HasGotten);
@@ -145,15 +150,17 @@ void TaskItem::TaskResultHandle(int oldCount, int newCount, std::function<void()
   const TaskGlobalConfig& config = TaskConfig();
   const Vec3 rest = selfTrans_->LocalPosition() + Vec3(0, kEnterDrop, 0);
   Tween::MoveLocal(selfTrans_, rest, config.EnterAnimTime, config.ResultEase);
-  Tween::Value(*selfTrans_, 0, 1, config.EnterAnimTime, [this](float alpha) { group_->SetAlpha(alpha); });
+  Tween::Value(*selfTrans_, 0, 1, config.EnterAnimTime, [this](float alpha) {
+    group_->SetAlpha(alpha);
+  }).SetEase(kFadeEase);
   const auto leave = [this, rest, onComplete = std::move(onComplete)] {
     const TaskGlobalConfig& timing = TaskConfig();
     Tween::MoveLocal(selfTrans_, rest + Vec3(kExitSlide, 0, 0), timing.EnterAnimTime, timing.ResultEase)
         .SetDelay(timing.StayTime)
         .OnComplete(*selfTrans_, onComplete);
-    Tween::Value(*selfTrans_, 1, 0, timing.EnterAnimTime, [this](float alpha) {
-      group_->SetAlpha(alpha);
-    }).SetDelay(timing.StayTime);
+    Tween::Value(*selfTrans_, 1, 0, timing.EnterAnimTime, [this](float alpha) { group_->SetAlpha(alpha); })
+        .SetDelay(timing.StayTime)
+        .SetEase(kFadeEase);
   };
   After(*selfTrans_, config.EnterAnimTime,
         [this, oldCount, newCount, leave] { UpdateSlider(oldCount, newCount, leave); });

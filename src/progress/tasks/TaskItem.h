@@ -61,6 +61,8 @@ private:
   Ref<Text> sliderTxt_;
   Ref<Text> info_;
   Ref<Node> claimObj_;
+  /// Made when the row first becomes claimable.
+  Ref<Node> claimEffect_;
   Ref<Text> claimTxt_;
   Ref<Button> rewardBtn_;
   Ref<Image> rewardImg_;

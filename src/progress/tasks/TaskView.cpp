@@ -18,6 +18,7 @@
 #include "level/GoEliminateOriginType.h"
 #include "progress/achievements/AchievementItemView.h"
 #include "progress/achievements/AchievementManager.h"
+#include "progress/tasks/ClaimEffect.h"
 #include "progress/tasks/DailyTaskManager.h"
 #include "progress/tasks/TaskGlobalConfig.h"
 #include "progress/tasks/TaskItem.h"
@@ -220,6 +221,8 @@ void TaskView::SetClaimObj() {
   const bool canGet = GiftState() == TaskGiftBoxState::CanGet;
   claimObj_->SetActive(canGet);
   claimBadge_->SetActive(canGet);
+  if (claimEffect_) std::exchange(claimEffect_, {})->Destroy();
+  if (canGet) claimEffect_ = PlayClaimEffect(claimObj_);
 }
 
 void TaskView::RefreshRemainTime() {

@@ -62,6 +62,7 @@ private:
   Ref<Text> giftInfo_;
   Ref<Node> claimObj_;
   Ref<Node> claimBadge_;
+  Ref<Node> claimEffect_;
   Ref<Node> giftContentObj_;
   Ref<Text> giftContentTxt_;
   Ref<Node> giftContainer_;
