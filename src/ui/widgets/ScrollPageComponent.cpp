@@ -18,6 +18,8 @@ constexpr Vec2 kCentre{0.5f};
 void ScrollPageComponent::Init() {
   if (!scrollRect_) scrollRect_ = GetNode().Get<ScrollRect>();
   if (!std::exchange(isInit_, true)) {
+    // A drag takes over from a page change still under way, leaving the content where it is.
+    scrollRect_->dragBegan.Add(*this, [this] { tween_.Kill(); });
     scrollRect_->dragged.Add(*this, [this] { UpdateContentPos(); });
     scrollRect_->dragEnded.Add(*this, [this] { OnEndDrag(); });
   }

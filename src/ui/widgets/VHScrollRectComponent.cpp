@@ -12,7 +12,8 @@ const RegisterComponent<VHScrollRectComponent> kRegistration("VHScrollRectCompon
 void VHScrollRectComponent::OnPointer(const PointerEvent& event) {
   using enum PointerEventType;
   if (event.type == BeginDrag) {
-    const Vec2 travel = glm::abs(event.position - event.pressPosition);
+    // The drag's own movement, which a mouse and a finger both report.
+    const Vec2 travel = glm::abs(event.delta);
     isSelf_ = isVertical_ ? travel.x < travel.y : travel.x > travel.y;
   }
   const bool isDrag = event.type == BeginDrag || event.type == Drag || event.type == EndDrag;
