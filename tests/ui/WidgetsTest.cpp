@@ -50,8 +50,8 @@ TEST_F(WidgetsTest, PagesSnapToTheNearestAndAFlingMovesOne) {
     float pages;
     bool isFling;
     int page;
-  } kSwipes[] = {{0.2f, false, 0},  {-0.7f, false, 0}, {0.7f, false, 1}, {0.2f, false, 1},
-                 {-0.2f, false, 1}, {0.2f, true, 2},   {0.2f, true, 2},  {-0.2f, true, 1}};
+  } kSwipes[] = {{0.2f, false, 0},  {-0.7f, false, 0}, {0.7f, false, 1}, {0.2f, false, 1}, {-0.2f, false, 1},
+                 {-0.7f, false, 0}, {0.7f, false, 1},  {0.2f, true, 2},  {0.2f, true, 2},  {-0.2f, true, 1}};
   for (const auto& [pages, isFling, page] : kSwipes) {
     Swipe(pages, isFling);
     EXPECT_EQ(pager->RealPageIndex(), page) << pages << (isFling ? " flung" : " dragged");
