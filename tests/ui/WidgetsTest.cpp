@@ -61,6 +61,18 @@ TEST_F(WidgetsTest, PagesSnapToTheNearestAndAFlingMovesOne) {
   EXPECT_TRUE(root_->Find("dots")->Child(1).Get<Toggle>()->IsOn());
 }
 
+TEST_F(WidgetsTest, NestedViewKeepsDragsOfItsOwnDirection) {
+  const auto pager = ShowPages(false);
+  const Ref<Node> rows = root_->FindDeep("rows");
+  const float rowsY = rows->LocalPosition().y;
+  Pointer::DragTo(ScreenPoint(0, 100), ScreenPoint(0, -100), 20);
+  Pointer::Release(30);
+  Wait(0.5f);
+  EXPECT_NE(rows->LocalPosition().y, rowsY);
+  EXPECT_EQ(pager->RealPageIndex(), 0);
+  EXPECT_NEAR(root_->FindDeep("a")->Position().x, 0, 1e-3f);
+}
+
 TEST_F(WidgetsTest, LoopingPagesGoRoundBothWays) {
   const auto pager = ShowPages(true);
   for (const auto& [forward, name] : {std::pair{false, "c"}, {true, "a"}, {true, "b"}, {true, "c"}, {true, "a"}}) {
