@@ -1,3 +1,4 @@
+#include "core/ConstDefine.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -122,6 +123,27 @@ TEST_F(WidgetsTest, PadIsDraggedPinchedAndReset) {
   Step(2);
   pad->Get<TouchCheck>()->ResetTouchpad();
   EXPECT_EQ(pad->Rect().WorldRect().Center(), Vec2(0));
+}
+
+TEST_F(WidgetsTest, TouchTopicsFollowTheFingers) {
+  Show("<Node name='checker'><TouchCheck/></Node>");
+  std::string journal;
+  const Owner listening = Owner::Run();
+  for (const auto& [topic, mark] : {std::pair{ConstDefine::Event_Touch_Begin, 'B'},
+                                    {ConstDefine::Event_Touch_Move, 'M'},
+                                    {ConstDefine::Event_Touch_End, 'E'}}) {
+    Bus::Subscribe(listening, topic, [&journal, mark](int index) { journal += fmt::format("{}{} ", mark, index); });
+  }
+  InputFeed::Press(ScreenPoint(-100, 0), 1);
+  InputFeed::Press(ScreenPoint(100, 0), 2);
+  Step();
+  InputFeed::Move(ScreenPoint(120, 0), 2);
+  Step();
+  EXPECT_EQ(journal, "B0 B1 M1 ");
+  // A cancelled finger ends nothing.
+  InputFeed::CancelAll();
+  Step(2);
+  EXPECT_EQ(journal, "B0 B1 M1 ");
 }
 
 TEST_F(WidgetsTest, CameraDrawsIntoAPicture) {
