@@ -14,8 +14,8 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/windows/ButtonHighlight.h"
+#include "level/windows/LevelEndGoals.h"
 #include "level/windows/QuitPopSecond.h"
-#include "level/windows/UIAddStepTargetItem.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/board/MatchGlobalConfig.h"
@@ -35,8 +35,6 @@ namespace {
 const RegisterComponent<UIAddStep> kRegistration("UIAddStep");
 
 constexpr std::string_view kPanel = "UILevelPanel";
-constexpr int kGoalItems = 3;
-constexpr float kGoalScale = 0.8f;
 constexpr int kBuyMoves = 5;
 constexpr int kFreeMoves = 2;
 constexpr int kFirstPrice = 16;
@@ -53,12 +51,6 @@ constexpr float kLeaveDelay = 0.16f;
 constexpr int kDebugOpenGoals = 4;
 constexpr int kDebugRefusals = 3;
 constexpr int kDebugDiamonds = 19;
-
-// The level's effects go under the window while it is open.
-void SetEffectCamera(EliminateCameraState state) {
-  EliminateManager& level = EliminateManager::Instance();
-  level.SetCameraState(level.GetCamera(EliminateCameraType::Effect), state);
-}
 
 // After the window has gone: the level's end, and the way back to the start window.
 void LeaveLevel() {
@@ -121,25 +113,16 @@ void UIAddStep::Init() {
 }
 
 void UIAddStep::OnShow() {
-  if (planAItemList_.empty()) {
-    const Ref<Node> itemTemplate = FindDeep("ItemTemplate");
-    itemTemplate->SetActive(false);
-    const Ref<Node> root = FindDeep("LoseItemRootA");
-    for (int i = 0; i < kGoalItems; ++i) {
-      const Ref<Node> node = itemTemplate->Clone(root);
-      node->SetActive(false);
-      planAItemList_.push_back(node->Get<UIAddStepTargetItem>());
-    }
-  }
+  LevelEndGoals::MakeItems(GetNode(), planAItemList_);
   ShowLv1Wnd();
   HighlightButton(continue1Btn_, continue1Btn_->Rect().Size().x);
   guideFreeNodeObj_->SetActive(isGuid_);
-  SetEffectCamera(EliminateCameraState::UI_Bottom);
+  LevelEndGoals::PutEffectsUnder(true);
 }
 
 void UIAddStep::OnClose() {
   BaseWindow::OnClose();
-  SetEffectCamera(EliminateCameraState::Effect);
+  LevelEndGoals::PutEffectsUnder(false);
 }
 
 void UIAddStep::OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) {
@@ -163,19 +146,7 @@ void UIAddStep::ShowAddStepImg(int buyCount) {
 void UIAddStep::ShowLv1Wnd() {
   planA_->SetActive(true);
   planB_->SetActive(false);
-  for (const auto& item : planAItemList_) item->SetActive(false);
-  int open = 0;
-  auto item = planAItemList_.begin();
-  if (Managers::goalManager) {
-    for (const auto& [goal, count] : Managers::goalManager->Counts()) {
-      if (item == planAItemList_.end()) break;
-      (*item)->SetActive(true);
-      (*item)->Init(SpriteManager::Instance().GetTargetSprite(goal), count > 0 ? count : UIAddStepTargetItem::kReached,
-                    kGoalScale, false);
-      open += std::max(0, count);
-      ++item;
-    }
-  }
+  const int open = LevelEndGoals::ShowGoals(planAItemList_, false);
   const int buyCount = BuyCount();
   if (GameDriver::Instance().DebugMode && open >= kDebugOpenGoals && buyCount == 0 &&
       RecorderManager::Instance().GetCount(RecorderType::No_use_add_5_step_continuous) == kDebugRefusals &&

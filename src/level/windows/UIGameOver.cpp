@@ -6,8 +6,8 @@
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/windows/ButtonHighlight.h"
+#include "level/windows/LevelEndGoals.h"
 #include "level/windows/QuitPopSecond.h"
-#include "level/windows/UIAddStepTargetItem.h"
 #include "match3/board/Managers.h"
 #include "match3/cells/SpriteManager.h"
 #include "match3/rules/goals/GoalManager.h"
@@ -20,16 +20,8 @@ namespace {
 const RegisterComponent<UIGameOver> kRegistration("UIGameOver");
 
 constexpr std::string_view kName = "UIGameOver";
-constexpr int kGoalItems = 3;
-constexpr float kGoalScale = 0.8f;
 constexpr float kEnterSeconds = 0.75f;
 constexpr float kNoHighlightWidth = 408;
-
-// The level's effects go under the window while it is open.
-void SetEffectCamera(EliminateCameraState state) {
-  EliminateManager& level = EliminateManager::Instance();
-  level.SetCameraState(level.GetCamera(EliminateCameraType::Effect), state);
-}
 
 }  // namespace
 
@@ -41,37 +33,18 @@ void UIGameOver::Init() {
 }
 
 void UIGameOver::OnShow() {
-  if (planAItemList_.empty()) {
-    const Ref<Node> itemTemplate = FindDeep("ItemTemplate");
-    itemTemplate->SetActive(false);
-    const Ref<Node> root = FindDeep("LoseItemRootA");
-    for (int i = 0; i < kGoalItems; ++i) {
-      const Ref<Node> node = itemTemplate->Clone(root);
-      node->SetActive(false);
-      planAItemList_.push_back(node->Get<UIAddStepTargetItem>());
-    }
-  }
-  for (const auto& item : planAItemList_) item->SetActive(false);
-  auto item = planAItemList_.begin();
-  if (Managers::goalManager) {
-    for (const auto& [goal, count] : Managers::goalManager->Counts()) {
-      if (item == planAItemList_.end()) break;
-      (*item)->SetActive(true);
-      (*item)->Init(SpriteManager::Instance().GetTargetSprite(goal), count > 0 ? count : UIAddStepTargetItem::kReached,
-                    kGoalScale, goal == GoalType::jelly_bear_auto);
-      ++item;
-    }
-  }
+  LevelEndGoals::MakeItems(GetNode(), planAItemList_);
+  LevelEndGoals::ShowGoals(planAItemList_, true);
   EliminateManager::Instance().PlayRoleAnim("surprise", true, false);
   HighlightButton(FindDeep("NoBtn"), kNoHighlightWidth);
   Bus::Publish(ConstDefine::Event_ShowGameOver, true);
-  SetEffectCamera(EliminateCameraState::UI_Bottom);
+  LevelEndGoals::PutEffectsUnder(true);
 }
 
 void UIGameOver::OnClose() {
   BaseWindow::OnClose();
   Bus::Publish(ConstDefine::Event_ShowGameOver, false);
-  SetEffectCamera(EliminateCameraState::Effect);
+  LevelEndGoals::PutEffectsUnder(false);
 }
 
 void UIGameOver::FirstClickQuitBtn() {

@@ -1,0 +1,52 @@
+#include "level/windows/LevelEndGoals.h"
+
+#include <algorithm>
+
+#include "level/EliminateManager.h"
+#include "match3/board/Managers.h"
+#include "match3/cells/SpriteManager.h"
+#include "match3/rules/goals/GoalManager.h"
+
+namespace Zorvik::UI::LevelEndGoals {
+namespace {
+
+constexpr int kGoalItems = 3;
+constexpr float kGoalScale = 0.8f;
+
+}  // namespace
+
+void MakeItems(Node& window, Items& items) {
+  if (!items.empty()) return;
+  const Ref<Node> itemTemplate = window.FindDeep("ItemTemplate");
+  itemTemplate->SetActive(false);
+  const Ref<Node> root = window.FindDeep("LoseItemRootA");
+  for (int i = 0; i < kGoalItems; ++i) {
+    const Ref<Node> node = itemTemplate->Clone(root);
+    node->SetActive(false);
+    items.push_back(node->Get<UIAddStepTargetItem>());
+  }
+}
+
+int ShowGoals(const Items& items, bool marksBears) {
+  for (const auto& item : items) item->SetActive(false);
+  if (!Managers::goalManager) return 0;
+  int open = 0;
+  auto item = items.begin();
+  for (const auto& [goal, count] : Managers::goalManager->Counts()) {
+    if (item == items.end()) break;
+    (*item)->SetActive(true);
+    (*item)->Init(SpriteManager::Instance().GetTargetSprite(goal), count > 0 ? count : UIAddStepTargetItem::kReached,
+                  kGoalScale, marksBears && goal == GoalType::jelly_bear_auto);
+    open += std::max(0, count);
+    ++item;
+  }
+  return open;
+}
+
+void PutEffectsUnder(bool isUnder) {
+  EliminateManager& level = EliminateManager::Instance();
+  level.SetCameraState(level.GetCamera(EliminateCameraType::Effect),
+                       isUnder ? EliminateCameraState::UI_Bottom : EliminateCameraState::Effect);
+}
+
+}  // namespace Zorvik::UI::LevelEndGoals

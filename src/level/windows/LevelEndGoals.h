@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "level/windows/UIAddStepTargetItem.h"
+
+namespace Zorvik::UI::LevelEndGoals {
+
+using Items = std::vector<Ref<UIAddStepTargetItem>>;
+
+/// Makes the goal items once, from the window's "ItemTemplate" under "LoseItemRootA".
+void MakeItems(Node& window, Items& items);
+/// Shows the level's goals on the items, ticking those reached; gives the count still open. With `marksBears`, a goal
+/// of jelly bears shows as one.
+int ShowGoals(const Items& items, bool marksBears);
+/// The level's effects go under the window while it is open, and back over the board once it has closed.
+void PutEffectsUnder(bool isUnder);
+
+}  // namespace Zorvik::UI::LevelEndGoals
