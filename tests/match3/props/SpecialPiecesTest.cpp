@@ -24,22 +24,6 @@ constexpr float kWhileFiring = 0.3f;
 
 using Cells = std::set<GridPosition>;
 
-/// A 9 by 9 board of plain pieces where no two neighbours share a colour, so that nothing matches before a piece
-/// fires, with the given special pieces on it.
-Sketch NineByNine(const std::map<GridPosition, char>& pieces) {
-  Sketch sketch;
-  for (int row = kSide - 1; row >= 0; --row) {
-    std::string line;
-    for (int column = 0; column < kSide; ++column) {
-      const auto piece = pieces.find({row, column});
-      if (!line.empty()) line += ' ';
-      line += piece != pieces.end() ? piece->second : static_cast<char>('0' + (column + 2 * row) % 5);
-    }
-    sketch.rows.push_back(line);
-  }
-  return sketch;
-}
-
 /// The grids within a disc around a centre, the centre left out.
 Cells Disc(GridPosition centre, int squaredRadius) {
   Cells cells;

@@ -53,4 +53,20 @@ void LevelTest::Screenshot(std::string_view file) {
   Run(fmt::format("shot {}", file));
 }
 
+Sketch NineByNine(const std::map<GridPosition, char>& pieces) {
+  constexpr int kSide = 9;
+  constexpr int kColours = 5;
+  Sketch sketch;
+  for (int row = kSide - 1; row >= 0; --row) {
+    std::string line;
+    for (int column = 0; column < kSide; ++column) {
+      const auto piece = pieces.find({row, column});
+      if (!line.empty()) line += ' ';
+      line += piece != pieces.end() ? piece->second : static_cast<char>('0' + (column + 2 * row) % kColours);
+    }
+    sketch.rows.push_back(line);
+  }
+  return sketch;
+}
+
 }  // namespace Zorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ struct Sketch {
 
   operator std::string() const;
 };
+
+/// A 9 by 9 board of plain pieces where no two neighbours share a colour, so that nothing matches before a piece fires,
+/// with the given pieces (a sketch's letters: - | B F S) at their places.
+Sketch NineByNine(const std::map<GridPosition, char>& pieces);
 
 /// The real game on the board of one level, without the hall or any window that leads there. Positions are
 /// {row, column} with row 0 at the bottom.
