@@ -16,6 +16,7 @@
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/turn/StepManager.h"
+#include "support/engine/EngineTest.h"
 #include "support/game/LevelTest.h"
 
 namespace Zorvik {
@@ -219,6 +220,24 @@ TEST_F(ObstaclesTest, CoverCountsCollectionsOfItsColourAnywhereAndOpensAtTheLast
   EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::covering), 0);
 }
 
+TEST_F(ObstaclesTest, CoverTakesNoHitAndOnlyUnlocksItsCells) {
+  Open({.rows = {"1 2 3", "3 stone_1 1"}, .screen = "[covering]0,0,1,2,2,5[covering]"});
+  const Ref<CoveringCtrl> cover = Sole<CoveringCtrl>();
+  ASSERT_TRUE(cover);
+  for (const EliminateReasonType type : EnumValues<EliminateReasonType>()) {
+    SCOPED_TRACE(EnumName(type));
+    for (const GridPosition pos : {kCorner, GridPosition{0, 1}}) {
+      CellActions::GridAt(pos).SetLockType(LockReasonType::eliminating);
+      Hit(pos, type, ColorType::color2);
+      EXPECT_EQ(CellActions::GridAt(pos).GetLockType(), LockReasonType::none);
+    }
+  }
+  Wait(kLongestDeath);
+  EXPECT_THAT(Rows(), ElementsAre("123", "3#1"));
+  EXPECT_EQ(cover->Count(), 5);
+  EXPECT_THAT(reports, IsEmpty());
+}
+
 TEST_F(ObstaclesTest, BigStoneCountsAtMostFourHitsABlastAndGoesWithItsLastWare) {
   Open({.rows = {"1 2 3", ". . 1", "bigstone_1 . 2"}, .goals = "[target_bigstone_type1]9[target_bigstone_type1]"});
   const Ref<BigStoneCtrl> stone = Sole<BigStoneCtrl>();
@@ -366,6 +385,46 @@ TEST_F(ObstaclesTest, RoadStaysStillWhenSomethingOnItCannotMoveOrNoMoveIsLeft) {
   Sole<ConveyorCtrl>()->TurnEndDo();
   EXPECT_TRUE(Sole<ConveyorCtrl>()->TurnEndDoComplete);
   EXPECT_EQ(At(0, 1).GetLockType(), LockReasonType::none);
+}
+
+TEST_F(ObstaclesTest, OpenRoadFeedsItsTailFromBeyondItAndALoopFromItsHead) {
+  // Head first: a piece, an empty grid, a piece.
+  Open({.rows = {"1 . 2"}, .screen = "[road]0,0,0,1,0,2[road]"});
+  const Ref<MoveGridData> head = At(0, 0).moveGrid;
+  ASSERT_TRUE(head);
+  const Vec3 beyondTail = 2.0f * At(0, 2).transform->Position() - At(0, 1).transform->Position();
+  Sole<ConveyorCtrl>()->TurnEndDo();
+  EXPECT_EQ(Rows()[0], ".21");
+  EXPECT_THAT(head->transform->Position(), IsNear(beyondTail));
+  Wait(Tuning().ConveryMoveTime + 0.15f);
+  EXPECT_THAT(head->transform->Position(), IsNear(At(0, 2).transform->Position()));
+  EXPECT_EQ(head->middleCell->gridPos, (GridPosition{0, 2}));
+
+  // Around a square, the tail is beside the head.
+  Open({.rows = {"1 2", "3 4"}, .screen = "[road]0,0,0,1,1,1,1,0[road]"});
+  const Ref<MoveGridData> loopHead = At(0, 0).moveGrid;
+  const Vec3 start = loopHead->transform->Position();
+  Sole<ConveyorCtrl>()->TurnEndDo();
+  EXPECT_THAT(Rows(), ElementsAre("31", "42"));
+  EXPECT_THAT(loopHead->transform->Position(), IsNear(start));
+}
+
+TEST_F(ObstaclesTest, TwoRoadsGiveTheBoardBackOnlyOnceBothHaveArrived) {
+  Open({.rows = {"1 2 3", "3 1 2"}, .screen = "[road]0,0,0,1,0,2\n1,0,1,1,1,2[road]"});
+  const auto& roads = Managers::specialCtrlManager->ConveyorCtrls();
+  ASSERT_EQ(roads.size(), 2u);
+  roads[0]->TurnEndDo();
+  Wait(0.2f);
+  roads[1]->TurnEndDo();
+  Wait(Tuning().ConveryMoveTime);
+  // The first has arrived and found the second on its way.
+  EXPECT_TRUE(roads[0]->TurnEndDoComplete);
+  EXPECT_FALSE(roads[1]->TurnEndDoComplete || Managers::cellInputManager->AllowOperation());
+  EXPECT_EQ(At(0, 0).GetLockType(), LockReasonType::road_moving);
+  Wait(0.3f);
+  EXPECT_TRUE(roads[1]->TurnEndDoComplete && Managers::cellInputManager->AllowOperation());
+  EXPECT_EQ(At(0, 0).GetLockType(), LockReasonType::none);
+  EXPECT_EQ(At(1, 2).GetLockType(), LockReasonType::none);
 }
 
 TEST_F(ObstaclesTest, BearIsFreedOnceWhenNoJellyIsLeftOverItAndThenFoundNoMore) {
