@@ -327,6 +327,16 @@ TEST_F(AreasTest, ClothSpreadsOverAMatchThatTouchesItAndCountsEachNewGridOnce) {
   EXPECT_TRUE(At(0, 1).fixedGrid.GetCell(CellType::footcloth));
 }
 
+TEST_F(AreasTest, ClothPassesOverWhatRefusesItAndWhatItCoversAlready) {
+  Open({.rows = {"1 2 stone_1 3 ."},
+        .screen = LayerText("footcloth", 1, 5, {{0, 0}}, "1") + LayerText("oil", 1, 5, {{0, 1}}, "1")});
+  FootClothCtrl& cloth = Ctrls().footClothCtrl();
+  cloth.CreateFootCloths({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 4}, {1, 0}});
+  EXPECT_THAT(cloth.gplist, ElementsAre(GridPosition{0, 0}, GridPosition{0, 3}, GridPosition{0, 4}));
+  EXPECT_EQ(reports, std::vector<std::string>(2, "footcloth_auto"));
+  EXPECT_FALSE(At(0, 1).fixedGrid.GetCell(CellType::footcloth) || At(0, 2).fixedGrid.GetCell(CellType::footcloth));
+}
+
 TEST_F(AreasTest, AreaLevelIsPlayedToItsEndWithTheListsMatchingTheBoard) {
   Start(FixtureLevels::Text(FixtureLevels::kAreas));
   EXPECT_EQ(Drive::Play(Game()), Drive::PlayResult::won);
