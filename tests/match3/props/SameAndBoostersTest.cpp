@@ -55,6 +55,8 @@ struct Taken {
   std::multiset<GoalType> goals;
   /// When the first plain piece was taken.
   std::optional<float> firstPlainAt;
+  /// When each was taken.
+  std::map<GridPosition, float> plainAt;
 };
 
 class SameAndBoostersTest : public LevelTest {
@@ -70,7 +72,10 @@ protected:
           }
           if (message.cellType != CellType::normal) return;
           if (!taken.firstPlainAt) taken.firstPlainAt = Time::Now();
-          if (const auto at = GridAt(message.position)) taken.plain.insert(*at);
+          if (const auto at = GridAt(message.position)) {
+            taken.plain.insert(*at);
+            taken.plainAt.try_emplace(*at, Time::Now());
+          }
         });
     Managers::fallManager->SetFallable(false);
     move();
@@ -234,19 +239,31 @@ TEST_F(SameAndBoostersTest, AHandWhosePieceGoesWhileItReachesSpendsNothing) {
   WaitForRest();
 }
 
-TEST_F(SameAndBoostersTest, OneTapSelectsALinePieceAndASecondFiresItForAMove) {
+TEST_F(SameAndBoostersTest, OneTapSelectsALinePieceAndADoubleTapFiresItOutwardForAMove) {
   Start(NineByNine({{{4, 4}, '-'}}));
   const int moves = Managers::stepManager->LeftSteps();
   const Taken taken = Listen([&] {
     TapCell({4, 4});
-    Wait(0.05f);
+    // Long after a second tap could have made it a double one.
+    Wait(5 * kSingleTapWait);
     EXPECT_EQ(Managers::stepManager->LeftSteps(), moves) << "one tap only selects";
     EXPECT_TRUE(At(4, 4).HasProp());
+    TapCell({4, 4});
+    Wait(0.05f);
     TapCell({4, 4});
   });
   EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_line));
   EXPECT_EQ(taken.plain.size(), 8u);
   EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+  for (int distance = 1; distance <= 4; ++distance) {
+    SCOPED_TRACE(distance);
+    const GridPosition left{4, 4 - distance}, right{4, 4 + distance};
+    ASSERT_TRUE(taken.plainAt.contains(left) && taken.plainAt.contains(right));
+    EXPECT_FLOAT_EQ(taken.plainAt.at(left), taken.plainAt.at(right));
+    if (distance > 1) {
+      EXPECT_GT(taken.plainAt.at(left), taken.plainAt.at(GridPosition{4, 5 - distance}));
+    }
+  }
 }
 
 TEST_F(SameAndBoostersTest, EachBoosterSpendsItsItemOnceUsesNoMoveAndSaysSo) {
