@@ -350,6 +350,17 @@ TEST_F(SameAndBoostersTest, LeavingTheLevelInTheMiddleOfAnEffectIsClean) {
        [this] {
          Swap({4, 3}, {4, 4});
        }},
+      {"a same-colour piece and a line",
+       {{{4, 3}, '|'}, {{4, 4}, 'S'}},
+       [this] {
+         Swap({4, 3}, {4, 4});
+       }},
+      {"the hammer",
+       {},
+       [this] {
+         Input().UseMagicHammer();
+         TapCell({4, 4});
+       }},
       {"the brush",
        {},
        [this] {
