@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTop = 8;
 
-/// Stones of those strengths along the top row from its left end, and stones the level's only goal.
+/// Cells along the top row from its left end, where an empty name keeps the plain piece; stones are the only goal.
 Sketch WithStones(const std::map<GridPosition, char>& pieces, const std::vector<std::string>& stones) {
   Sketch sketch = NineByNine(pieces);
   std::istringstream words(sketch.rows.front());
