@@ -6,6 +6,7 @@
 
 #include "core/ConstDefine.h"
 #include "economy/items/ItemManager.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/Time.h"
 #include "match3/board/Grid.h"
 #include "match3/cells/EliminateReason.h"
@@ -54,6 +55,8 @@ struct Taken {
   std::multiset<GoalType> goals;
   /// When the first plain piece was taken.
   std::optional<float> firstPlainAt;
+  /// When each was taken.
+  std::map<GridPosition, float> plainAt;
 };
 
 class SameAndBoostersTest : public LevelTest {
@@ -69,7 +72,10 @@ protected:
           }
           if (message.cellType != CellType::normal) return;
           if (!taken.firstPlainAt) taken.firstPlainAt = Time::Now();
-          if (const auto at = GridAt(message.position)) taken.plain.insert(*at);
+          if (const auto at = GridAt(message.position)) {
+            taken.plain.insert(*at);
+            taken.plainAt.try_emplace(*at, Time::Now());
+          }
         });
     Managers::fallManager->SetFallable(false);
     move();
@@ -124,6 +130,67 @@ TEST_F(SameAndBoostersTest, SameColourWithAnotherPieceTurnsOneColourIntoThatPiec
   }
 }
 
+// Colours 0, 2, 3 and 4 each keep 16 plain pieces beside the two special ones, and the lowest wins the tie. Each of
+// its pieces becomes the partner's kind (a line of a random direction) and clears that piece's range.
+TEST_F(SameAndBoostersTest, SameColourWithALineOrABombClearsEachNewPiecesRangeCellByCell) {
+  constexpr std::uint64_t kSeed = 11;
+  const GridPosition partnerAt{4, 3}, sameAt{4, 4};
+  Cells colourZero;
+  for (const GridPosition pos : WholeBoardWithout({partnerAt, sameAt})) {
+    if ((pos.column + 2 * pos.row) % 5 == 0) colourZero.insert(pos);
+  }
+  ASSERT_EQ(colourZero.size(), 16u);
+
+  struct Case {
+    char partner;
+    GoalType pairGoal, fired;
+  };
+  for (const Case pair : {Case{'-', GoalType::tool_same_line, GoalType::tool_line},
+                          Case{'B', GoalType::tool_same_bomb, GoalType::tool_bomb}}) {
+    SCOPED_TRACE(pair.partner);
+    Start(NineByNine({{partnerAt, pair.partner}, {sameAt, 'S'}}));
+    Random::Seed(kSeed);
+    const int moves = Managers::stepManager->LeftSteps();
+    std::map<GridPosition, CellType> became;
+    const Taken taken = Listen([&] {
+      Swap(partnerAt, sameAt);
+      for (int frame = 0; frame < kEffectTime * 60; ++frame) {
+        // The pair lets falling resume while the last new pieces still go off.
+        Managers::fallManager->SetFallable(false);
+        Step();
+        for (const GridPosition pos : colourZero) {
+          const CellType type = At(pos.row, pos.column).GetMiddleCellType();
+          if (IsTool(type)) became.try_emplace(pos, type);
+        }
+      }
+    });
+
+    ASSERT_EQ(became.size(), colourZero.size());
+    Cells hit;
+    std::set<CellType> kinds;
+    for (const auto& [pos, type] : became) {
+      kinds.insert(type);
+      for (const GridPosition cell : WholeBoardWithout({partnerAt, sameAt})) {
+        const int dr = cell.row - pos.row, dc = cell.column - pos.column;
+        const bool inRange = type == CellType::tool_bomb  ? dr * dr + dc * dc <= 5
+                             : type == CellType::tool_row ? dr == 0
+                                                          : dc == 0;
+        if (inRange && !colourZero.contains(cell)) hit.insert(cell);
+      }
+    }
+    if (pair.partner == '-') {
+      EXPECT_THAT(kinds, testing::ElementsAre(CellType::tool_row, CellType::tool_col));
+    } else {
+      EXPECT_THAT(kinds, testing::ElementsAre(CellType::tool_bomb));
+    }
+    EXPECT_THAT(taken.plain, testing::ContainerEq(hit));
+    EXPECT_EQ(taken.goals.count(pair.pairGoal), 1u);
+    EXPECT_EQ(taken.goals.count(pair.fired), colourZero.size());
+    EXPECT_EQ(taken.goals.size(), colourZero.size() + 1);
+    EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+  }
+}
+
 TEST_F(SameAndBoostersTest, ASameColourPieceSwappedWithAPlainPieceTakesEveryPieceOfItsColour) {
   Start(NineByNine({{{4, 4}, 'S'}}));
   const int moves = Managers::stepManager->LeftSteps();
@@ -172,19 +239,31 @@ TEST_F(SameAndBoostersTest, AHandWhosePieceGoesWhileItReachesSpendsNothing) {
   WaitForRest();
 }
 
-TEST_F(SameAndBoostersTest, OneTapSelectsALinePieceAndASecondFiresItForAMove) {
+TEST_F(SameAndBoostersTest, OneTapSelectsALinePieceAndADoubleTapFiresItOutwardForAMove) {
   Start(NineByNine({{{4, 4}, '-'}}));
   const int moves = Managers::stepManager->LeftSteps();
   const Taken taken = Listen([&] {
     TapCell({4, 4});
-    Wait(0.05f);
+    // Long after a second tap could have made it a double one.
+    Wait(5 * kSingleTapWait);
     EXPECT_EQ(Managers::stepManager->LeftSteps(), moves) << "one tap only selects";
     EXPECT_TRUE(At(4, 4).HasProp());
+    TapCell({4, 4});
+    Wait(0.05f);
     TapCell({4, 4});
   });
   EXPECT_THAT(taken.goals, testing::ElementsAre(GoalType::tool_line));
   EXPECT_EQ(taken.plain.size(), 8u);
   EXPECT_EQ(Managers::stepManager->LeftSteps(), moves - 1);
+  for (int distance = 1; distance <= 4; ++distance) {
+    SCOPED_TRACE(distance);
+    const GridPosition left{4, 4 - distance}, right{4, 4 + distance};
+    ASSERT_TRUE(taken.plainAt.contains(left) && taken.plainAt.contains(right));
+    EXPECT_FLOAT_EQ(taken.plainAt.at(left), taken.plainAt.at(right));
+    if (distance > 1) {
+      EXPECT_GT(taken.plainAt.at(left), taken.plainAt.at(GridPosition{4, 5 - distance}));
+    }
+  }
 }
 
 TEST_F(SameAndBoostersTest, EachBoosterSpendsItsItemOnceUsesNoMoveAndSaysSo) {
@@ -270,6 +349,17 @@ TEST_F(SameAndBoostersTest, LeavingTheLevelInTheMiddleOfAnEffectIsClean) {
        {{{4, 3}, 'B'}, {{4, 4}, 'S'}},
        [this] {
          Swap({4, 3}, {4, 4});
+       }},
+      {"a same-colour piece and a line",
+       {{{4, 3}, '|'}, {{4, 4}, 'S'}},
+       [this] {
+         Swap({4, 3}, {4, 4});
+       }},
+      {"the hammer",
+       {},
+       [this] {
+         Input().UseMagicHammer();
+         TapCell({4, 4});
        }},
       {"the brush",
        {},

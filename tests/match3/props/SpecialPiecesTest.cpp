@@ -6,8 +6,11 @@
 #include <gmock/gmock.h>
 
 #include "core/ConstDefine.h"
+#include "engine/scene/Time.h"
 #include "match3/board/Grid.h"
+#include "match3/board/MatchGlobalConfig.h"
 #include "match3/cells/EliminateReason.h"
+#include "match3/props/PropManager.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/turn/StepManager.h"
@@ -73,6 +76,15 @@ struct Taken {
   std::multiset<GoalType> goals;
 };
 
+/// When each plain piece was taken, in seconds after the piece's own goal message.
+struct Timeline {
+  std::optional<double> fired;
+  std::map<GridPosition, double> taken;
+};
+
+/// Two frames: a delayed call runs in the frame after it is due at the latest.
+constexpr double kLateness = 2.0 / 60;
+
 class SpecialPiecesTest : public LevelTest {
 protected:
   /// Listens to the goal messages while nothing falls, so that each grid's own piece is what a hit there takes; then
@@ -97,6 +109,27 @@ protected:
     Managers::fallManager->SetFallable(true);
     WaitForRest();
     return taken;
+  }
+
+  /// Follows the board frame by frame, while nothing falls, until `done` or a few seconds have passed.
+  Timeline Follow(GoalType goal, const std::function<void()>& move, const std::function<void(double)>& everyFrame) {
+    Timeline timeline;
+    Subscription listening =
+        Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
+          if (message.goalType == goal && !timeline.fired) timeline.fired = Time::Now();
+          if (message.cellType != CellType::normal || !timeline.fired) return;
+          if (const auto at = GridAt(message.position)) timeline.taken.try_emplace(*at, Time::Now() - *timeline.fired);
+        });
+    Managers::fallManager->SetFallable(false);
+    move();
+    for (int frame = 0; frame < kEffectTime * 60; ++frame) {
+      Step();
+      if (timeline.fired) everyFrame(Time::Now() - *timeline.fired);
+    }
+    listening.Dispose();
+    Managers::fallManager->SetFallable(true);
+    WaitForRest();
+    return timeline;
   }
 };
 
@@ -126,6 +159,13 @@ TEST_F(SpecialPiecesTest, EachPieceAndPairClearsItsRangeForOneMove) {
        {GoalType::tool_line_line, GoalType::tool_line, GoalType::tool_line}},
       {"a line onto a bomb",
        {{{4, 3}, '-'}, {{4, 4}, 'B'}},
+       {4, 3},
+       {4, 4},
+       Without(Lines({3, 4, 5}, {3, 4, 5}), {{4, 3}, {4, 4}}),
+       {GoalType::tool_bomb_line, GoalType::tool_line, GoalType::tool_line, GoalType::tool_line, GoalType::tool_line,
+        GoalType::tool_line, GoalType::tool_line}},
+      {"a bomb onto a line",
+       {{{4, 3}, 'B'}, {{4, 4}, '|'}},
        {4, 3},
        {4, 4},
        Without(Lines({3, 4, 5}, {3, 4, 5}), {{4, 3}, {4, 4}}),
@@ -263,6 +303,57 @@ TEST_F(SpecialPiecesTest, TheTurnWaitsForAButterflyToLand) {
     Step();
   }
   EXPECT_GT(frames, 10) << "it flies rather than hits at once";
+}
+
+// Each grid of a blast waits for the blast, then a little more for each grid of distance from its centre.
+TEST_F(SpecialPiecesTest, ABombGoesOffOnItsTimeline) {
+  Start(NineByNine({{{4, 4}, 'B'}}));
+  const GridPosition centre{5, 4};
+  std::optional<double> removedAt;
+  const Timeline timeline = Follow(
+      GoalType::tool_bomb,
+      [&] {
+        Swap({4, 4}, centre);
+      },
+      [&](double now) {
+        if (!removedAt && !At(centre.row, centre.column).GetCell(CellType::tool_bomb)) removedAt = now;
+      });
+
+  ASSERT_TRUE(removedAt);
+  EXPECT_NEAR(*removedAt, 0.1, kLateness) << "the piece goes before its boom";
+  ASSERT_EQ(timeline.taken.size(), 20u);
+  for (const auto& [pos, at] : timeline.taken) {
+    SCOPED_TRACE(::testing::PrintToString(pos));
+    const double due = Tuning().BombTriggerCellsDelay + centre.GetEuclideanDistance(pos) * Tuning().ToolBoomOneGridTime;
+    EXPECT_NEAR(at, due, kLateness);
+  }
+}
+
+TEST_F(SpecialPiecesTest, AButterflyHitsItsSidesThenTakesOffAndHoldsItsTargetUntilItLands) {
+  Start(WithStoneGoal(NineByNine({{{0, 0}, 'F'}})));
+  const GridPosition centre{1, 0};
+  std::vector<double> reservedAt;
+  const Timeline timeline = Follow(
+      GoalType::tool_butterfly,
+      [&] {
+        Swap({0, 0}, centre);
+      },
+      [&](double now) {
+        if (Managers::propManager->HasSelectedByButterfly(kStone)) reservedAt.push_back(now);
+      });
+
+  EXPECT_THAT(timeline.taken, testing::SizeIs(3));
+  for (const auto& [pos, at] : timeline.taken) {
+    SCOPED_TRACE(::testing::PrintToString(pos));
+    EXPECT_NEAR(at, Tuning().ButterflyTriggerCellsDelay + Tuning().ToolBoomOneGridTime, kLateness);
+  }
+  // Reserved from the first frame, without a break, until it lands well after its take-off delay.
+  ASSERT_FALSE(reservedAt.empty());
+  EXPECT_LT(reservedAt.front(), kLateness);
+  EXPECT_GT(reservedAt.back(), Tuning().ButterflyTakeOffTimeDelay);
+  EXPECT_NEAR(reservedAt.back() - reservedAt.front(), (reservedAt.size() - 1) / 60.0, 1e-3);
+  EXPECT_FALSE(At(kStone.row, kStone.column).GetCell(CellType::stone));
+  EXPECT_FALSE(Managers::propManager->HasSelectedByButterfly());
 }
 
 }  // namespace
