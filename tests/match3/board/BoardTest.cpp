@@ -156,6 +156,20 @@ TEST_F(BoardTest, AShakePushesTheCamerasAndPutsThemBack) {
   EXPECT_THAT(background.Position(), IsNear(CameraManager::BgCameraStartPos));
 }
 
+TEST_F(BoardTest, AShakeGoesOutNoFurtherThanItsAmplitudeAndEndsAtRest) {
+  constexpr float kFrame = 1.0f / 60;
+  const Ref<Node> camera = Node::Create("camera");
+  const Vec3 rest{0, 0, -10};
+  ShakeItem shake(camera, rest, {1, 0, 0}, {.amplitude = 0.08f, .speed = 1.8f, .maxRecoverTime = 0.5f});
+  float furthest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    shake.UpdatePos(kFrame);
+    furthest = std::max(furthest, glm::distance(camera->Position(), rest));
+  }
+  EXPECT_NEAR(furthest, 0.08f, 1e-5f);
+  EXPECT_EQ(camera->Position(), rest);
+}
+
 TEST_F(BoardTest, EveryLevelStartPreparesTheSharedResources) {
   Build(RandomBoard(2, 2));
   EliminateSetup::Instance().SetDeviceLevel(DevicePerformanceLevel::SuperLow);
