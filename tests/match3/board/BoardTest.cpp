@@ -85,6 +85,22 @@ TEST_F(BoardTest, ASwapAcrossAWallIsRefusedAndCostsNoMove) {
   Run("expect level.moves 19");
 }
 
+TEST_F(BoardTest, AScriptedRefillComesOutInOrderFromTheStageThatTheMovesLeftReach) {
+  const std::string script =
+      "[new_cell_data]2,0,0,1,0[new_cell_data][new_cell_data_step_5]2,0,1,2,3[new_cell_data_step_5]"
+      "[new_cell_data_step_15]2,0,3,4,5[new_cell_data_step_15]";
+  // The first to come out falls furthest.
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {20, {"5", "4", "3"}}, {14, {"3", "2", "1"}}, {4, {"0", "1", "0"}}};
+  for (const auto& [moves, rows] : cases) {
+    SCOPED_TRACE(fmt::format("{} moves", moves));
+    Start(Sketch{.rows = {"1", "2", "1"}, .screen = script, .moves = moves});
+    for (int row = 0; row < 3; ++row) At(row, 0).BeTriggered({.reasonType = EliminateReasonType::line}, true);
+    WaitForRest();
+    EXPECT_EQ(Rows(), rows);
+  }
+}
+
 TEST_F(BoardTest, WithoutListedExitsEachColumnEndsInOne) {
   Build(Sketch{.rows = {"0 1", "x 2"}, .goals = "[target_s13]1[target_s13]"});
   EXPECT_TRUE(Managers::fallManager->IsCollectionPos({1, 0}));
@@ -138,6 +154,20 @@ TEST_F(BoardTest, AShakePushesTheCamerasAndPutsThemBack) {
   Wait(2);
   EXPECT_THAT(main.Position(), IsNear(CameraManager::MainCameraStartPos));
   EXPECT_THAT(background.Position(), IsNear(CameraManager::BgCameraStartPos));
+}
+
+TEST_F(BoardTest, AShakeGoesOutNoFurtherThanItsAmplitudeAndEndsAtRest) {
+  constexpr float kFrame = 1.0f / 60;
+  const Ref<Node> camera = Node::Create("camera");
+  const Vec3 rest{0, 0, -10};
+  ShakeItem shake(camera, rest, {1, 0, 0}, {.amplitude = 0.08f, .speed = 1.8f, .maxRecoverTime = 0.5f});
+  float furthest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    shake.UpdatePos(kFrame);
+    furthest = std::max(furthest, glm::distance(camera->Position(), rest));
+  }
+  EXPECT_NEAR(furthest, 0.08f, 1e-5f);
+  EXPECT_EQ(camera->Position(), rest);
 }
 
 TEST_F(BoardTest, EveryLevelStartPreparesTheSharedResources) {

@@ -5,6 +5,7 @@
 #include "match3/cells/CellObjectPool.h"
 #include "match3/cells/pieces/Cell_timer_bomb.h"
 #include "match3/cells/pieces/Collectibles.h"
+#include "match3/props/effects/GridHighLightPool.h"
 #include "match3/rules/falling/RandomCellManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/matching/HintManager.h"
@@ -105,6 +106,42 @@ TEST_F(PiecesTest, EachKindTakesItsReasonsAndReportsItselfOnce) {
     EXPECT_EQ(taken, takes);
     EXPECT_EQ(reports, std::vector(takes.size(), std::string(report)));
   }
+}
+
+TEST_F(PiecesTest, BlastsTakeLongerToRemoveAPieceAndOnlyBlastsAndMergesLightItsGrid) {
+  const struct {
+    EliminateReasonType reason;
+    bool byProp;
+    bool lit;
+  } cases[] = {{color_match, false, false},
+               {swap_or_double_click, false, false},
+               {same, true, false},
+               {pie, true, false},
+               {magic_bomb, true, true},
+               {line, true, true},
+               {bomb, true, true},
+               {butterfly, true, true},
+               {butterfly_end, false, true},
+               {color_combine_match, false, true},
+               {color_combine_match_comboPos, false, true}};
+  const float plain = Tuning().NormalCellDieTime, byProp = Tuning().NormalCellByPropDieTime;
+  ASSERT_GT(byProp - plain, 0.05f) << "the tuning no longer tells the two apart";
+  // Highlights show only in play. The one spawn point stands apart, so nothing refills the islands.
+  const std::string islands = "1 x 1 x 1 x 1 x 1", sea = "x x x x x x x x x";
+  Start(Sketch{.rows = {"x x x x x x x x 2", islands, sea, islands, sea, islands}, .screen = "[new]5,8[new]"});
+  const auto posOf = [](std::size_t i) {
+    return GridPosition{static_cast<int>(i / 5) * 2, static_cast<int>(i % 5) * 2};
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) Hit(posOf(i), cases[i].reason);
+
+  Wait((plain + byProp) / 2);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(EnumName(cases[i].reason));
+    EXPECT_EQ(CellAt(posOf(i)) != nullptr, cases[i].byProp);
+    EXPECT_EQ(GridHighLightPool::Instance().ShownAt(posOf(i)) != nullptr, cases[i].lit);
+  }
+  Wait(byProp);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_FALSE(CellAt(posOf(i)));
 }
 
 TEST_F(PiecesTest, SpecialPiecesIgnoreWhatHappensBesideThem) {
