@@ -1,4 +1,5 @@
 #include "core/ConstDefine.h"
+#include "engine/animation/skeleton/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match3/board/MatchGlobalConfig.h"
 #include "match3/board/MoveGridData.h"
@@ -173,6 +174,18 @@ TEST_F(ObstaclesTest, StoneThatHoldsAPuppyReportsItOnceAtItsLastStage) {
   Wait(Tuning().goalsFlyTime + kLongestDeath);
   EXPECT_EQ(Rows()[0][0], '.');
   EXPECT_EQ(CellAt({0, 2})->info.HP, 1);
+}
+
+TEST_F(ObstaclesTest, PuppyWithNoGoalLeftToRunToGoesWithItsStone) {
+  Open({.rows = {"stone_1 x stone_1"}, .goals = "[target_stone_0]1[target_stone_0]"});
+  Hit(kCorner, line);
+  Wait(Tuning().goalsFlyTime + kLongestDeath);
+  const auto& stone = dynamic_cast<const SkeletonSkin&>(*CellAt({0, 2})->skin);
+  Hit({0, 2}, line);
+  EXPECT_EQ(stone.skeleton->Current()->Name(), "spine_stone1_dog_to_0");
+  EXPECT_THAT(reports, ElementsAre("stone", "stone"));
+  Wait(kLongestDeath);
+  EXPECT_THAT(Rows(), ElementsAre(". ."));
 }
 
 TEST_F(ObstaclesTest, ChainBreaksALinkAHitAndShakesItsNeighboursButNotItsPiece) {
