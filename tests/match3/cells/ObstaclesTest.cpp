@@ -309,6 +309,21 @@ TEST_F(ObstaclesTest, BigStoneCountsAtMostFourHitsABlastAndGoesWithItsLastWare) 
   EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::bigstone), 0);
 }
 
+TEST_F(ObstaclesTest, EnergyTileLetsGoOfItsCellForEveryHitAndStays) {
+  Open({.rows = {"1 2"}});
+  Grid& grid = At(0, 0);
+  CellObjectPool::Instance().DespawnCell(grid.moveGrid->middleCell);
+  grid.moveGrid->middleCell = CellObjectPool::Instance().Spawn<MiddleCell>(CellType::energy_bomb, false);
+  for (const EliminateReasonType type : {color_match, same, pie, none}) {
+    grid.SetLockType(LockReasonType::eliminating);
+    Hit(kCorner, type);
+    EXPECT_FALSE(grid.IsLocked()) << EnumName(type);
+  }
+  Wait(kLongestDeath);
+  EXPECT_EQ(grid.GetMiddleCellType(), CellType::energy_bomb);
+  EXPECT_THAT(reports, IsEmpty());
+}
+
 TEST_F(ObstaclesTest, FireflyBoxLetsOneOutAHitAndTheLastAtOnce) {
   Open({.rows = {"firefly_3"}});
   Hit(kCorner, line);

@@ -1,5 +1,6 @@
 #include "core/ConstDefine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/EliminateManager.h"
 #include "match3/board/MatchGlobalConfig.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
@@ -165,6 +166,17 @@ TEST_F(PiecesTest, SpecialPiecesIgnoreWhatHappensBesideThem) {
   Wait(kLongestDeath);
   EXPECT_THAT(Rows(), ElementsAre("-|BFS"));
   EXPECT_EQ(At(0, 0).moveGrid->transform->LocalScale().x, 1);
+}
+
+TEST_F(PiecesTest, SpecialPiecesStayPutWhileTheBoardIsLocked) {
+  Open({.rows = {"- | B F S"}});
+  EliminateManager::Instance().SetLockBoard(true);
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) Hit(grid->gridPosition, line);
+  Wait(kLongestDeath);
+  EliminateManager::Instance().SetLockBoard(false);
+  EXPECT_THAT(Rows(), ElementsAre("-|BFS"));
+  EXPECT_EQ(At(0, 0).moveGrid->transform->LocalScale().x, 1);
+  EXPECT_FALSE(At(0, 0).IsLocked());
 }
 
 TEST_F(PiecesTest, LanternThatAWaveTakesWhileItFiresCountsOnce) {
