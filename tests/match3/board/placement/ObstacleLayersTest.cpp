@@ -117,6 +117,7 @@ TEST_F(ObstacleLayersTest, ACoverGetsAFrameOfItsSizeAndOnlyIfItFits) {
   const std::vector<Ref<CoveringCtrl>> covers = Ctrls<CoveringCtrl>();
   ASSERT_EQ(covers.size(), 2u);
   EXPECT_EQ(covers[0]->gplist.size(), 6u);
+  EXPECT_EQ(covers[0]->Count(), 10);
   EXPECT_THAT(covers[1]->gplist, ElementsAre(GridPosition{4, 5}));
   for (const GridPosition pos : covers[0]->gplist)
     EXPECT_TRUE(At(pos.row, pos.column).HasTopObstacle(CellType::covering));
