@@ -8,6 +8,8 @@
 #include "match3/board/WallManager.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/Cell.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
+#include "match3/cells/obstacles/Cell_stone.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/falling/SpawnCellManager.h"
 #include "support/engine/EngineTest.h"
@@ -111,6 +113,25 @@ TEST_F(BoardTest, WithoutListedExitsEachColumnEndsInOne) {
 TEST_F(BoardTest, TheBoardDecidesAutomaticGoals) {
   // The file's own count takes in the chain on the hole.
   Build(Sketch{.rows = {"0 1 x"}, .screen = "[lock]0,0,1[lock]", .goals = "[target_lock_auto][target_s0]5[target_s0]"});
+  EXPECT_THAT(LevelLoader::Instance().goalCounts, ElementsAre(Pair(GoalType::color0, 5)));
+
+  // Cloth counts the grids that it has yet to cover; bears take the place of the jelly's own goal.
+  Build(Sketch{.rows = {"1 2 3", "3 1 2"},
+               .screen = "[footcloth]1,0,0\n0,0,0[footcloth][jelly]1,1,0\n1,1,0[jelly]",
+               .goals = "[target_jelly_auto]"});
+  const int bears = Managers::specialCtrlManager->GetBigCellCountByType(CellType::jelly_bear);
+  EXPECT_GT(bears, 0);
+  EXPECT_THAT(LevelLoader::Instance().goalCounts,
+              ElementsAre(Pair(GoalType::jelly_bear_auto, bears), Pair(GoalType::footcloth_auto, 5)));
+}
+
+TEST_F(BoardTest, AStoneHoldsAGoalOnlyInTheLevelThatAsksForIt) {
+  Build(Sketch{.rows = {"stone_1 1 2"}, .goals = "[target_stone_0_auto]"});
+  EXPECT_EQ(Cell_stone::State(), 1);
+  Build(Sketch{.rows = {"stone_1 1 2"}});
+  EXPECT_EQ(Cell_stone::State(), 0);
+  Build(Sketch{.rows = {"1 2 3"}, .goals = "[target_stone_0_auto][target_s0]5[target_s0]"});
+  EXPECT_EQ(Cell_stone::State(), 0);
   EXPECT_THAT(LevelLoader::Instance().goalCounts, ElementsAre(Pair(GoalType::color0, 5)));
 }
 
