@@ -1,7 +1,11 @@
+#include <filesystem>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Random.h"
 #include "level/EliminateManager.h"
+#include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/pieces/Cell_timer_bomb.h"
 #include "match3/rules/matching/MatchManager.h"
@@ -44,6 +48,18 @@ TEST_F(PiecePlacementTest, KeepsAWrittenMatchAndLeavesUnknownCodesDead) {
   EXPECT_EQ(Rows().back(), "111");
   EXPECT_TRUE(At(1, 0).moveGrid && !At(1, 0).GetMiddleCell());
   EXPECT_FALSE(At(1, 1).moveGrid);
+}
+
+// Every fixture level, those that only scenarios play included, starts without a match standing on it.
+TEST_F(PiecePlacementTest, EveryFixtureLevelStartsWithNoReadyMatch) {
+  const std::filesystem::path folder = FixtureLevels::Folder() / ConfigReader::LevelPath(1);
+  int levels = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.parent_path())) {
+    Build(Files::Read(file.path()).value());
+    EXPECT_THAT(MatchManager::FindMatch(), IsEmpty()) << file.path().filename();
+    ++levels;
+  }
+  EXPECT_GE(levels, 10);
 }
 
 // A tray at the right edge and a pie at the top do not fit: each leaves an empty cell, and its area keeps its pieces.
