@@ -129,6 +129,19 @@ TEST_F(PiecePlacementTest, LargeObstaclesThatDoNotFitAreLeftOut) {
     EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
 }
 
+// A tray is left out where its area holds a pie or a charge bomb, which keep their places.
+TEST_F(PiecePlacementTest, ATrayGivesWayToAPieOrAChargeBombInItsArea) {
+  using enum CellType;
+  Build(Sketch{.rows = {"* * * * * *", "* chargebomb_1_2 * piebomb_1 * *", "bigstone_1 * bigstone_2 * * *"}});
+  const std::pair<GridPosition, CellType> kinds[] = {{{0, 1}, normal},   {{1, 0}, normal}, {{1, 1}, factory},
+                                                     {{0, 3}, normal},   {{1, 2}, normal}, {{1, 3}, pie_bomb1},
+                                                     {{2, 4}, pie_bomb1}};
+  for (const auto& [pos, type] : kinds) EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
+  EXPECT_EQ(At(1, 1).GetMiddleCell()->info.HP, 2);
+  for (const GridPosition leftOut : {GridPosition{0, 0}, GridPosition{0, 2}})
+    EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
+}
+
 // Level files written elsewhere: whatever the reader lets through must build, one board after another.
 TEST_F(PiecePlacementTest, DamagedLevelsThatLoadAlsoBuild) {
   constexpr std::string_view kDamage[] = {"", ",", "\n", "_", "0", "9", "bigstone_8", "piebomb_1", "Z", "_*", "-1"};
