@@ -72,7 +72,7 @@ Refill Spawn(GridPosition point, int movesLeft) {
 
 // The script of the highest stage that the moves left reach comes first, in its order; once a stage of the point runs
 // out, the point brings random pieces.
-TEST_F(FallTest, ScriptedRefillsComeOutInOrderByMovesLeft) {
+TEST_F(FallTest, EveryScriptedCodeComesOutOfItsSpawnPointInOrder) {
   using enum CellType;
   constexpr ColorType kColorless = ColorType::none;
   constexpr GridPosition kPoint{8, 0};
