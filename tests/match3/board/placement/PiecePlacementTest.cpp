@@ -7,6 +7,7 @@
 #include "level/EliminateManager.h"
 #include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/LevelLoader.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/pieces/Cell_timer_bomb.h"
 #include "match3/rules/matching/MatchManager.h"
 #include "support/game/FixtureLevels.h"
@@ -140,6 +141,26 @@ TEST_F(PiecePlacementTest, ATrayGivesWayToAPieOrAChargeBombInItsArea) {
   EXPECT_EQ(At(1, 1).GetMiddleCell()->info.HP, 2);
   for (const GridPosition leftOut : {GridPosition{0, 0}, GridPosition{0, 2}})
     EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
+}
+
+// Each letter gives its bear's size, lowercase too, from its bottom-left cell on a board of jelly.
+TEST_F(PiecePlacementTest, EveryBearLetterGivesItsSize) {
+  const std::tuple<std::string_view, int, int> kSizes[] = {
+      {"A", 1, 2}, {"B", 2, 4}, {"C", 3, 6}, {"D", 4, 8}, {"H", 2, 1}, {"I", 4, 2},
+      {"J", 6, 3}, {"K", 8, 4}, {"U", 1, 1}, {"V", 2, 2}, {"W", 3, 3}, {"4", 4, 4},
+      {"5", 5, 5}, {"6", 6, 6}, {"7", 7, 7}, {"8", 8, 8}, {"9", 9, 9}, {"w", 3, 3}};
+  std::string jelly;
+  for (int row = 0; row < 9; ++row) jelly += "1,1,1,1,1,1,1,1,1\n";
+  for (const auto& [letter, rows, columns] : kSizes) {
+    Build(Sketch{.rows = std::vector<std::string>(9, "* * * * * * * * *"),
+                 .screen = fmt::format("[jelly]{}[jelly][jelly_bear]{}[jelly_bear]", jelly, letter)});
+    for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+      const GridPosition pos = grid->gridPosition;
+      const bool isInside = pos.row < rows && pos.column < columns;
+      EXPECT_EQ(Managers::specialCtrlManager->CheckPosHaveCellType(pos, CellType::jelly_bear), isInside)
+          << letter << pos.ToString();
+    }
+  }
 }
 
 // Level files written elsewhere: whatever the reader lets through must build, one board after another.
