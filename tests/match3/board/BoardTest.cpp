@@ -87,6 +87,21 @@ TEST_F(BoardTest, ASwapAcrossAWallIsRefusedAndCostsNoMove) {
   Run("expect level.moves 19");
 }
 
+TEST_F(BoardTest, AWallStopsAPieceMovedTowardAnEmptyGrid) {
+  // The stones keep the empty grid empty; a line piece moved into it would fire there.
+  Sketch sketch{.rows = {"stone_2 stone_2 1 3", ". - 0 0", "stone_2 2 1 4"}, .screen = "[bar]1,0,1,1[bar]"};
+  Start(sketch);
+  Swap({1, 1}, {1, 0});
+  WaitForRest();
+  EXPECT_THAT(Rows(), ElementsAre("##13", ".-00", "#214"));
+
+  sketch.screen.clear();
+  Start(sketch);
+  Swap({1, 1}, {1, 0});
+  WaitForRest();
+  EXPECT_NE(Rows()[1], ".-00");
+}
+
 TEST_F(BoardTest, AScriptedRefillComesOutInOrderFromTheStageThatTheMovesLeftReach) {
   const std::string script =
       "[new_cell_data]2,0,0,1,0[new_cell_data][new_cell_data_step_5]2,0,1,2,3[new_cell_data_step_5]"
