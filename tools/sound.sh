@@ -8,6 +8,7 @@
 # Loudness is K-weighted and given in LUFS, without gating: over the whole loop for music, and over the loudest
 # 400 ms for effects, which are short and mostly silence.
 set -euo pipefail
+shopt -s nullglob
 
 folder=${1:-build/dev/share/zorvik/resources/Sound}
 pictures=${2:-}
