@@ -1,5 +1,7 @@
 #include "characters/wardrobe/GarderobeView.h"
 
+#include <fmt/format.h>
+
 #include "CastFixture.h"
 #include "characters/wardrobe/GarderobeExitView.h"
 #include "characters/wardrobe/GarderobeManager.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "level/GoEliminateOriginType.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -261,6 +264,22 @@ TEST_F(GarderobeViewTest, AnUnpaidLookIsStillWornAfterPlayingALevelFromTheWardro
   Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
   Roles().Init();
   EXPECT_EQ(Role(kMira).m_apprearanceDic.ValueOr(ApprearancePos::Hair), 1);
+}
+
+// The very first level start shows the ticket tip; either of its ways on keeps the wardrobe as the way back.
+TEST_F(GarderobeViewTest, TheTicketTipOpenedFromTheWardrobeLeadsBackToIt) {
+  CommonData().openGarderobeCount = 5;  // past the guides
+  for (const char* onward : {"MaskBtn", "playBtn"}) {
+    SCOPED_TRACE(onward);
+    EliminateManager::Instance().HadShowUIStart = false;
+    Run("tap GarderobeView gameBtn\nuntil window TicketTipView\nwait 1");
+    Run(fmt::format("tap TicketTipView {}\nuntil window UIStart\nwait 0.5", onward));
+    EXPECT_EQ(EliminateManager::Instance().OriginType, GoEliminateOriginType::Garderobe);
+    if (std::string_view(onward) == "MaskBtn") Run("tap UIStart CloseBtn\nuntil closed UIStart\nwait 0.5");
+  }
+  Run("tap UIStart PlayBtn1\nuntil window UILevelPanel\nuntil rest\nwait 3");
+  Run("tap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
+  Run("tap UIGameOver YesBtn\nwait 0.5\ntap UIGameOver YesBtn\nuntil window GarderobeView");
 }
 
 TEST_F(GarderobeViewTest, ATouchedPartMakesAFaceAndIgnoresTouchesUntilItEnds) {

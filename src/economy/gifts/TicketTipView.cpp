@@ -35,6 +35,7 @@ void TicketTipView::GoToPuzzles() {
       GameDriver::Instance().GotoGame(GoEliminateOriginType::Story);
       break;
     case SceneType::HallScene: GameDriver::Instance().GotoGame(GoEliminateOriginType::HallView_home); break;
+    case SceneType::GarderobeScene: GameDriver::Instance().GotoGame(GoEliminateOriginType::Garderobe); break;
     default: break;
   }
 }
@@ -44,7 +45,11 @@ void TicketTipView::Init() {
   coupon_ = FindDeep("CouponSkeleton");
   BindButton("closeBtn", [this] { Close(); });
   BindSilentButton("MaskBtn", [this] { OnMaskClick(); });
-  BindButton("playBtn", [] { GameDriver::Instance().GotoGame(GoEliminateOriginType::Story); });
+  // Play from the wardrobe comes back to the wardrobe.
+  BindButton("playBtn", [] {
+    const bool inWardrobe = SceneLoader::Instance().CurrentSceneType() == SceneType::GarderobeScene;
+    GameDriver::Instance().GotoGame(inWardrobe ? GoEliminateOriginType::Garderobe : GoEliminateOriginType::Story);
+  });
   FindDeep<Text>("InfoTxt")->SetText("Tap to play");
 }
 
