@@ -349,6 +349,17 @@ TEST_F(GarderobeGuideTest, TheFirstVisitPointsAtThePuzzles) {
   EXPECT_FALSE(view_->GetNode().FindDeep("roleMask")->IsActive());
   EXPECT_TRUE(view_->IsTouchLocked());
   Shot("wardrobe_guide_first");
+
+  // Only the level button answers; starting a level counts the visit, and the next one runs the second guide.
+  EliminateManager::Instance().HadShowUIStart = true;
+  Run("tap GarderobeView gameBtn\nuntil window UIStart\nwait 0.5\ntap UIStart PlayBtn1\nuntil window UILevelPanel");
+  EXPECT_EQ(CommonData().openGarderobeCount, 1);
+  EXPECT_TRUE(CommonData().isFirstLogin);
+  UI::UIManager::Instance().CloseAllWindow("");
+  Wait(0.5f);
+  Enter(EnterType::HALL);
+  EXPECT_EQ(CommonData().openGarderobeCount, 2);
+  EXPECT_TRUE(Shown("dialogueObj"));
 }
 
 }  // namespace
