@@ -40,6 +40,12 @@ protected:
     view_ = UI::UIManager::Instance().GetWindow("GarderobeView").As<GarderobeView>();
     ASSERT_TRUE(view_);
   }
+  /// Ends the visit as every way out of the wardrobe does, and closes its windows.
+  void Leave() {
+    Wardrobe().ExitGarderobe();
+    UI::UIManager::Instance().CloseAllWindow("");
+    Wait(0.5f);
+  }
   static GarderobeManager& Wardrobe() { return GarderobeManager::Instance(); }
   static AppearanceInfoData Row(int id) { return ConfigManager::Instance().GetAppearanceInfoData(id); }
   static int Diamonds() { return ItemManager::Instance().GetItemCount(Item::Diamond); }
@@ -79,20 +85,23 @@ TEST_F(GarderobeViewTest, OpensOnTheHeroinesLookWithEveryPositionsCards) {
 }
 
 TEST_F(GarderobeViewTest, TheRoleThatStandsForTheMainOneBringsItsOwnLooks) {
-  UI::UIManager::Instance().CloseAllWindow("");
-  Wait(0.5f);
+  Leave();
   CommonData().currentMainRoleId = kTomas;
+  CommonData().openGarderobeCount = 5;  // past the guides
   Wardrobe().curRoleId = kMira;
   Enter(EnterType::HALL);
   EXPECT_EQ(Wardrobe().curRoleObj->m_data.id, kTomas);
   EXPECT_EQ(Wardrobe().curRoleName, "role_tomas");
   for (const auto& [id, card] : view_->Cards()) EXPECT_EQ(card->roleName, "role_tomas") << id;
   EXPECT_FALSE(view_->Cards().empty());
+  Run("tap GarderobeView showClothBtn");
+  EXPECT_TRUE(Card(2301).IsChosen()) << "his worn waistcoat";
+  Wait(1);
+  Shot("wardrobe_tomas");
 }
 
 TEST_F(GarderobeViewTest, ARoleTheRegistryDoesNotHoldOpensAnEmptyWardrobeThatCanBeLeft) {
-  UI::UIManager::Instance().CloseAllWindow("");
-  Wait(0.5f);
+  Leave();
   Wardrobe().curRoleId = 4242;
   CommonData().openGarderobeCount = 5;  // past the guides
   Enter(EnterType::HALL);
@@ -323,8 +332,7 @@ TEST_F(GarderobeViewTest, AReactionTheModelCannotPlayOrVoiceHoldsNoLock) {
 using GarderobeGuideTest = GarderobeViewTest;
 
 TEST_F(GarderobeGuideTest, TheSecondVisitTypesItsLineAndReleasesTheModelOnATap) {
-  UI::UIManager::Instance().CloseAllWindow("");
-  Wait(0.5f);
+  Leave();
   CommonData().openGarderobeCount = 1;
   Enter(EnterType::HALL);
   EXPECT_EQ(CommonData().openGarderobeCount, 2);
@@ -338,8 +346,7 @@ TEST_F(GarderobeGuideTest, TheSecondVisitTypesItsLineAndReleasesTheModelOnATap) 
 }
 
 TEST_F(GarderobeGuideTest, TheFirstVisitPointsAtThePuzzles) {
-  UI::UIManager::Instance().CloseAllWindow("");
-  Wait(0.5f);
+  Leave();
   CommonData().isFirstLogin = false;
   CommonData().openGarderobeCount = 0;
   Enter(EnterType::HALL);
