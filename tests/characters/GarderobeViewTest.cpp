@@ -235,6 +235,33 @@ TEST_F(GarderobeViewTest, ClosingAsksOnlyAboutChangesAndLeavingWithoutSavingKeep
   EXPECT_EQ(Role(kMira).m_apprearanceDic.ValueOr(ApprearancePos::Cloth), 1);
 }
 
+TEST_F(GarderobeViewTest, TheExitQuestionKeepsOrBuysTheLookAndLeavesOnceTheModelHasLaughed) {
+  CommonData().openGarderobeCount = 5;  // past the guides
+  struct Case {
+    int look;
+    const char* button;
+    int diamondsLeft;
+  };
+  for (const Case& at : {Case{kHarbourWalk, "SaveBtn", 25}, Case{kFestivalNight, "BuyExitBtn", 13}}) {
+    SCOPED_TRACE(at.button);
+    Run("tap GarderobeView showClothBtn");
+    Choose(at.look);
+    Run("tap GarderobeView closeWindowBtn\nuntil window GarderobeExitView\nwait 0.5");
+    Run(fmt::format("tap GarderobeExitView {}", at.button));
+    Wait(1);
+    const auto exit = UI::UIManager::Instance().GetWindow("GarderobeExitView");
+    ASSERT_TRUE(exit) << "it waits while the model laughs";
+    EXPECT_FALSE(exit->GetNode().FindDeep("bg")->IsActive());
+    EXPECT_EQ(Wardrobe().curRoleObj->Item()->lastAnimaName, "laugh");
+    Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
+    EXPECT_EQ(Diamonds(), at.diamondsLeft);
+    EXPECT_TRUE(GarderobeManager::IsAppearancePaid(at.look));
+    EXPECT_EQ(SavedLook(kMira).ValueOr(ApprearancePos::Cloth), Row(at.look).type);
+    EXPECT_EQ(SavedLook(kMiraToo).ValueOr(ApprearancePos::Cloth), Row(at.look).type);
+    Enter(EnterType::HALL);
+  }
+}
+
 TEST_F(GarderobeViewTest, AnUnpaidLookOutlastsALevelStartedFromTheWardrobe) {
   Choose(kBraid);
   Bus::Publish(ConstDefine::Event_OnStartEnterLevel, 1);
