@@ -5,6 +5,7 @@
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/rewards/AdPopBoxView.h"
+#include "engine/platform/Clock.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -31,6 +32,19 @@ protected:
     Run("tap HallView hpBtn\nwait 1");
   }
 };
+
+TEST_F(EconomyWindowsTest, LivesLostLongBeforeARestartComeBackWithTheRestOfThePeriodShown) {
+  Run("give lives -5");
+  Clock::Hold(Clock::Now() + 2000 * kTicksPerSecond);
+  Run("restart\nhall");
+  Run("expect HallView/hpText 2\nexpect HallView/timeTxt 00:11:40");
+  Run("tap HallView hpBtn\nwait 1");
+  Run("expect UIHeart/LifeNum 2\nexpect UIHeart/NextLifeNeedTime 00:11:40");
+  EXPECT_TRUE(IsActive("UIHeart", "NoFullLife"));
+  Clock::Skip(kTicksPerSecond);
+  Wait(1.1f);
+  Run("expect UIHeart/NextLifeNeedTime 00:11:39\nexpect HallView/timeTxt 00:11:39");
+}
 
 TEST_F(EconomyWindowsTest, ARefillWithoutDiamondsOpensTheShopAndChangesNothing) {
   SetDiamonds(3);
