@@ -5,7 +5,12 @@
 #include "drive/Roads.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
+#include "economy/rewards/ItemFlyView.h"
+#include "level/windows/QuitPopSecond.h"
+#include "level/windows/UIAddStep.h"
+#include "match3/rules/turn/LevelStateManager.h"
 #include "support/game/GameTest.h"
+#include "support/game/LevelTest.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -81,6 +86,31 @@ TEST_F(RewardViewTest, ALandingIsReportedEvenIfTheFlightsWindowClosesFirst) {
   EXPECT_EQ(landings, 1);
   Wait(1);
   EXPECT_EQ(landings, 1);
+}
+
+class LevelFlightTest : public LevelTest {
+protected:
+  void RunOutOfMoves() {
+    Managers::stateManager->ChangeState(LevelState::Fail, FailReason::Step_WentOff);
+    Run("until window UIAddStep\nwait 0.5");
+  }
+};
+
+TEST_F(LevelFlightTest, ADiamondEarnedOverTheGiveUpPanelFliesToItsCoin) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}, .moves = 3});
+  Run("show UILevelPanel");
+  RunOutOfMoves();
+  // The first offer is free and has no second stage.
+  Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");
+  RunOutOfMoves();
+  EXPECT_EQ(UI::ItemFlyView::CounterPosition(ToInt(Item::Diamond)), Vec3(0)) << "no panel yet";
+  Run("tap UIAddStep CloseBtn\nwait 1");
+  const auto window = UI::UIManager::Instance().FindWindow<UI::UIAddStep>("UIAddStep");
+  ASSERT_TRUE(window && window->QuitPopSecond());
+  const Vec3 coin = window->QuitPopSecond()->GetCoinPos();
+  EXPECT_NE(coin, Vec3(0));
+  EXPECT_EQ(UI::ItemFlyView::CounterPosition(ToInt(Item::Diamond)), coin);
+  EXPECT_EQ(UI::ItemFlyView::CounterPosition(ToInt(Item::Hammer)), Vec3(0));
 }
 
 }  // namespace
