@@ -1,11 +1,15 @@
 #include "bridge/ads/AdPage.h"
 #include "core/ConstDefine.h"
+#include "core/config/ConfigManager.h"
 #include "core/util/GlobalFunction.h"
 #include "drive/Roads.h"
+#include "economy/gifts/GiftView.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/rewards/AdPopBoxView.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/controls/Button.h"
+#include "story/flow/NextChapterView.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -88,6 +92,35 @@ TEST_F(EconomyWindowsTest, AWatchedOfferGrantsItsGiftOnceThroughTheRewardWindow)
   EXPECT_GT(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds) << "gift 108 holds diamonds";
   Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kDialogBookComplete));
   EXPECT_EQ(UI::UIManager::Instance().ShownWindows().size(), 2u);
+}
+
+TEST_F(EconomyWindowsTest, AChapterGiftIsGivenOnceAndLeadsToTheNextChapterIfThereIsOne) {
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  ChapterData chapter = ConfigManager::Instance().GetChapterData(1001, 1);
+  chapter.reward = ToInt(Item::Diamond);
+  const auto open = [&chapter] {
+    const auto view = UI::UIManager::Instance().ShowWindow<UI::GiftView>("GiftView");
+    ASSERT_TRUE(view);
+    view->SetData(chapter);
+  };
+  open();
+  Run("wait 0.5\nexpect GiftView/numText 1");
+  UI::UIManager::Instance().GetWindow("GiftView")->FindDeep<Button>("nextBtn")->clicked.Emit();
+  UI::UIManager::Instance().GetWindow("GiftView")->FindDeep<Button>("nextBtn")->clicked.Emit();
+  Wait(1);
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 1);
+  const auto next = UI::UIManager::Instance().FindWindow<UI::NextChapterView>("NextChapterView");
+  ASSERT_TRUE(next && IsShown("NextChapterView"));
+  EXPECT_EQ(next->Chapter().chapterID, 2);
+  UI::UIManager::Instance().CloseWindow("NextChapterView");
+  Wait(1);
+
+  chapter.nextID = 999;
+  open();
+  Run("wait 0.5\ntap GiftView nextBtn\nwait 1");
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 2);
+  EXPECT_FALSE(IsShown("GiftView"));
+  EXPECT_FALSE(IsShown("NextChapterView")) << "the book has no such chapter";
 }
 
 }  // namespace
