@@ -4,6 +4,7 @@
 #include "core/util/GlobalFunction.h"
 #include "drive/Roads.h"
 #include "economy/gifts/GiftView.h"
+#include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/rewards/AdPopBoxView.h"
@@ -48,6 +49,20 @@ TEST_F(EconomyWindowsTest, LivesLostLongBeforeARestartComeBackWithTheRestOfThePe
   Clock::Skip(kTicksPerSecond);
   Wait(1.1f);
   Run("expect UIHeart/NextLifeNeedTime 00:11:39\nexpect HallView/timeTxt 00:11:39");
+}
+
+TEST_F(EconomyWindowsTest, UnlimitedLivesShowTheirOwnPanelAndCountDown) {
+  Clock::Hold(Clock::Now());
+  ItemManager::Instance().AddItemCount(Item::HP_15_MIN, 8, ItemChangeReason::None);
+  Run("tap HallView hpBtn\nwait 1");
+  Run("expect UIHeart/TitleTxt \"Unlimited Lives\"\nexpect UIHeart/InfiniteLifeTime 02:00:00");
+  EXPECT_TRUE(IsActive("UIHeart", "InfiniteLife"));
+  EXPECT_TRUE(IsActive("UIHeart", "InfiniteHeartObj"));
+  EXPECT_FALSE(IsActive("UIHeart", "HeartObj"));
+  EXPECT_FALSE(IsActive("UIHeart", "FullLife"));
+  Clock::Skip(kTicksPerSecond);
+  Wait(1.1f);
+  Run("expect UIHeart/InfiniteLifeTime 01:59:59");
 }
 
 TEST_F(EconomyWindowsTest, ARefillWithoutDiamondsOpensTheShopAndChangesNothing) {
