@@ -75,6 +75,7 @@ TEST_F(WalletTest, ABoosterShortOfDiamondsOpensTheShopAndSpendsNothing) {
   Items().SetItemCount(ToInt(Item::Diamond), 8 + 9 + kLeft);
   const int hammers = Items().GetItemCount(Item::Hammer);
   EXPECT_TRUE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
+  EXPECT_EQ(Items().GetItemCount(Item::Diamond), 9 + kLeft) << "the first costs 8";
   EXPECT_TRUE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
   EXPECT_FALSE(UI::UIManager::Instance().IsShowWindow("ShopView"));
   EXPECT_FALSE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
