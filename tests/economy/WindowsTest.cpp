@@ -10,6 +10,8 @@
 #include "economy/rewards/AdPopBoxView.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/input/EventSystem.h"
+#include "level/EliminateManager.h"
 #include "story/flow/NextChapterView.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
@@ -136,6 +138,31 @@ TEST_F(EconomyWindowsTest, AChapterGiftIsGivenOnceAndLeadsToTheNextChapterIfTher
   EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 2);
   EXPECT_FALSE(IsShown("GiftView"));
   EXPECT_FALSE(IsShown("NextChapterView")) << "the book has no such chapter";
+}
+
+TEST_F(EconomyWindowsTest, TheTicketTipLeadsToTheLevelStartAndAlwaysGivesTheInputBack) {
+  EliminateManager::Instance().HadShowUIStart = true;
+  UI::UIManager& windows = UI::UIManager::Instance();
+  windows.ShowWindow("TicketTipView");
+  Wait(0.3f);
+  EXPECT_FALSE(EventSystem::IsEnabled()) << "while the coupon comes in";
+  Wait(1);
+  EXPECT_TRUE(EventSystem::IsEnabled());
+  Run("tap TicketTipView MaskBtn\nuntil window UIStart\nwait 0.5");
+  EXPECT_FALSE(IsShown("TicketTipView"));
+  EXPECT_TRUE(EventSystem::IsEnabled()) << "the window's close does not keep the input locked";
+  windows.CloseWindow("UIStart");
+  Wait(1);
+
+  windows.ShowWindow("TicketTipView");
+  Run("wait 1.5\ntap TicketTipView closeBtn\nwait 1");
+  EXPECT_FALSE(IsShown("UIStart"));
+  // From the third showing of a day the tip leads straight on.
+  windows.ShowWindow("TicketTipView");
+  Wait(1);
+  EXPECT_FALSE(IsShown("TicketTipView"));
+  EXPECT_TRUE(IsShown("UIStart"));
+  EXPECT_TRUE(EventSystem::IsEnabled());
 }
 
 }  // namespace
