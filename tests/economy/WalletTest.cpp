@@ -108,6 +108,8 @@ TEST_F(WalletTest, UnlimitedLivesAddUpAndEndFull) {
   Items().AddItemCount(Item::HP_15_MIN, 1, kNoReason);
   EXPECT_EQ(Hearts().GetInfiniteTime(), 1800);
   EXPECT_EQ(Items().GetItemCount(Item::HP_15_MIN), 0);
+  Items().SetItemCount(ToInt(Item::HP_15_MIN), 3);
+  EXPECT_EQ(Items().GetItemCount(Item::HP_15_MIN), 0);
 
   Clock::Skip(1000 * kTicksPerSecond);
   EXPECT_TRUE(Hearts().CheckHeartEnough());
