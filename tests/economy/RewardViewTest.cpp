@@ -160,16 +160,25 @@ TEST_F(InLevelTest, AnOfferClosedWithoutAVideoLeadsOnAsItsLevelEnded) {
   }
 }
 
-TEST_F(InLevelTest, AWatchedOfferAfterALostLevelReopensTheLevelStartWhenItsRewardCloses) {
-  StartSeasoned();
-  GlobalFunction::ShowAdPopBoxView(AdPopBoxType::MatchFail);
-  Wait(0.5f);
-  Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kDialogMatchFail));
-  Wait(1);
-  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("RewardView"));
-  EXPECT_FALSE(UI::UIManager::Instance().IsShowWindow("UIStart"));
-  Run("tap RewardView rewardBtn\nuntil closed RewardView\nwait 1");
-  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("UIStart"));
+TEST_F(InLevelTest, AWatchedOfferLeadsOnOnlyWhenItsRewardCloses) {
+  struct Case {
+    AdPopBoxType type;
+    std::string_view page;
+    std::string_view next;
+  };
+  for (const Case& c : {Case{AdPopBoxType::MatchScucc, AdPage::kDialogMatchSucc, "UIReward"},
+                        Case{AdPopBoxType::MatchFail, AdPage::kDialogMatchFail, "UIStart"}}) {
+    StartSeasoned();
+    GlobalFunction::ShowAdPopBoxView(c.type);
+    Wait(0.5f);
+    Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(c.page));
+    Wait(1);
+    EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("RewardView")) << c.page;
+    EXPECT_FALSE(UI::UIManager::Instance().IsShowWindow(c.next)) << c.page;
+    Run("tap RewardView rewardBtn\nuntil closed RewardView\nwait 1");
+    EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow(c.next)) << c.page;
+    UI::UIManager::Instance().CloseWindow(std::string(c.next));
+  }
 }
 
 }  // namespace
