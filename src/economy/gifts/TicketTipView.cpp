@@ -48,7 +48,7 @@ void TicketTipView::GoToPuzzles() {
 }
 
 void TicketTipView::Init() {
-  UiType.uiLayer = UILayer::Popup;
+  UiType = UIType::PopUp();
   coupon_ = FindDeep("CouponSkeleton");
   BindButton("closeBtn", [this] { Close(); });
   BindSilentButton("MaskBtn", [this] { OnMaskClick(); });
