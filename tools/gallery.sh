@@ -15,6 +15,7 @@ if [[ ! -x $drive ]]; then
   echo "gallery: $drive is missing; build it first: cmake --preset release && cmake --build --preset release" >&2
   exit 1
 fi
+drive=$(readlink -f "$drive")
 
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
@@ -36,9 +37,11 @@ for scene in "$scripts"/*.drive; do
   name=$(basename "$scene" .drive)
   log="$out/$name.log"
   mapfile -t options < <(scene_options "$scene")
-  { cat "$scene"; printf 'expect exceptions 0\nexpect missing []\n'; } |
-    (cd "$out" && TZ=UTC "$drive" --size "$size" --seed 3 "${options[@]}" >"$log" 2>&1) || true
-  if grep -q '"ok":false' "$log"; then
+  if ! { cat "$scene"; printf 'expect exceptions 0\nexpect missing []\n'; } |
+    (cd "$out" && TZ=UTC "$drive" --size "$size" --seed 3 "${options[@]}" >"$log" 2>&1); then
+    echo "gallery: $name: the drive tool stopped with an error, see $log" >&2
+    failed=1
+  elif grep -q '"ok":false' "$log"; then
     echo "gallery: $name: some commands failed, see $log" >&2
     grep -n '"ok":false' "$log" | head -5 >&2
     failed=1
