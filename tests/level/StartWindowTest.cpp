@@ -126,7 +126,8 @@ TEST_F(StartWindowTest, ClosingTheWindowAfterALevelLeadsBackToWhereTheLevelWasEn
     int hallTab = -1;
   };
   for (const auto [origin, scene, hallTab] :
-       {Case{GoEliminateOriginType::HallView_discover, "HallScene", 0},
+       {Case{GoEliminateOriginType::None, "HallScene", 0},
+        Case{GoEliminateOriginType::HallView_discover, "HallScene", 0},
         Case{GoEliminateOriginType::HallView_home, "HallScene", 1}, Case{GoEliminateOriginType::Story, "StoryScene"},
         Case{GoEliminateOriginType::Garderobe, "GarderobeScene"}}) {
     SCOPED_TRACE(fmt::format("{}", origin));
