@@ -1,10 +1,12 @@
+#include "engine/scene/Time.h"
 #include "level/EliminateManager.h"
+#include "level/EliminatePropItem.h"
 #include "support/game/ServicesTest.h"
 
 namespace Zorvik {
 namespace {
 
-class JumpTest : public Drive::ServicesTest {
+class FlightTest : public Drive::ServicesTest {
 protected:
   void SetUp() override {
     Launch();
@@ -19,7 +21,7 @@ protected:
   Ref<Node> box_;
 };
 
-TEST_F(JumpTest, AThrowLandsOnItsTargetOnceAndANewOneTakesOverTheOld) {
+TEST_F(FlightTest, AThrowLandsOnItsTargetOnceAndANewOneTakesOverTheOld) {
   int landings = 0;
   Throw(box_, {3, -2, 0}, [&] { ++landings; });
   Step();
@@ -30,7 +32,7 @@ TEST_F(JumpTest, AThrowLandsOnItsTargetOnceAndANewOneTakesOverTheOld) {
   EXPECT_EQ(box_->Position(), Vec3(-4, 1, 0));
 }
 
-TEST_F(JumpTest, AThrowThatWouldMissIsPutOnItsTargetAtTheEndOfItsTime) {
+TEST_F(FlightTest, AThrowThatWouldMissIsPutOnItsTargetAtTheEndOfItsTime) {
   bool landed = false;
   // So strong a pull that the box falls far short, and is put there at the end.
   Levels().JumpPhysical(box_, Vec3(0), {6, 0, 0}, 5000, 0.5f, 1, [&] { landed = true; });
@@ -41,12 +43,36 @@ TEST_F(JumpTest, AThrowThatWouldMissIsPutOnItsTargetAtTheEndOfItsTime) {
   EXPECT_EQ(box_->Position(), Vec3(6, 0, 0));
 }
 
-TEST_F(JumpTest, AThrowOfABoxThatHasGoneEndsWithoutLanding) {
+TEST_F(FlightTest, AThrowOfABoxThatHasGoneEndsWithoutLanding) {
   bool landed = false;
   Throw(box_, {3, -2, 0}, [&] { landed = true; });
   box_->Destroy();
   Wait(1);
   EXPECT_FALSE(landed);
+}
+
+TEST_F(FlightTest, TheGiftFliesForOneAndAHalfSecondsAndAFastBonusPieceForUnderHalfOne) {
+  struct Case {
+    bool isAd;
+    float speedRatio;
+    double least;
+    double most;
+  };
+  for (const auto [isAd, speedRatio, least, most] : {Case{true, 1, 1.5, 1.5}, Case{false, 2.5f, 0.32, 0.48}}) {
+    SCOPED_TRACE(isAd ? "gift" : "bonus");
+    EliminatePropItem item(CellType::tool_row);
+    ASSERT_TRUE(item.SelfTrans());
+    item.SetOrigin(Vec3(0, 6, 0)).SetDestination(Vec3(2, -3, 0)).Show();
+    const double start = Time::Now();
+    double arrived = -1;
+    item.Move(isAd, speedRatio).OnComplete(*item.SelfTrans(), [&] { arrived = Time::Now() - start; });
+    Wait(2);
+    EXPECT_GE(arrived, least - Drive::Driver::kFrame);
+    EXPECT_LE(arrived, most + Drive::Driver::kFrame);
+    EXPECT_EQ(item.SelfTrans()->Position(), Vec3(2, -3, 0));
+    item.DelayDestroy(0);
+    EXPECT_FALSE(item.SelfTrans()) << "destroyed at once";
+  }
 }
 
 }  // namespace
