@@ -92,6 +92,25 @@ TEST_F(StartWindowTest, WinningTheThirteenthLevelAsksForARating) {
   }
 }
 
+TEST_F(StartWindowTest, TheLastLevelIsOfferedAgainOnceWonAndIsPlayedAgain) {
+  const int last = Levels().LevelCap() + 1;
+  SupplyLevelWithBoosters(last);
+  Levels().ForgetLevelCap();
+  ASSERT_EQ(Levels().LevelCap(), last);
+  const std::string title = fmt::format("expect UIStart/LevelText \"Puzzle {}\"", last);
+  Run(fmt::format("level {}", last));
+  Levels().HadShowUIStart = true;
+  for (int win = 1; win <= 2; ++win) {
+    SCOPED_TRACE(win);
+    ASSERT_EQ(Run("play").Find("result")->AsString(), "won");
+    Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
+    Run(title);
+    EXPECT_EQ(Levels().LastLevel(), last);
+    Run("tap UIStart PlayBtn1\nuntil window UIReadyTarget\nuntil closed UIReadyTarget\nuntil rest");
+    EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming);
+  }
+}
+
 TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
   SupplyLevelWithBoosters(4);
   Run("give 1004 1");
@@ -127,7 +146,8 @@ TEST_F(StartWindowTest, ClosingTheWindowAfterALevelLeadsBackToWhereTheLevelWasEn
     int hallTab = -1;
   };
   for (const auto [origin, scene, hallTab] :
-       {Case{GoEliminateOriginType::HallView_discover, "HallScene", 0},
+       {Case{GoEliminateOriginType::None, "HallScene", 0},
+        Case{GoEliminateOriginType::HallView_discover, "HallScene", 0},
         Case{GoEliminateOriginType::HallView_home, "HallScene", 1}, Case{GoEliminateOriginType::Story, "StoryScene"},
         Case{GoEliminateOriginType::Garderobe, "GarderobeScene"}}) {
     SCOPED_TRACE(fmt::format("{}", origin));
