@@ -1,5 +1,7 @@
 #include <map>
 
+#include <fmt/format.h>
+
 #include "bridge/ads/AdPage.h"
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
@@ -8,6 +10,7 @@
 #include "economy/items/ItemManager.h"
 #include "economy/sign/SignManager.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/text/Text.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -124,6 +127,28 @@ TEST_F(SignInTest, AWeekInTheWindowGrantsEachRewardAndTheMilestoneOnceThroughKil
     EXPECT_EQ(Owned(), expected) << day;
   }
   EXPECT_EQ(Sign().GetSignAwardState(kMilestoneDay), SignInAwardState::Awarded);
+}
+
+TEST_F(SignInTest, ALaterDayAndAMilestoneAheadTellTheDaysToGoUntilATapHidesThem) {
+  OpenSignIn();
+  const Ref<UI::BaseWindow> window = UI::UIManager::Instance().GetWindow("SignView");
+  const Ref<Node> tip = window->FindDeep("awardObject");
+  const auto daysToGo = [&window] {
+    const std::string text = window->FindDeep<Text>("awardTipText")->GetText();
+    const auto start = text.find("#e21466>") + 8;
+    return text.substr(start, text.find('<', start) - start);
+  };
+  struct Case {
+    std::string_view item;
+    std::string_view days;
+  };
+  for (const Case& c : {Case{"signItem3/btn", "2"}, Case{"awardItem2", "13"}}) {
+    Run(fmt::format("tap SignView {}\nwait 0.2", c.item));
+    ASSERT_TRUE(tip->IsActive()) << c.item;
+    EXPECT_EQ(daysToGo(), c.days) << c.item;
+    Run("tap SignView tipBtn\nwait 0.2");
+    EXPECT_FALSE(tip->IsActive()) << c.item;
+  }
 }
 
 TEST_F(SignInTest, AVideoDoublesEveryCountAndMissedDaysLoseNothing) {
