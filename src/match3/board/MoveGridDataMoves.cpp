@@ -7,7 +7,6 @@
 namespace Zorvik::Match3Core {
 namespace {
 
-constexpr Ease kEase = Ease::Linear;
 constexpr Vec3 kDraggedScale{1.5f};
 constexpr Vec3 kPartnerScale{0.8f};
 constexpr Vec3 kStretchedScale{0.8f, 1.3f, 1};
@@ -32,7 +31,7 @@ void MoveGridData::MoveTo(GridPosition tar, Done action) {
     SetGridPos(tar);
     Managers::board->GetGrid(tar)->CollectAtExit();
   };
-  Travel(Tween::Move(transform, NodeAt(tar)->Position(), Tuning().ConveryMoveTime, kEase), arrive, std::move(action));
+  Travel(Tween::Move(transform, NodeAt(tar)->Position(), Tuning().ConveryMoveTime), arrive, std::move(action));
 }
 
 void MoveGridData::SwapTo(GridPosition tar, Done onComplete) {
@@ -57,7 +56,7 @@ void MoveGridData::SwapToBack(GridPosition tar, Done onComplete) {
     Settle(*transform, tar);
     Lift(0);
   };
-  Travel(Tween::Follow(transform, NodeAt(tar), Tuning().SwapTime, kEase), arrive, std::move(onComplete));
+  Travel(Tween::Follow(transform, NodeAt(tar), Tuning().SwapTime), arrive, std::move(onComplete));
 }
 
 void MoveGridData::SwapByBack(GridPosition tar, Done onComplete) {
@@ -70,7 +69,7 @@ void MoveGridData::SwapToBomb(GridPosition tar, Done onComplete) {
   const float time = Tuning().SwapTime;
   BeginSwap(tar);
   Lift(1);
-  Tween::Scale(transform, kStretchedScale, time, kEase).OwnedBy(*this);
+  Tween::Scale(transform, kStretchedScale, time).OwnedBy(*this);
 
   const Vec3 target = NodeAt(tar)->Position();
   const Vec3 beyond = (target - transform->Position()) * kOvershoot * Managers::board->AdjustBoardRatio() * CellSize();
@@ -78,13 +77,13 @@ void MoveGridData::SwapToBomb(GridPosition tar, Done onComplete) {
     transform->SetParent(NodeAt(tar), Keep::World);
     Lift(0);
   };
-  Travel(Tween::Move(transform, target + beyond, time, kEase), arrive, std::move(onComplete));
+  Travel(Tween::Move(transform, target + beyond, time), arrive, std::move(onComplete));
 }
 
 void MoveGridData::SwapCombineBomb(GridPosition tar, Done onComplete) {
   const float time = Tuning().SwapTime;
   Pulse(kSquashedScale, time * 0.35f, time * 0.15f);
-  Travel(Tween::Move(transform, NodeAt(tar)->Position(), time / 2, kEase), {}, std::move(onComplete));
+  Travel(Tween::Move(transform, NodeAt(tar)->Position(), time / 2), {}, std::move(onComplete));
 }
 
 void MoveGridData::CombineTo(GridPosition to, Done onCompleted) {
@@ -104,8 +103,8 @@ void MoveGridData::BeginSwap(GridPosition tar) {
 }
 
 void MoveGridData::Pulse(Vec3 scale, float outSeconds, float backSeconds) {
-  Tween::Scale(transform, scale, outSeconds, kEase).OwnedBy(*this).OnComplete(*this, [this, backSeconds] {
-    Tween::Scale(transform, 1.0f, backSeconds, kEase).OwnedBy(*this);
+  Tween::Scale(transform, scale, outSeconds).OwnedBy(*this).OnComplete(*this, [this, backSeconds] {
+    Tween::Scale(transform, 1.0f, backSeconds).OwnedBy(*this);
   });
 }
 
@@ -120,7 +119,7 @@ void MoveGridData::Travel(const Tween& move, std::function<void()> arrive, Done 
 
 void MoveGridData::TravelTo(GridPosition tar, float seconds, Done done) {
   const auto arrive = [this, tar] { Settle(*transform, tar); };
-  Travel(Tween::Move(transform, NodeAt(tar)->Position(), seconds, kEase), arrive, std::move(done));
+  Travel(Tween::Move(transform, NodeAt(tar)->Position(), seconds), arrive, std::move(done));
 }
 
 }  // namespace Zorvik::Match3Core

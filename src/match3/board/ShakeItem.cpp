@@ -1,5 +1,7 @@
 #include "match3/board/ShakeItem.h"
 
+#include <algorithm>
+
 #include "match3/board/MatchGlobalConfig.h"
 
 namespace Zorvik::Match3Core {
@@ -16,7 +18,7 @@ ShakeItem::ShakeItem(Ref<Node> trans, Vec3 startPos, Vec3 norDir, Strength stren
 void ShakeItem::UpdatePos(float deltaTime) {
   if (!trans_) return;
   if (pushed_ < strength_.amplitude) {
-    pushed_ += strength_.speed * deltaTime;
+    pushed_ = std::min(pushed_ + strength_.speed * deltaTime, strength_.amplitude);
     trans_->SetPosition(startPos_ + norDir_ * pushed_);
     return;
   }

@@ -95,8 +95,9 @@ void PublishCollect(GridPosition pos, CellType type, ColorType color) {
                {.cellType = type, .color = color, .position = GridAt(pos).transform->Position()});
 }
 
-void PublishCollect(GridPosition pos, GoalType goal) {
-  Bus::Publish(ConstDefine::Event_CellBeCollect, {.goalType = goal, .position = GridAt(pos).transform->Position()});
+void PublishCollect(GridPosition pos, GoalType goal, CellType type) {
+  Bus::Publish(ConstDefine::Event_CellBeCollect,
+               {.cellType = type, .goalType = goal, .position = GridAt(pos).transform->Position()});
 }
 
 void ReportBroken(GridPosition pos, CellType type, ScoreReason score) {

@@ -40,7 +40,7 @@ void AddScore(ScoreReason reason);
 void RecordRemoval();
 /// Tells the goals what was removed there.
 void PublishCollect(GridPosition pos, CellType type, ColorType color = ColorType::none);
-void PublishCollect(GridPosition pos, GoalType goal);
+void PublishCollect(GridPosition pos, GoalType goal, CellType type = CellType::none);
 /// What breaking an obstacle is worth: a removal, a score and a goal message.
 void ReportBroken(GridPosition pos, CellType type, ScoreReason score);
 

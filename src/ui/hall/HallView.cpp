@@ -126,8 +126,9 @@ void HallView::OnShow() {
   Log::Warning("screen width {}, device level {}", Screen::kWidth, GameDriver::Instance().deviceLevel);
   ShowCounts();
 
-  const int level = HallShowLevel();
-  EliminateManager::Instance().SetPrepare2Level(level);
+  EliminateManager::Instance().SetPrepare2Level(HallShowLevel());
+  // The button names the level that it starts, which the files may hold below the one reached.
+  const int level = EliminateManager::Instance().Prepare2Level();
   FindDeep<Text>("currentLevelText")->SetText(level);
   FindDeep<Text>("totalLevelText")->SetText(fmt::format("{}/1000", level));
   Bus::Publish(ConstDefine::Event_ComeBackToHallView, this);

@@ -8,6 +8,8 @@
 #include "match3/board/WallManager.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/Cell.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
+#include "match3/cells/obstacles/Cell_stone.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/falling/SpawnCellManager.h"
 #include "support/engine/EngineTest.h"
@@ -85,6 +87,37 @@ TEST_F(BoardTest, ASwapAcrossAWallIsRefusedAndCostsNoMove) {
   Run("expect level.moves 19");
 }
 
+TEST_F(BoardTest, AWallStopsAPieceMovedTowardAnEmptyGrid) {
+  // The stones keep the empty grid empty; a line piece moved into it would fire there.
+  Sketch sketch{.rows = {"stone_2 stone_2 1 3", ". - 0 0", "stone_2 2 1 4"}, .screen = "[bar]1,0,1,1[bar]"};
+  Start(sketch);
+  Swap({1, 1}, {1, 0});
+  WaitForRest();
+  EXPECT_THAT(Rows(), ElementsAre("##13", ".-00", "#214"));
+
+  sketch.screen.clear();
+  Start(sketch);
+  Swap({1, 1}, {1, 0});
+  WaitForRest();
+  EXPECT_NE(Rows()[1], ".-00");
+}
+
+TEST_F(BoardTest, AScriptedRefillComesOutInOrderFromTheStageThatTheMovesLeftReach) {
+  const std::string script =
+      "[new_cell_data]2,0,0,1,0[new_cell_data][new_cell_data_step_5]2,0,1,2,3[new_cell_data_step_5]"
+      "[new_cell_data_step_15]2,0,3,4,5[new_cell_data_step_15]";
+  // The first to come out falls furthest.
+  const std::pair<int, std::vector<std::string>> cases[] = {
+      {20, {"5", "4", "3"}}, {14, {"3", "2", "1"}}, {4, {"0", "1", "0"}}};
+  for (const auto& [moves, rows] : cases) {
+    SCOPED_TRACE(fmt::format("{} moves", moves));
+    Start(Sketch{.rows = {"1", "2", "1"}, .screen = script, .moves = moves});
+    for (int row = 0; row < 3; ++row) At(row, 0).BeTriggered({.reasonType = EliminateReasonType::line}, true);
+    WaitForRest();
+    EXPECT_EQ(Rows(), rows);
+  }
+}
+
 TEST_F(BoardTest, WithoutListedExitsEachColumnEndsInOne) {
   Build(Sketch{.rows = {"0 1", "x 2"}, .goals = "[target_s13]1[target_s13]"});
   EXPECT_TRUE(Managers::fallManager->IsCollectionPos({1, 0}));
@@ -95,6 +128,25 @@ TEST_F(BoardTest, WithoutListedExitsEachColumnEndsInOne) {
 TEST_F(BoardTest, TheBoardDecidesAutomaticGoals) {
   // The file's own count takes in the chain on the hole.
   Build(Sketch{.rows = {"0 1 x"}, .screen = "[lock]0,0,1[lock]", .goals = "[target_lock_auto][target_s0]5[target_s0]"});
+  EXPECT_THAT(LevelLoader::Instance().goalCounts, ElementsAre(Pair(GoalType::color0, 5)));
+
+  // Cloth counts the grids that it has yet to cover; bears take the place of the jelly's own goal.
+  Build(Sketch{.rows = {"1 2 3", "3 1 2"},
+               .screen = "[footcloth]1,0,0\n0,0,0[footcloth][jelly]1,1,0\n1,1,0[jelly]",
+               .goals = "[target_jelly_auto]"});
+  const int bears = Managers::specialCtrlManager->GetBigCellCountByType(CellType::jelly_bear);
+  EXPECT_GT(bears, 0);
+  EXPECT_THAT(LevelLoader::Instance().goalCounts,
+              ElementsAre(Pair(GoalType::jelly_bear_auto, bears), Pair(GoalType::footcloth_auto, 5)));
+}
+
+TEST_F(BoardTest, AStoneHoldsAGoalOnlyInTheLevelThatAsksForIt) {
+  Build(Sketch{.rows = {"stone_1 1 2"}, .goals = "[target_stone_0_auto]"});
+  EXPECT_EQ(Cell_stone::State(), 1);
+  Build(Sketch{.rows = {"stone_1 1 2"}});
+  EXPECT_EQ(Cell_stone::State(), 0);
+  Build(Sketch{.rows = {"1 2 3"}, .goals = "[target_stone_0_auto][target_s0]5[target_s0]"});
+  EXPECT_EQ(Cell_stone::State(), 0);
   EXPECT_THAT(LevelLoader::Instance().goalCounts, ElementsAre(Pair(GoalType::color0, 5)));
 }
 
@@ -138,6 +190,20 @@ TEST_F(BoardTest, AShakePushesTheCamerasAndPutsThemBack) {
   Wait(2);
   EXPECT_THAT(main.Position(), IsNear(CameraManager::MainCameraStartPos));
   EXPECT_THAT(background.Position(), IsNear(CameraManager::BgCameraStartPos));
+}
+
+TEST_F(BoardTest, AShakeGoesOutNoFurtherThanItsAmplitudeAndEndsAtRest) {
+  constexpr float kFrame = 1.0f / 60;
+  const Ref<Node> camera = Node::Create("camera");
+  const Vec3 rest{0, 0, -10};
+  ShakeItem shake(camera, rest, {1, 0, 0}, {.amplitude = 0.08f, .speed = 1.8f, .maxRecoverTime = 0.5f});
+  float furthest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    shake.UpdatePos(kFrame);
+    furthest = std::max(furthest, glm::distance(camera->Position(), rest));
+  }
+  EXPECT_NEAR(furthest, 0.08f, 1e-5f);
+  EXPECT_EQ(camera->Position(), rest);
 }
 
 TEST_F(BoardTest, EveryLevelStartPreparesTheSharedResources) {

@@ -43,5 +43,20 @@ TEST(BoardTilesTest, ARoadTileJoinsItsNeighbours) {
   EXPECT_THAT(BoardTiles::RoadAt({0, 0}, {0, 0}, {0, 0}), IsEmpty());
 }
 
+TEST(BoardTilesTest, AnOddRowMakesAChessboardOfTheFloorAndAnEvenOneStripes) {
+  const std::tuple<GridPosition, int, std::string_view> kTiles[] = {
+      {{0, 0}, 9, "Grid1"}, {{0, 1}, 9, "Grid2"}, {{1, 0}, 9, "Grid2"}, {{8, 8}, 9, "Grid1"},
+      {{1, 0}, 8, "Grid1"}, {{1, 1}, 8, "Grid2"}, {{7, 3}, 8, "Grid2"}};
+  for (const auto& [pos, columns, tile] : kTiles) EXPECT_EQ(BoardTiles::FloorAt(pos, columns), tile) << pos.ToString();
+}
+
+TEST(BoardTilesTest, ALoopTurningClockwiseHasOnlyCorners) {
+  const GridPosition loop[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  std::vector<std::string_view> tiles;
+  for (int i = 0; i < 4; ++i) tiles.push_back(BoardTiles::RoadAt(loop[(i + 3) % 4], loop[i], loop[(i + 1) % 4]));
+  EXPECT_THAT(tiles, ElementsAre("road_ClockwiseDownLeft", "road_ClockwiseUpLeft", "road_ClockwiseUpRight",
+                                 "road_ClockwiseDownRight"));
+}
+
 }  // namespace
 }  // namespace Zorvik

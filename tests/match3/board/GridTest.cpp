@@ -58,6 +58,32 @@ TEST_F(GridTest, SwappedLayersChangePlaces) {
   EXPECT_THAT(dragged->transform->LocalScale(), IsNear(Vec3(1)));
   EXPECT_EQ(dragged->middleCell->gridPos, (GridPosition{0, 1}));
   EXPECT_EQ(dragged->middleCell->skin->Order(), dragged->middleCell->info.ScreenOrderLayer + 1);
+
+  // No match: both go back, and the dragged piece is drawn at its own order again.
+  Managers::board->ExchangeMoveGridData({0, 0}, {0, 1});
+  At(0, 1).moveGrid->SwapToBack({0, 0}, [&] { ++arrivals; });
+  At(0, 0).moveGrid->SwapByBack({0, 1}, [&] { ++arrivals; });
+  Wait(Tuning().SwapTime + 0.1f);
+  EXPECT_EQ(arrivals, 4);
+  EXPECT_EQ(dragged->transform->Parent(), At(0, 0).transform.Get());
+  EXPECT_EQ(dragged->middleCell->gridPos, (GridPosition{0, 0}));
+  EXPECT_EQ(dragged->middleCell->skin->Order(), dragged->middleCell->info.ScreenOrderLayer);
+}
+
+TEST_F(GridTest, TheOutermostTopObstacleComesFirstAndAnEmptyLayerNeverMoves) {
+  Build(Sketch{.rows = {"1 . 2"}, .screen = "[lock]1,0,0[lock][covering]0,0,1,1,2,3[covering]"});
+  const MoveGridData& covered = *At(0, 0).moveGrid;
+  ASSERT_EQ(covered.topObstacles.size(), 2u);
+  EXPECT_EQ(covered.topObstacles[0]->Type(), CellType::covering);
+  EXPECT_EQ(covered.topObstacles[1]->Type(), CellType::lock_chain);
+  EXPECT_FALSE(covered.IsSwapable() || covered.IsMoveable());
+  EXPECT_EQ(covered.GetColorType(), ColorType::color1);
+
+  At(0, 1).EnsureMoveGrid();
+  const MoveGridData& empty = *At(0, 1).moveGrid;
+  EXPECT_FALSE(empty.IsSwapable() || empty.IsMoveable());
+  EXPECT_EQ(empty.GetColorType(), ColorType::none);
+  EXPECT_TRUE(At(0, 2).moveGrid->IsSwapable() && At(0, 2).moveGrid->IsMoveable());
 }
 
 TEST_F(GridTest, ALayerRemovedInFlightStaysInItsPoolAndStillReports) {

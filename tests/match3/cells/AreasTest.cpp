@@ -163,6 +163,27 @@ TEST_F(AreasTest, EachAreaTakesItsReasonsAndIgnoresTheRest) {
   }
 }
 
+// Whatever removes a piece, the jelly under it is hit once, as by a plain match: even a wave that jelly ignores.
+TEST_F(AreasTest, APieceRemovedForAnyReasonClearsOneLayerOfTheJellyUnderIt) {
+  constexpr int kPerRow = 5;
+  const auto islandOf = [](EliminateReasonType type) {
+    return GridPosition{ToInt(type) / kPerRow, ToInt(type) % kPerRow} * 2;
+  };
+  const std::string row = "2 x 2 x 2 x 2 x 2", sea = "x x x x x x x x x";
+  Open({.rows = {row, sea, row, sea, row, sea, row}});
+  const Reasons reasons = EnumValues<EliminateReasonType>();
+  for (const EliminateReasonType reason : reasons) LayJelly(islandOf(reason), 2);
+  for (const EliminateReasonType reason : reasons) Hit(islandOf(reason), reason);
+  Wait(1);
+
+  for (const EliminateReasonType reason : reasons) {
+    const Grid& grid = At(islandOf(reason).row, islandOf(reason).column);
+    const bool stays = reason == color_around || reason == lock_around || reason == victory_reward;
+    EXPECT_EQ(grid.GetMiddleCellType(), stays ? CellType::normal : CellType::none) << EnumName(reason);
+    EXPECT_EQ(grid.GetJellyHp(), stays ? 2 : 1) << EnumName(reason);
+  }
+}
+
 TEST_F(AreasTest, EachAreaShowsItsStagesDownToItsGoalMessage) {
   const struct {
     std::string_view code;

@@ -1,4 +1,5 @@
 #include "core/ConstDefine.h"
+#include "engine/animation/skeleton/SkeletonAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match3/board/MatchGlobalConfig.h"
 #include "match3/board/MoveGridData.h"
@@ -92,13 +93,23 @@ TEST_F(ObstaclesTest, EachKindTakesItsReasonsAndReportsItsLastStageOnce) {
     ColorType color;
     Reasons takes;
     std::string_view report;
+    std::string_view goals = "[target_s5]999[target_s5]";
   } kinds[] = {
+      // First, while the goal panel has room for their goals.
+      {"stone_1", "", ColorType::color2, With(kPropHits, {color_around}), "stone", "[target_stone_0_auto]"},
+      {"movestaticstone_1", "", ColorType::color1, With(kPropHits, {color_around}), "move_static_stone",
+       "[target_move_static_stone_auto]"},
+      {"movestaticstonerand_1", "", ColorType::color1, With(kPropHits, {color_around}), "move_static_stone_rand_auto",
+       "[target_move_static_stone_rand_auto]"},
       {"stone_1", "", ColorType::color2, With(kPropHits, {color_around}), ""},
       {"stone_1", "", ColorType::none, kPropHits, ""},
       {"hardstone_1", "", ColorType::color2, kPropHits, "hard_stone"},
       {"colorstone_2_1", "", ColorType::color2, With(kPropHits, {color_around}), ""},
       {"colorstone_2_1", "", ColorType::color3, kPropHits, ""},
       {"movestaticstone_1", "", ColorType::color1, With(kPropHits, {color_around}), ""},
+      {"movestaticstonerand_1", "", ColorType::color1, With(kPropHits, {color_around}), ""},
+      // Ripe: only the burst that its controller sends takes it.
+      {"mushroom_1", "", ColorType::color1, {mushroom}, "mushroom"},
       {"firefly_1", "", ColorType::color1, With(kPropHits, {color_around}), "firefly"},
       {"movestone_1", "", ColorType::color1, With(kPropHits, {color_around}), "move_stone"},
       {"hardmovestone_1", "", ColorType::color1, kPropHits, "hard_move_stone"},
@@ -111,10 +122,12 @@ TEST_F(ObstaclesTest, EachKindTakesItsReasonsAndReportsItsLastStageOnce) {
   };
   const auto islandRow = [](std::string_view code) { return fmt::format("{0} x {0} x {0} x {0} x {0}", code); };
 
-  for (const auto& [code, screen, color, takes, report] : kinds) {
-    SCOPED_TRACE(fmt::format("{} hit in {}", code, color));
+  for (const auto& [code, screen, color, takes, report, goals] : kinds) {
+    SCOPED_TRACE(fmt::format("{} hit in {} for {}", code, color, goals));
     const std::string islands = islandRow(code), sea = "x x x x x x x x x";
-    Open({.rows = {islands, sea, islands, sea, islands, sea, islands}, .screen = std::string(screen)});
+    Open({.rows = {islands, sea, islands, sea, islands, sea, islands},
+          .screen = std::string(screen),
+          .goals = std::string(goals)});
 
     std::map<EliminateReasonType, Owner> uses;
     for (const EliminateReasonType type : EnumValues<EliminateReasonType>()) {
@@ -160,6 +173,45 @@ TEST_F(ObstaclesTest, StagesGoDownOneAHitAndOnlyTheLastRevealsTheChild) {
   }
 }
 
+TEST_F(ObstaclesTest, DrawnStagesShowOneAHitAndTheLastBreaksUnderItsChild) {
+  const struct {
+    std::string_view code;
+    /// From the start, after each hit.
+    std::vector<std::string_view> looks;
+    std::string_view broken;
+  } kinds[] = {
+      {"stone_7",
+       {"spine_stone7", "spine_stone7", "spine_stone5", "spine_stone4", "spine_stone3", "spine_stone2",
+        "spine_stone1_empty"},
+       "spine_stone1_empty_to_0"},
+      {"movestaticstone_5",
+       {"spine_move_static_stone5", "spine_move_static_stone4", "spine_move_static_stone3", "spine_move_static_stone2",
+        "spine_move_static_stone1_empty"},
+       "spine_move_static_stone1_empty_to_0"},
+  };
+  constexpr float kLongestChange = 1.5f;
+  for (const auto& [code, looks, broken] : kinds) {
+    SCOPED_TRACE(code);
+    Open({.rows = {std::string(code)}, .screen = "[have1]normal_1[have1][have2]bomb[have2]"});
+    const auto look = [skin = &dynamic_cast<const SkeletonSkin&>(*CellAt(kCorner)->skin)] {
+      const auto entry = skin->skeleton->Current();
+      return entry ? entry->Name() : std::string();
+    };
+    EXPECT_EQ(look(), looks.front());
+    for (std::size_t hit = 1; hit < looks.size(); ++hit) {
+      Hit(kCorner, hit % 2 == 0 ? line : color_around, ColorType::color3);
+      EXPECT_EQ(At(0, 0).GetLockType(), LockReasonType::eliminating);
+      Wait(kLongestChange);
+      EXPECT_EQ(look(), looks[hit]) << hit;
+    }
+    Hit(kCorner, bomb);
+    EXPECT_EQ(look(), broken);
+    Wait(kLongestDeath);
+    EXPECT_THAT(Rows(), ElementsAre("B"));
+    EXPECT_THAT(reports, IsEmpty());
+  }
+}
+
 TEST_F(ObstaclesTest, StoneThatHoldsAPuppyReportsItOnceAtItsLastStage) {
   Open({.rows = {"stone_3 x stone_1"}, .goals = "[target_stone_0_auto]"});
   ASSERT_EQ(Cell_stone::State(), 1);
@@ -174,6 +226,18 @@ TEST_F(ObstaclesTest, StoneThatHoldsAPuppyReportsItOnceAtItsLastStage) {
   Wait(Tuning().goalsFlyTime + kLongestDeath);
   EXPECT_EQ(Rows()[0][0], '.');
   EXPECT_EQ(CellAt({0, 2})->info.HP, 1);
+}
+
+TEST_F(ObstaclesTest, PuppyWithNoGoalLeftToRunToGoesWithItsStone) {
+  Open({.rows = {"stone_1 x stone_1"}, .goals = "[target_stone_0]1[target_stone_0]"});
+  Hit(kCorner, line);
+  Wait(Tuning().goalsFlyTime + kLongestDeath);
+  const auto& stone = dynamic_cast<const SkeletonSkin&>(*CellAt({0, 2})->skin);
+  Hit({0, 2}, line);
+  EXPECT_EQ(stone.skeleton->Current()->Name(), "spine_stone1_dog_to_0");
+  EXPECT_THAT(reports, ElementsAre("stone", "stone"));
+  Wait(kLongestDeath);
+  EXPECT_THAT(Rows(), ElementsAre(". ."));
 }
 
 TEST_F(ObstaclesTest, ChainBreaksALinkAHitAndShakesItsNeighboursButNotItsPiece) {
@@ -264,6 +328,21 @@ TEST_F(ObstaclesTest, BigStoneCountsAtMostFourHitsABlastAndGoesWithItsLastWare) 
   EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::bigstone), 0);
 }
 
+TEST_F(ObstaclesTest, EnergyTileLetsGoOfItsCellForEveryHitAndStays) {
+  Open({.rows = {"1 2"}});
+  Grid& grid = At(0, 0);
+  CellObjectPool::Instance().DespawnCell(grid.moveGrid->middleCell);
+  grid.moveGrid->middleCell = CellObjectPool::Instance().Spawn<MiddleCell>(CellType::energy_bomb, false);
+  for (const EliminateReasonType type : {color_match, same, pie, none}) {
+    grid.SetLockType(LockReasonType::eliminating);
+    Hit(kCorner, type);
+    EXPECT_FALSE(grid.IsLocked()) << EnumName(type);
+  }
+  Wait(kLongestDeath);
+  EXPECT_EQ(grid.GetMiddleCellType(), CellType::energy_bomb);
+  EXPECT_THAT(reports, IsEmpty());
+}
+
 TEST_F(ObstaclesTest, FireflyBoxLetsOneOutAHitAndTheLastAtOnce) {
   Open({.rows = {"firefly_3"}});
   Hit(kCorner, line);
@@ -349,6 +428,20 @@ TEST_F(ObstaclesTest, PieLosesASliceAHitAndItsLastSetsOffAWaveOverTheRestOfTheBo
   EXPECT_THAT(reports, IsEmpty());
   EXPECT_FALSE(At(0, 0).GetMiddleCell());
   EXPECT_EQ(CellAt({0, 2})->info.HP, 2);
+}
+
+TEST_F(ObstaclesTest, BlastThatTakesAPiesLastSliceReleasesEveryGridOfItsRange) {
+  Open({.rows = {"1 2 3", ". . 1", "piebomb_1 . 2"}}, true);
+  const Ref<PieBombCtrl> pie = Sole<PieBombCtrl>();
+  ASSERT_TRUE(pie);
+  for (int i = 0; i < 7; ++i) Hit(kCorner, line);
+  ASSERT_EQ(pie->Hp(), 1);
+  // A row's blast locks both grids of the pie in its path, then hits them: the first takes the last slice.
+  constexpr std::array<GridPosition, 2> kPath = {kCorner, GridPosition{0, 1}};
+  for (const GridPosition pos : kPath) CellActions::GridAt(pos).SetLockType(LockReasonType::prop_range);
+  for (const GridPosition pos : kPath) Hit(pos, line);
+  Wait(2);
+  for (const GridPosition pos : kPath) EXPECT_EQ(CellActions::GridAt(pos).GetLockType(), LockReasonType::none);
 }
 
 TEST_F(ObstaclesTest, RoadMovesEverythingTowardItsHeadAndTheHeadsToItsTail) {

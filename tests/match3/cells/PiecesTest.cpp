@@ -1,10 +1,12 @@
 #include "core/ConstDefine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/EliminateManager.h"
 #include "match3/board/MatchGlobalConfig.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
 #include "match3/cells/pieces/Cell_timer_bomb.h"
 #include "match3/cells/pieces/Collectibles.h"
+#include "match3/props/effects/GridHighLightPool.h"
 #include "match3/rules/falling/RandomCellManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/matching/HintManager.h"
@@ -107,6 +109,90 @@ TEST_F(PiecesTest, EachKindTakesItsReasonsAndReportsItselfOnce) {
   }
 }
 
+TEST_F(PiecesTest, BlastsTakeLongerToRemoveAPieceAndOnlyBlastsAndMergesLightItsGrid) {
+  const struct {
+    EliminateReasonType reason;
+    bool byProp;
+    bool lit;
+  } cases[] = {{color_match, false, false},
+               {swap_or_double_click, false, false},
+               {same, true, false},
+               {pie, true, false},
+               {magic_bomb, true, true},
+               {line, true, true},
+               {bomb, true, true},
+               {butterfly, true, true},
+               {butterfly_end, false, true},
+               {color_combine_match, false, true},
+               {color_combine_match_comboPos, false, true}};
+  const float plain = Tuning().NormalCellDieTime, byProp = Tuning().NormalCellByPropDieTime;
+  ASSERT_GT(byProp - plain, 0.05f) << "the tuning no longer tells the two apart";
+  // Highlights show only in play. The one spawn point stands apart, so nothing refills the islands.
+  const std::string islands = "1 x 1 x 1 x 1 x 1", sea = "x x x x x x x x x";
+  Start(Sketch{.rows = {"x x x x x x x x 2", islands, sea, islands, sea, islands}, .screen = "[new]5,8[new]"});
+  const auto posOf = [](std::size_t i) {
+    return GridPosition{static_cast<int>(i / 5) * 2, static_cast<int>(i % 5) * 2};
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) Hit(posOf(i), cases[i].reason);
+
+  Wait((plain + byProp) / 2);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(EnumName(cases[i].reason));
+    EXPECT_EQ(CellAt(posOf(i)) != nullptr, cases[i].byProp);
+    EXPECT_EQ(GridHighLightPool::Instance().ShownAt(posOf(i)) != nullptr, cases[i].lit);
+  }
+  Wait(byProp);
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_FALSE(CellAt(posOf(i)));
+}
+
+TEST_F(PiecesTest, SpecialPiecesHandOverTheirReasonsAndCountOnceWhenTheyFire) {
+  const Reasons kFires = {swap_or_double_click, line, bomb,      same,         butterfly,
+                          butterfly_end,        pie,  full_bomb, magic_hammer, victory_reward};
+  const auto without = [](Reasons reasons, const Reasons& left) {
+    std::erase_if(reasons, [&](EliminateReasonType type) { return std::ranges::count(left, type) > 0; });
+    return reasons;
+  };
+  const struct {
+    std::string_view code;
+    /// The hits that never reach the piece's label or its activation.
+    Reasons ignores;
+    Reasons fires;
+    std::string_view report;
+  } kinds[] = {
+      {"-", {color_combine_match_comboPos, color_around, lock_around}, kFires, "tool_line"},
+      {"|", {color_combine_match_comboPos, color_around, lock_around}, kFires, "tool_line"},
+      {"B", {color_around, lock_around}, kFires, "tool_bomb"},
+      {"F", {color_around, lock_around}, kFires, "tool_butterfly"},
+      // Beside swappable pieces a tap does nothing, and a wave or a full bomb takes it away unfired.
+      {"S",
+       {color_around, swap_or_double_click, lock_around, pie, full_bomb},
+       without(kFires, {swap_or_double_click, same}),
+       "tool_same none"},
+  };
+  constexpr GridPosition kPiece{0, 1};
+  constexpr int kLabelMoves = 5;
+
+  for (const auto& [code, ignores, fires, report] : kinds) {
+    SCOPED_TRACE(code);
+    Reasons ignored, fired;
+    for (const EliminateReasonType type : AllBut({})) {
+      Open({.rows = {fmt::format("1 {} 2", code)}});
+      MiddleCell& piece = *CellAt(kPiece);
+      const Owner use = piece.Use();
+      piece.collectCell = CellObjectPool::Instance().Spawn<CollectCell>(CellType::add_step5, true);
+      const int moves = Managers::stepManager->LeftSteps();
+      Hit(kPiece, type);
+      Hit(kPiece, type);
+      Wait(3);
+      if (Managers::stepManager->LeftSteps() != moves + kLabelMoves) ignored.push_back(type);
+      if (!use.IsAlive()) fired.push_back(type);
+      EXPECT_EQ(std::ranges::count(reports, report), use.IsAlive() ? 0 : 1) << EnumName(type);
+    }
+    EXPECT_EQ(ignored, ignores);
+    EXPECT_EQ(fired, fires);
+  }
+}
+
 TEST_F(PiecesTest, SpecialPiecesIgnoreWhatHappensBesideThem) {
   Open({.rows = {"- | B F S"}});
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
@@ -117,6 +203,17 @@ TEST_F(PiecesTest, SpecialPiecesIgnoreWhatHappensBesideThem) {
   Wait(kLongestDeath);
   EXPECT_THAT(Rows(), ElementsAre("-|BFS"));
   EXPECT_EQ(At(0, 0).moveGrid->transform->LocalScale().x, 1);
+}
+
+TEST_F(PiecesTest, SpecialPiecesStayPutWhileTheBoardIsLocked) {
+  Open({.rows = {"- | B F S"}});
+  EliminateManager::Instance().SetLockBoard(true);
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) Hit(grid->gridPosition, line);
+  Wait(kLongestDeath);
+  EliminateManager::Instance().SetLockBoard(false);
+  EXPECT_THAT(Rows(), ElementsAre("-|BFS"));
+  EXPECT_EQ(At(0, 0).moveGrid->transform->LocalScale().x, 1);
+  EXPECT_FALSE(At(0, 0).IsLocked());
 }
 
 TEST_F(PiecesTest, LanternThatAWaveTakesWhileItFiresCountsOnce) {

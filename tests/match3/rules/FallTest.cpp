@@ -2,6 +2,11 @@
 
 #include "UnfedBoards.h"
 #include "drive/play/Invariants.h"
+#include "match3/board/file/LevelLoader.h"
+#include "match3/cells/Cell.h"
+#include "match3/cells/CellObjectPool.h"
+#include "match3/rules/falling/SpawnCellManager.h"
+#include "match3/rules/turn/StepManager.h"
 #include "support/game/FixtureLevels.h"
 
 namespace Zorvik {
@@ -42,6 +47,78 @@ TEST_F(FallTest, MovesOnABoardOfPortalsWallsAndRoadsLeaveItSound) {
   options.overlay = FixtureLevels::Folder();
   Run(fmt::format("level {}", FixtureLevels::kWays));
   EXPECT_EQ(Run("play 12").Find("moves_used")->AsInt(), 12);
+}
+
+struct Refill {
+  CellType type;
+  ColorType color = ColorType::none;
+  int hp = 1;
+
+  bool operator==(const Refill&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Refill& refill) {
+    return out << fmt::format("{} {} {}", refill.type, refill.color, refill.hp);
+  }
+};
+
+/// The next cell that the spawn point brings, with so many moves left.
+Refill Spawn(GridPosition point, int movesLeft) {
+  StepManager& steps = *Managers::stepManager;
+  steps.SetChangeStep(movesLeft - steps.LeftSteps());
+  MiddleCell& cell = Managers::spawnCellManager->Spawn(point);
+  const Refill refill{cell.Type(), cell.color, cell.info.HP};
+  CellObjectPool::Instance().DespawnCell(Ref<BaseCell>(&cell));
+  return refill;
+}
+
+// The script of the highest stage that the moves left reach comes first, in its order; once a stage of the point runs
+// out, the point brings random pieces.
+TEST_F(FallTest, EveryScriptedCodeComesOutOfItsSpawnPointInOrder) {
+  using enum CellType;
+  constexpr ColorType kColorless = ColorType::none;
+  constexpr GridPosition kPoint{8, 0};
+  Build(FixtureLevels::Text(FixtureLevels::kRefills));
+  EXPECT_EQ(Spawn(kPoint, 20), (Refill{normal, ColorType::color4}));
+
+  const Refill scripted[] = {{normal, ColorType::color0},
+                             {normal, ColorType::color1},
+                             {normal, ColorType::color2},
+                             {normal, ColorType::color3},
+                             {normal, ColorType::color4},
+                             {normal, ColorType::color5},
+                             {tool_same},
+                             {move_stone, kColorless, 1},
+                             {move_stone, kColorless, 2},
+                             {move_stone, kColorless, 3},
+                             {move_stone, kColorless, 4},
+                             {move_stone, kColorless, 5},
+                             {hard_move_stone, kColorless, 1},
+                             {hard_move_stone, kColorless, 2},
+                             {hard_move_stone, kColorless, 3},
+                             {hard_move_stone, kColorless, 4},
+                             {hard_move_stone, kColorless, 5},
+                             {bottle, kColorless, 2},
+                             {collection1},
+                             {collection2},
+                             {tool_row},
+                             {tool_col},
+                             {tool_bomb},
+                             {tool_butterfly},
+                             {tool_row},
+                             {tool_col},
+                             {tool_bomb},
+                             {tool_butterfly}};
+  for (const Refill& refill : scripted) EXPECT_EQ(Spawn(kPoint, 14), refill);
+  EXPECT_THAT(Spawn(kPoint, 14).type, testing::AnyOf(tool_row, tool_col));
+  EXPECT_THAT(Spawn(kPoint, 14).type, testing::AnyOf(tool_row, tool_col, tool_bomb, tool_butterfly));
+  EXPECT_TRUE(IsTool(Spawn(kPoint, 14).type));
+  // A spawn point brings a timer bomb as a plain piece of its colour.
+  EXPECT_EQ(Spawn(kPoint, 14), (Refill{normal, ColorType::color0}));
+  EXPECT_EQ(Spawn(kPoint, 14), (Refill{normal, ColorType::color3}));
+  EXPECT_EQ(Spawn(kPoint, 14).type, normal);
+
+  EXPECT_EQ(Spawn(kPoint, 15), (Refill{normal, ColorType::color4}));
+  EXPECT_FALSE(LevelLoader::Instance().newCellDataController.HasNextNew(14, kPoint.row, kPoint.column));
+  EXPECT_EQ(Spawn({8, 4}, 3), (Refill{normal, ColorType::color2}));
 }
 
 }  // namespace

@@ -85,8 +85,15 @@ void Cell_move_static_stone::ReportGem(GridPosition selfPos) {
   PublishCollect(selfPos, CellType::move_static_stone);
 }
 
+void Cell_move_static_stone_rand::BeTriggered(EliminateReason reason, GridPosition selfPos) {
+  // Every hit, so that a match beside it that does not count can be told from one that never reached it.
+  Log::Info("旁消颜色是{}", reason.color);
+  ChestStone::BeTriggered(reason, selfPos);
+}
+
 void Cell_move_static_stone_rand::ReportGem(GridPosition selfPos) {
-  PublishCollect(selfPos, GoalType::move_static_stone_rand_auto);
+  // A stone found inside, which names its goal itself.
+  PublishCollect(selfPos, GoalType::move_static_stone_rand_auto, CellType::stone);
 }
 
 void Cell_move_static_stone_rand::OnDespawn() {

@@ -58,6 +58,8 @@ class Cell_move_static_stone_rand final : public ChestStone {
 public:
   using ChestStone::ChestStone;
 
+  void BeTriggered(EliminateReason reason, GridPosition selfPos) override;
+
   /// Each of these holds its own gem: 1 when it does.
   int state = 0;
 

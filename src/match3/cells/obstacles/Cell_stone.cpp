@@ -95,9 +95,9 @@ void Cell_stone::UpdateStateSkin() {
 
 void Cell_stone::BeTriggered(EliminateReason reason, GridPosition selfPos) {
   if (!reason.IsPropHit() && !reason.IsColoredNeighbourHit()) return;
+  PlayAudio(AudioType::sound_clear_stone);
   if (info.HP <= 0) return Log::Warning("stone被重复消除，EliminateReason：{}", reason.reasonType);
   --info.HP;
-  PlayAudio(AudioType::sound_clear_stone);
   if (info.HP == 0) return Break(reason, selfPos);
   Wear(selfPos);
 }
@@ -116,7 +116,9 @@ void Cell_stone::Break(EliminateReason reason, GridPosition selfPos) {
   const GoalType goal = goals.IsTarget(GoalType::stone0)        ? GoalType::stone0
                         : goals.IsTarget(GoalType::stone0_auto) ? GoalType::stone0_auto
                                                                 : GoalType::none;
-  if (skin) Skeleton().Play("spine_stone1_empty_to_0");
+  // A puppy that runs leaves as a copy of the drawing; one with no goal to run to goes with the stone.
+  const bool puppyStays = holdsPuppy == 1 && goal == GoalType::none;
+  if (skin) Skeleton().Play(puppyStays ? "spine_stone1_dog_to_0" : "spine_stone1_empty_to_0");
   if (holdsPuppy == 1) {
     if (goal != GoalType::none) SendPuppy(selfPos, goal);
     PublishCollect(selfPos, CellType::stone);

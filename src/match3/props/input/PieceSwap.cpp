@@ -38,9 +38,11 @@ PieceSwap::PieceSwap(GridPosition first, GridPosition second)
 void PieceSwap::Start() const {
   if (!HasMoveLeft() || first_->IsBusy() || second_->IsBusy()) return;
   if (!first_->moveGrid || !first_->IsSwapable()) return;
-  const bool isBlocked =
-      !second_->IsSwapable() || !Managers::wallManager->CanMove(first_->gridPosition, second_->gridPosition);
-  if (second_->moveGrid && isBlocked) return first_->PlayIncorrectSwapAnim(first_->gridPosition, second_->gridPosition);
+  // A wall stops a piece even when nothing stands beyond it.
+  const bool isWalled = !Managers::wallManager->CanMove(first_->gridPosition, second_->gridPosition);
+  if (isWalled || (second_->moveGrid && !second_->IsSwapable())) {
+    return first_->PlayIncorrectSwapAnim(first_->gridPosition, second_->gridPosition);
+  }
 
   first_->SetLockType(LockReasonType::swapping);
   second_->SetLockType(LockReasonType::swapping);

@@ -40,6 +40,81 @@ TEST(ConfigReader, RepairsRaggedMatrices) {
   for (const auto& [text, matrix] : cases) EXPECT_EQ(AnalysisMatrixHaveSplitMap(text, 2, 3, "d"), matrix) << text;
 }
 
+// Written in the reverse order, every goal key and tag is read back in the order in which a level shows its goals.
+TEST(ConfigReader, ReadsEveryGoalKeyInItsOrder) {
+  using enum GoalType;
+  const std::pair<std::string_view, GoalType> counted[] = {{"s0", color0},
+                                                           {"s1", color1},
+                                                           {"s2", color2},
+                                                           {"s3", color3},
+                                                           {"s4", color4},
+                                                           {"s5", color5},
+                                                           {"s12", collection1},
+                                                           {"s13", collection2},
+                                                           {"line", tool_line},
+                                                           {"bomb", tool_bomb},
+                                                           {"same", tool_same},
+                                                           {"line_line", tool_line_line},
+                                                           {"bomb_bomb", tool_bomb_bomb},
+                                                           {"bomb_line", tool_bomb_line},
+                                                           {"same_same", tool_same_same},
+                                                           {"same_line", tool_same_line},
+                                                           {"same_bomb", tool_same_bomb},
+                                                           {"stone_0", stone0},
+                                                           {"stone_1", stone1},
+                                                           {"stone_10", stone10},
+                                                           {"stone_20", stone20},
+                                                           {"movestone", movestone},
+                                                           {"chocolate", chocolate},
+                                                           {"lock", lock_chain},
+                                                           {"oil", oil},
+                                                           {"firefly", firefly},
+                                                           {"move_static_stone", move_static_stone},
+                                                           {"move_static_stone_rand", move_static_stone_rand},
+                                                           {"hard_move_stone", hard_move_stone},
+                                                           {"hardstone1", hardstone1},
+                                                           {"bigstone_type1", bigstone_type1},
+                                                           {"bigstone_type2", bigstone_type2},
+                                                           {"bigstone_type3", bigstone_type3},
+                                                           {"bigstone_type4", bigstone_type4},
+                                                           {"bigstone_type5", bigstone_type5},
+                                                           {"bigstone_type6", bigstone_type6},
+                                                           {"bigstone_type7", bigstone_type7},
+                                                           {"bigstone_type8", bigstone_type8},
+                                                           {"bottle", bottle}};
+  const std::pair<std::string_view, GoalType> tagged[] = {{"stone_0", stone0_auto},
+                                                          {"stone_1", stone1_auto},
+                                                          {"stone_10", stone10_auto},
+                                                          {"stone_20", stone20_auto},
+                                                          {"movestone", movestone_auto},
+                                                          {"chocolate", chocolate_auto},
+                                                          {"lock", lock_auto},
+                                                          {"oil", oil_auto},
+                                                          {"firefly", firefly_auto},
+                                                          {"move_static_stone", move_static_stone_auto},
+                                                          {"move_static_stone_rand", move_static_stone_rand_auto},
+                                                          {"hard_move_stone", hard_move_stone_auto},
+                                                          {"hardstone1", hardstone1_auto},
+                                                          {"bottle", bottle_auto}};
+  std::string text;
+  std::vector<std::pair<GoalType, int>> expected;
+  for (std::size_t i = 0; i < std::size(counted); ++i) {
+    text = fmt::format("[target_{0}]{1}[target_{0}]", counted[i].first, i + 1) + text;
+    expected.emplace_back(counted[i].second, int(i) + 1);
+  }
+  for (const auto& [name, goal] : tagged) {
+    text = fmt::format("[target_{}_auto]", name) + text;
+    expected.emplace_back(goal, 0);
+  }
+  for (const GoalType goal :
+       {jelly_bear_auto, jelly_auto, footcloth_auto, collect_type1_auto, collect_type2_auto, collect_type3_auto,
+        collect_type4_auto, collect_type5_auto, collect_type6_auto, collect_type7_auto, collect_type8_auto}) {
+    expected.emplace_back(goal, 0);
+  }
+  EXPECT_THAT(TargetStrToMap(text), testing::ElementsAreArray(expected));
+  EXPECT_THAT(TargetStrToMap("[target_s3]0[target_s3][target_s4][target_s4]"), testing::SizeIs(11));
+}
+
 TEST(ConfigReader, OffersTheBoostersThatAreNamed) {
   EXPECT_THAT(MagicToolsToMap(""),
               ElementsAre(Pair(Item::Glove, true), Pair(Item::Cross, true), Pair(Item::Hammer, true)));

@@ -1,8 +1,13 @@
+#include <filesystem>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Random.h"
 #include "level/EliminateManager.h"
+#include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/LevelLoader.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/pieces/Cell_timer_bomb.h"
 #include "match3/rules/matching/MatchManager.h"
 #include "support/game/FixtureLevels.h"
@@ -46,6 +51,73 @@ TEST_F(PiecePlacementTest, KeepsAWrittenMatchAndLeavesUnknownCodesDead) {
   EXPECT_FALSE(At(1, 1).moveGrid);
 }
 
+// Every fixture level, those that only scenarios play included, starts without a match standing on it.
+TEST_F(PiecePlacementTest, EveryFixtureLevelStartsWithNoReadyMatch) {
+  const std::filesystem::path folder = FixtureLevels::Folder() / ConfigReader::LevelPath(1);
+  int levels = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.parent_path())) {
+    Build(Files::Read(file.path()).value());
+    EXPECT_THAT(MatchManager::FindMatch(), IsEmpty()) << file.path().filename();
+    ++levels;
+  }
+  EXPECT_GE(levels, 10);
+}
+
+// Children are revealed in the order of have1 to have4; the words of the special pieces count anywhere in an entry.
+TEST_F(PiecePlacementTest, StacksEveryKindOfChildInItsOrder) {
+  using enum CellType;
+  Build(FixtureLevels::Text(FixtureLevels::kStacks));
+  const auto children = [](int row, int column) {
+    std::vector<CellType> types;
+    for (const MiddleCell* child : At(row, column).GetMiddleCell()->childrenMiddleCells) types.push_back(child->Type());
+    return types;
+  };
+  const CellType firstChildren[3][9] = {
+      {normal, tool_bomb, tool_butterfly, tool_row, tool_col, tool_same, luck, egg, stone},
+      {chocolate, move_stone, bottle, collection2, timer_bomb, factory, firefly, hard_stone, mushroom},
+      {move_static_stone, hard_move_stone, color_stone, lotus, stone, none, none, none, none}};
+  for (int line = 0; line < 3; ++line) {
+    for (int column = 0; column < 9; ++column) {
+      const std::vector<CellType> stacked = children(2 - line, column);
+      EXPECT_EQ(stacked.empty() ? none : stacked.front(), firstChildren[line][column]) << line << column;
+    }
+  }
+  EXPECT_THAT(children(0, 4), ElementsAre(stone, hard_stone, move_stone, tool_bomb));
+
+  const auto child = [](int row, int column) { return At(row, column).GetMiddleCell()->childrenMiddleCells.front(); };
+  EXPECT_EQ(child(2, 0)->color, ColorType::color2);
+  EXPECT_TRUE(IsColor(child(2, 7)->color));
+  EXPECT_EQ(child(2, 8)->info.HP, 3);
+  EXPECT_EQ(child(1, 4)->color, ColorType::color1);
+  EXPECT_EQ(dynamic_cast<const Cell_timer_bomb&>(*child(1, 4)).CountDown(), 9);
+  EXPECT_EQ(child(1, 5)->color, ColorType::color3);
+  EXPECT_EQ(std::tuple(child(0, 2)->color, child(0, 2)->info.HP), std::tuple(ColorType::color0, 2));
+  EXPECT_EQ(child(0, 3)->info.HP, 2);
+  EXPECT_FALSE(child(1, 0)->skin) << "children stay off the board until they are revealed";
+}
+
+// "chargebomb" makes a factory. Lotus is only a child: in the middle it leaves a dead cell, as an unknown code does.
+TEST_F(PiecePlacementTest, PlacesEveryObstacleOfOneCell) {
+  using enum CellType;
+  Build(FixtureLevels::Text(FixtureLevels::kObstacles));
+  const CellType kinds[3][9] = {
+      {move_stone, hard_move_stone, bottle, normal, normal, normal, move_static_stone, move_static_stone_rand, normal},
+      {stone, stone, hard_stone, color_stone, chocolate, chocolate, firefly, mushroom, mushroom},
+      {factory, factory, factory, none, none, none, stone, none, normal}};
+  for (int line = 0; line < 3; ++line) {
+    for (int column = 0; column < 9; ++column)
+      EXPECT_EQ(At(2 - line, column).GetMiddleCellType(), kinds[line][column]) << line << column;
+  }
+  EXPECT_EQ(std::tuple(At(2, 2).GetMiddleCell()->info.HP, At(1, 1).GetMiddleCell()->info.HP), std::tuple(2, 7));
+  EXPECT_EQ(std::tuple(At(1, 3).GetColorType(), At(1, 3).GetMiddleCell()->info.HP), std::tuple(ColorType::color4, 3));
+  EXPECT_EQ(std::tuple(At(0, 0).GetMiddleCell()->info.HP, At(0, 1).GetMiddleCell()->info.HP), std::tuple(3, 4));
+  EXPECT_EQ(At(0, 1).GetColorType(), ColorType::color2);
+  EXPECT_TRUE(IsColor(At(0, 2).GetColorType()));
+  // An empty start takes pieces; a dead cell holds a layer without a cell.
+  EXPECT_FALSE(At(0, 3).moveGrid);
+  for (const int column : {4, 5, 7}) EXPECT_TRUE(At(0, column).moveGrid && !At(0, column).GetMiddleCell()) << column;
+}
+
 // A tray at the right edge and a pie at the top do not fit: each leaves an empty cell, and its area keeps its pieces.
 TEST_F(PiecePlacementTest, LargeObstaclesThatDoNotFitAreLeftOut) {
   using enum CellType;
@@ -56,6 +128,39 @@ TEST_F(PiecePlacementTest, LargeObstaclesThatDoNotFitAreLeftOut) {
   for (const auto& [pos, type] : kinds) EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
   for (const GridPosition leftOut : {GridPosition{0, 7}, GridPosition{8, 8}})
     EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
+}
+
+// A tray is left out where its area holds a pie or a charge bomb, which keep their places.
+TEST_F(PiecePlacementTest, ATrayGivesWayToAPieOrAChargeBombInItsArea) {
+  using enum CellType;
+  Build(Sketch{.rows = {"* * * * * *", "* chargebomb_1_2 * piebomb_1 * *", "bigstone_1 * bigstone_2 * * *"}});
+  const std::pair<GridPosition, CellType> kinds[] = {{{0, 1}, normal},   {{1, 0}, normal}, {{1, 1}, factory},
+                                                     {{0, 3}, normal},   {{1, 2}, normal}, {{1, 3}, pie_bomb1},
+                                                     {{2, 4}, pie_bomb1}};
+  for (const auto& [pos, type] : kinds) EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
+  EXPECT_EQ(At(1, 1).GetMiddleCell()->info.HP, 2);
+  for (const GridPosition leftOut : {GridPosition{0, 0}, GridPosition{0, 2}})
+    EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
+}
+
+// Each letter gives its bear's size, lowercase too, from its bottom-left cell on a board of jelly.
+TEST_F(PiecePlacementTest, EveryBearLetterGivesItsSize) {
+  const std::tuple<std::string_view, int, int> kSizes[] = {
+      {"A", 1, 2}, {"B", 2, 4}, {"C", 3, 6}, {"D", 4, 8}, {"H", 2, 1}, {"I", 4, 2},
+      {"J", 6, 3}, {"K", 8, 4}, {"U", 1, 1}, {"V", 2, 2}, {"W", 3, 3}, {"4", 4, 4},
+      {"5", 5, 5}, {"6", 6, 6}, {"7", 7, 7}, {"8", 8, 8}, {"9", 9, 9}, {"w", 3, 3}};
+  std::string jelly;
+  for (int row = 0; row < 9; ++row) jelly += "1,1,1,1,1,1,1,1,1\n";
+  for (const auto& [letter, rows, columns] : kSizes) {
+    Build(Sketch{.rows = std::vector<std::string>(9, "* * * * * * * * *"),
+                 .screen = fmt::format("[jelly]{}[jelly][jelly_bear]{}[jelly_bear]", jelly, letter)});
+    for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+      const GridPosition pos = grid->gridPosition;
+      const bool isInside = pos.row < rows && pos.column < columns;
+      EXPECT_EQ(Managers::specialCtrlManager->CheckPosHaveCellType(pos, CellType::jelly_bear), isInside)
+          << letter << pos.ToString();
+    }
+  }
 }
 
 // Level files written elsewhere: whatever the reader lets through must build, one board after another.
