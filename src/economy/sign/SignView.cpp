@@ -43,7 +43,9 @@ constexpr float kPopSeconds = 0.15f;
 constexpr float kPopScale = 0.7f;
 constexpr float kIconScale = 0.45f;
 constexpr float kBeforeMilestonesSeconds = 0.1f;
-constexpr float kMarkerFlightSeconds = 0.5f;
+/// The flight of a trail with no item's icon.
+constexpr int kTrailOnly = 0;
+constexpr float kMarkerScale = 1;
 constexpr float kCountersAfterSeconds = 0.8f;
 constexpr float kSecondFlightSeconds = 0.2f;
 constexpr float kFlyScale = 0.45f;
@@ -220,14 +222,8 @@ void SignView::GetSignAwardItem(SignAwardItem& item) {
 }
 
 void SignView::FlyToSliders(Vec3 from) {
-  const Ref<Node> marker = FindDeep("marker");
-  marker->SetPosition(from);
-  marker->SetActive(true);
-  Tween::Move(marker, FindDeep("SliderTop")->Position(), kMarkerFlightSeconds, Ease::InOutQuad)
-      .OnComplete(*this, [this, marker] {
-        marker->SetActive(false);
-        ClaimMilestones();
-      });
+  GlobalFunction::ShowItemFlyAnimation(kTrailOnly, from, FindDeep("SliderTop")->Position(), kMarkerScale, *this,
+                                       [this] { ClaimMilestones(); });
 }
 
 void SignView::ClaimMilestones() {
