@@ -3,6 +3,7 @@
 #include "economy/items/ItemManager.h"
 #include "economy/promotions/ActivityItem.h"
 #include "economy/promotions/PromotionManager.h"
+#include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/windows/UIAddStep.h"
@@ -134,10 +135,20 @@ TEST_F(QuitQuestionTest, TheSecondStageOffersTheLevelGiftThenThePromotionsThenTh
   EXPECT_EQ(shown(), expected);
   EXPECT_TRUE(row->FindDeep("openBtn")->IsActive()) << "the gift of level 10 waits";
 
+  // The shop's banner takes the promotions' place and hands it back as the shop closes.
+  const auto countdown = [&row, &gifts] {
+    return row->Find(std::to_string(gifts.back().id))->Find<Text>("lifeTime")->GetText();
+  };
   Bus::Publish(ConstDefine::Event_ShowShopView, true);
   EXPECT_FALSE(row->Find("LevelGiftBtn")->IsActive()) << "the shop covers it";
+  PromotionManager::Instance().Init(PromotionActiveType::Shop);
+  PromotionManager::Instance().Dispose();
   Bus::Publish(ConstDefine::Event_ShowShopView, false);
   EXPECT_TRUE(row->Find("LevelGiftBtn")->IsActive());
+  EXPECT_EQ(shown(), expected);
+  const std::string before = countdown();
+  Run("wait 2.1");
+  EXPECT_NE(countdown(), before) << "the icons count down again";
 
   // Buying the first promotion's good takes its icon away.
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);

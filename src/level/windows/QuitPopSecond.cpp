@@ -158,7 +158,10 @@ void QuitPopSecond::OnPayCallBack(const std::string& productId) {
 void QuitPopSecond::OnShowShopView(bool show) {
   if (coinTrans_) coinTrans_->SetActive(!show);
   levelGiftBtn_->SetActive(!show && HasLevelGift());
-  if (!show) SortItemOrder();
+  if (show) return;
+  // The shop's banner has handed the promotions back, which drops every icon's countdown.
+  RefreshActivityItems();
+  SortItemOrder();
 }
 
 }  // namespace Zorvik::UI
