@@ -10,6 +10,7 @@
 #include "economy/items/ItemManager.h"
 #include "economy/sign/SignManager.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
@@ -92,6 +93,7 @@ TEST_F(SignInTest, AWeekWithItsMilestoneGrantsEachRewardOnceThroughRestarts) {
 
 TEST_F(SignInTest, AWeekInTheWindowGrantsEachRewardAndTheMilestoneOnceThroughKillsAndTheVideoDoublesADay) {
   constexpr int kVideoDay = 3;
+  constexpr int kClosedDay = 5;
   constexpr int kMilestoneDay = 7;
   std::map<int, int> expected = Owned();
   for (int day = 1; day <= kMilestoneDay; ++day) {
@@ -103,6 +105,9 @@ TEST_F(SignInTest, AWeekInTheWindowGrantsEachRewardAndTheMilestoneOnceThroughKil
     if (day == kMilestoneDay) {
       // The milestone opens before any button, and a kill before the sign-in does not open it again.
       EXPECT_TRUE(IsShown("GiftBoxOpenView"));
+      EXPECT_FLOAT_EQ(UI::UIManager::Instance().GetWindow("SignView")->FindDeep<Slider>("slider")->Value(),
+                      static_cast<float>(kMilestoneDay) / static_cast<float>(Sign().maxAwardDay))
+          << "the track shows the day being signed";
       Add(expected, ConfigManager::Instance().GetSignAwardDataList().front(), 1);
       EXPECT_EQ(Owned(), expected);
       Run("restart");
@@ -116,7 +121,8 @@ TEST_F(SignInTest, AWeekInTheWindowGrantsEachRewardAndTheMilestoneOnceThroughKil
         Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kCheckinDouble));
       Add(expected, row, 2);
     } else {
-      Run("tap SignView sureBtn");
+      // Closing the window signs in as the confirm button does.
+      Run(day == kClosedDay ? "tap SignView closeBtn" : "tap SignView sureBtn");
       Add(expected, row, 1);
     }
     Run("until closed SignView\nwait 1");
