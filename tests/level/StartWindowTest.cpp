@@ -69,6 +69,7 @@ TEST_F(StartWindowTest, TheFirstLevelIsWonByPointerAndPaysItsReward) {
 
 TEST_F(StartWindowTest, TheFirstLevelIsWonFromTheHallByPointerAlone) {
   Run("hall\ntap HallView gameBtn\nuntil window TicketTipView\nwait 0.5\ntap TicketTipView playBtn");
+  EXPECT_EQ(Levels().OriginType, GoEliminateOriginType::HallView_home) << "play comes back to the hall";
   Run("until window UIStart\nwait 0.5\nexpect UIStart/LevelText \"Puzzle 1\"\ntap UIStart PlayBtn1");
   Run("until window UIReadyTarget\nuntil closed UIReadyTarget\nuntil window UIGuide\nwait 0.5");
   Run("swap 5 4 4 4\nuntil rest\ntap-cell 1 7\nwait 0.5");
