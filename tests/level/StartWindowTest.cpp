@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Error.h"
+#include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
@@ -206,12 +207,17 @@ TEST_F(StartWindowTest, RefusingMoreMovesTwiceCostsOneLifeAndOffersAReplay) {
   Run("expect lives 4\nexpect UIStart/PlayBtn1Txt Replay");
 }
 
-TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplay) {
-  OpenStart(1);
+TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplayAndEitherEndShowsTheLevelGift) {
+  OpenStart(7);
+  const Ref<Node> gift = UIManager::Instance().GetWindow("UIStart")->FindDeep("levelGiftBtn");
+  EXPECT_FALSE(gift->IsActive()) << "before a level has ended";
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, false);
-  Run("expect UIStart/PlayBtn1Txt Replay");
+  Run("expect UIStart/PlayBtn1Txt Replay\nwait 0.5");
+  ASSERT_TRUE(gift->IsActive());
+  EXPECT_EQ(gift->FindDeep<Text>("canotOpenText")->GetText(), "puzzle 10");
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, true);
   Run("expect UIStart/PlayBtn1Txt Play");
+  EXPECT_EQ(gift->Children().size(), 1u) << "one widget";
 }
 
 TEST_F(StartWindowTest, ClosingTheWindowInTheHallOffersTheNextLevelAgain) {
