@@ -1,4 +1,6 @@
 #include "StoryFixture.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
 #include "core/config/ConfigManager.h"
@@ -6,6 +8,7 @@
 #include "engine/base/Bus.h"
 #include "story/flow/BookChapterEndView.h"
 #include "story/flow/NextChapterView.h"
+#include "story/flow/Typing.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::StoryModel {
@@ -113,13 +116,34 @@ TEST_F(ChapterFlowTest, TheChapterRewardIsGrantedOnceAndLeadsToTheNextChapter) {
 }
 
 TEST_F(ChapterFlowTest, RestartingABookThatEndsInItsFirstChapterReadsItAgain) {
+  constexpr int kJsonHeroine = 93;
+  ConfigManager::Instance().roleDataDic[kJsonHeroine] = {
+      .id = kJsonHeroine, .name = "Bea", .roleType = RoleType::Main, .bookId = kJsonBook};
   Script(kJsonBook, "chapter_1", R"([{"paragraphId": 10, "number": 10, "nextId": -1}])");
   Open(kJsonBook);
+  RoleManager::Instance().Init();
+  RoleManager::Instance().FindRole(kJsonHeroine)->ShowTempCloth(4);
   Complete();
   ASSERT_TRUE(IsShowing(kRestartChapterViewName));
   Run("tap RestartChapterView continueBtn\nwait 3");
   EXPECT_EQ(Stories().FindBook(kJsonBook)->currentViewName, "");
   EXPECT_TRUE(IsShowing("LoadingView"));
+  // The book starts again in the main role's own clothes.
+  RoleManager::Instance().Init();
+  EXPECT_EQ(RoleManager::Instance().FindRole(kJsonHeroine)->m_tempClothId, -1);
+}
+
+TEST_F(ChapterFlowTest, TheMainRoleGoesByTheNameThePlayerGaveIt) {
+  Open(kTextBook);
+  RoleManager::Instance().Init();
+  BookNode heroine({.role = kHeroine});
+  BookNode nurse({.role = kNurse});
+  EXPECT_EQ(heroine.GetRoleName(), "");
+  EXPECT_EQ(StoryFlow::WithPlayerName("Off to {name}."), "Off to Unknow.");
+  RoleManager::Instance().FindRole(kHeroine)->m_roleName = "  Lena ";
+  EXPECT_EQ(heroine.GetRoleName(), "  Lena ");
+  EXPECT_EQ(nurse.GetRoleName(), "Nurse");
+  EXPECT_EQ(StoryFlow::WithPlayerName("Off to {name}, {name}."), "Off to Lena, Lena.");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "story/flow/RestartChapterView.h"
 
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
 #include "core/util/Util.h"
@@ -58,6 +60,8 @@ void RestartChapterView::Restart() {
   if (!book) return;
   Util::SetEnabledEventSystem(false);
   book->currentViewName.clear();
+  // The book starts again in the main role's own clothes.
+  if (const Ref<RoleObject> main = RoleManager::Instance().GetMainRole()) main->CloseTempCloth();
   if (book->currentChapter != kFirstChapter) {
     return stories.StartNewChapter(kFirstChapter, kFirstParagraph, kFirstNode);
   }
