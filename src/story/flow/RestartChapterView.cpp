@@ -4,12 +4,14 @@
 #include "characters/RoleObject.h"
 #include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
+#include "core/resource/RTemplate.h"
 #include "core/util/Util.h"
 #include "economy/items/ItemManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
+#include "ui/hall/BannerPanel.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -22,6 +24,7 @@ constexpr int kHallTab = 1;
 constexpr int kFirstChapter = 1;
 constexpr int kFirstParagraph = 10;
 constexpr int kFirstNode = 10;
+constexpr float kBannerScale = 0.9f;
 
 }  // namespace
 
@@ -32,6 +35,7 @@ void RestartChapterView::Init() {
   }
   ticketText = FindDeep<Text>("ticketText");
   pauseBtn = FindDeep("pauseBtn");
+  bannerTrans = FindDeep("bannerTrans");
   hideSlideController = FindDeep<Animator>("slide");
   AddEvent(ConstDefine::Event_TicketChange, [this](int value) { OnTicketChange(value); });
   BindButton("catalogueBtn", [] { UIManager::Instance().ShowWindow("CatalogueView", UILayer::Popup); });
@@ -47,6 +51,14 @@ void RestartChapterView::Init() {
 
 void RestartChapterView::OnShow() {
   OnTicketChange(0);
+  InitBanner();
+}
+
+void RestartChapterView::InitBanner() {
+  const Ref<Node> strip = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "BannerPanel", bannerTrans);
+  if (!strip) return;
+  strip->SetLocalScale(kBannerScale);
+  strip->Get<BannerPanel>()->Init(bannerTrans, false);
 }
 
 void RestartChapterView::OnTicketChange(int /*value*/) {
