@@ -115,6 +115,21 @@ TEST_F(ChapterFlowTest, TheChapterRewardIsGrantedOnceAndLeadsToTheNextChapter) {
   EXPECT_TRUE(IsShowing(kNextChapterViewName));
 }
 
+TEST_F(ChapterFlowTest, AChapterWithoutARewardStillLeadsOn) {
+  ConfigManager::Instance().chapterDataDic[ConfigManager::ChapterKey(kTextBook, 1)].reward = 0;
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  Book().currentViewName = kBookChapterEndViewName;
+  Open(kTextBook);
+  const auto view = UIManager::Instance().FindWindow<UI::BookChapterEndView>(kBookChapterEndViewName);
+  ASSERT_TRUE(view);
+  view->OnNextBtnClicked();
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("can't find reward = 0")));
+  Wait(1);
+  EXPECT_FALSE(IsShowing(kBookChapterEndViewName));
+  EXPECT_TRUE(IsShowing(kNextChapterViewName));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds);
+}
+
 TEST_F(ChapterFlowTest, RestartingABookThatEndsInItsFirstChapterReadsItAgain) {
   constexpr int kJsonHeroine = 93;
   ConfigManager::Instance().roleDataDic[kJsonHeroine] = {

@@ -72,7 +72,11 @@ void BookChapterEndView::OnShow() {
 
 void BookChapterEndView::SetData(int bookId, int chapter, int next) {
   chapterData = ConfigManager::Instance().GetChapterData(bookId, chapter);
-  if (auto icon = RTexture::Instance().LoadItemIcon(chapterData.reward)) awardImage->SetSprite(std::move(icon));
+  if (!HasReward()) {
+    awardImage->SetActive(false);
+  } else if (auto icon = RTexture::Instance().LoadItemIcon(chapterData.reward)) {
+    awardImage->SetSprite(std::move(icon));
+  }
   if (next != 0) nextChapter = next;
   const StoryModel::StoryBook* book = CurrentBook();
   const bool isNextOpen = book && !book->IsChapterLocked(nextChapter);
@@ -93,7 +97,11 @@ void BookChapterEndView::SetData(int bookId, int chapter, int next) {
 void BookChapterEndView::OnNextBtnClicked() {
   if (!std::exchange(isCanClickNextBtn, false)) return;
   const int reward = chapterData.reward;
-  if (!ConfigManager::Instance().itemDataDic.contains(reward)) return Log::Error("can't find reward = {}", reward);
+  // A chapter without a reward still leads on, or the window would hold the reader for good.
+  if (!HasReward()) {
+    Log::Error("can't find reward = {}", reward);
+    return ShowNextView();
+  }
   StoryModel::StoryBook* book = CurrentBook();
   if (!book) return;
   bool& isGiven = book->chapterRewardRecordDic[chapterData.chapterID];
@@ -122,6 +130,10 @@ void BookChapterEndView::ShowNextView() {
     StoryFlow::ShowNextChapterView(*next);
   }
   if (IsRatePromptDue(CommonData().currentChapterGetRewardCount)) GlobalFunction::ShowRateUsView(false);
+}
+
+bool BookChapterEndView::HasReward() const {
+  return ConfigManager::Instance().itemDataDic.contains(chapterData.reward);
 }
 
 void BookChapterEndView::UpdateAdBtn() {

@@ -23,6 +23,7 @@ public:
 private:
   void Init() override;
   void OnShow() override;
+  bool HasReward() const;
   void UpdateAdBtn();
   void OnSDKAdClose(const std::string& page);
   void OnSDKAdReward(const std::string& page);
