@@ -5,6 +5,7 @@
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
+#include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
 #include "core/save/CommonServerData.h"
 #include "core/util/GlobalFunction.h"
@@ -14,6 +15,7 @@
 #include "story/flow/ChapterFlow.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
+#include "ui/hall/TopPanel.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -51,6 +53,7 @@ void BookChapterEndView::Init() {
   maskObject = FindDeep("maskObject");
   hideObj = FindDeep("hideObj");
   tapText = FindDeep("tapText");
+  diamondObj = FindDeep("diamondObj");
   AddEvent(ConstDefine::Event_SDK_AdClose, [this](const std::string& page) { OnSDKAdClose(page); });
   AddEvent(ConstDefine::Event_SDK_AdReward, [this](const std::string& page) { OnSDKAdReward(page); });
   BindButton("adBtn", [this] {
@@ -61,6 +64,7 @@ void BookChapterEndView::Init() {
 }
 
 void BookChapterEndView::OnShow() {
+  ShowCurrencyBar();
   Bus::Publish(ConstDefine::Event_StoryPlayEndNode, true);
   UIManager::Instance().CloseWindow("PhoneView");
   maskObject->SetActive(true);
@@ -68,6 +72,16 @@ void BookChapterEndView::OnShow() {
   hideNextBtn->SetActive(false);
   tapText->SetActive(false);
   UpdateAdBtn();
+}
+
+// The diamonds only: the reward lands on their counter.
+void BookChapterEndView::ShowCurrencyBar() {
+  if (topPanel) return;
+  const Ref<Node> bar = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "TopPanel", diamondObj);
+  if (!bar) return;
+  topPanel = bar->Get<TopPanel>();
+  topPanel->Init();
+  topPanel->SetBtnVisible(Item::Ticket, false);
 }
 
 void BookChapterEndView::SetData(int bookId, int chapter, int next) {
@@ -110,7 +124,12 @@ void BookChapterEndView::OnNextBtnClicked() {
   awardImage->SetActive(false);
   // Granted at once, so that it cannot be lost with the window or the flight; the flight only shows it.
   ItemManager::Instance().AddItemCount(reward, multiple, ItemChangeReason::ChapterEndAward);
-  GlobalFunction::ShowItemFlyAnimation(reward, awardImage->GetNode().Position(), kFlightScale, *this);
+  const Vec3 start = awardImage->GetNode().Position();
+  if (topPanel) {
+    GlobalFunction::ShowItemFlyAnimation(reward, start, topPanel->GetItemPosByItemId(reward), kFlightScale, *this);
+  } else {
+    GlobalFunction::ShowItemFlyAnimation(reward, start, kFlightScale, *this);
+  }
   AddTimer(kFlightSeconds + kNextViewDelaySeconds, [this] { ShowNextView(); });
   CommonData().currentChapterGetRewardCount += 1;
   SaveCommonData();
