@@ -4,6 +4,7 @@
 #include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
 #include "core/config/ConfigManager.h"
+#include "core/save/CommonServerData.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Bus.h"
 #include "story/flow/BookChapterEndView.h"
@@ -113,6 +114,23 @@ TEST_F(ChapterFlowTest, TheChapterRewardIsGrantedOnceAndLeadsToTheNextChapter) {
   Wait(2.5f);
   EXPECT_FALSE(IsShowing(kBookChapterEndViewName));
   EXPECT_TRUE(IsShowing(kNextChapterViewName));
+}
+
+TEST_F(ChapterFlowTest, AVideoDoublesTheChapterRewardAndTheThirdRewardAsksForARating) {
+  StandIn("RateUsView");
+  ConfigManager::Instance().itemDataDic[ToInt(Item::Diamond)] = {.itemId = ToInt(Item::Diamond), .icon = "item_1013"};
+  CommonData().currentChapterGetRewardCount = 2;
+  CommonData().isClickRateUs = false;
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  Book().currentViewName = kBookChapterEndViewName;
+  Open(kTextBook);
+  ASSERT_TRUE(IsShowing(kBookChapterEndViewName));
+  Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string("video_book_complete_double"));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 2);
+  EXPECT_EQ(CommonData().currentChapterGetRewardCount, 3);
+  Wait(2.5f);
+  EXPECT_TRUE(IsShowing(kNextChapterViewName));
+  EXPECT_TRUE(IsShowing("RateUsView"));
 }
 
 TEST_F(ChapterFlowTest, AChapterWithoutARewardStillLeadsOn) {
