@@ -55,6 +55,7 @@ void RestartChapterView::OnShow() {
 }
 
 void RestartChapterView::InitBanner() {
+  if (bannerTrans->ChildCount() > 0) return;
   const Ref<Node> strip = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "BannerPanel", bannerTrans);
   if (!strip) return;
   strip->SetLocalScale(kBannerScale);
