@@ -1,10 +1,14 @@
 #include "economy/items/ItemManager.h"
+#include "engine/assets/Resources.h"
+#include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/hud/UIPropItem.h"
+#include "level/start/UIStart.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/goals/GoalManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/LevelTest.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -86,6 +90,20 @@ TEST_F(LevelPanelTest, TheDrawerStopsTheBoardAndAlwaysGivesItBack) {
   Run("tap UILevelPanel MaskBtn\nwait 0.2");
   EXPECT_FALSE(Panel()->IsSettingOpen());
   EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+}
+
+TEST_F(LevelPanelTest, TheDebugFieldJumpsToAnyLevelThatHasAFilePastTheLastOneOffered) {
+  constexpr int kFarLevel = 2700;
+  Resources::Supply(fmt::format("Levels/MainMap/level_001_{:03}", kFarLevel), Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  EliminateManager::Instance().HadShowUIStart = true;
+  Run("show UILevelPanel\nwait 0.5");
+  UI::UIManager::Instance().SendWndMsg("UILevelPanel", UI::UIMsgType::LevelPanel_SwitchGM);
+  Run(fmt::format("tap UILevelPanel LevelArea\ntype {}\ntap UILevelPanel JumpBtn", kFarLevel));
+  Run("until window UIStart\nwait 0.5");
+  EXPECT_EQ(EliminateManager::Instance().Prepare2Level(), kFarLevel);
+  Run(fmt::format("expect UIStart/LevelText \"Puzzle {}\"", kFarLevel));
+  EXPECT_TRUE(UI::UIManager::Instance().FindWindow<UI::UIStart>("UIStart")->IsLevelLoaded());
 }
 
 TEST_F(LevelPanelTest, AWatchedVideoGiftPutsASpecialPieceOnTheBoard) {
