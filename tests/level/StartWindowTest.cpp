@@ -187,10 +187,34 @@ TEST_F(StartWindowTest, RefusingMoreMovesTwiceCostsOneLifeAndOffersAReplay) {
 
 TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplay) {
   OpenStart(1);
+  const Ref<Node> gift = UIManager::Instance().FindWindow("UIStart")->FindDeep("levelGiftBtn");
+  EXPECT_FALSE(gift->IsActive()) << "only a level's end shows the way to the next gift";
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, false);
   Run("expect UIStart/PlayBtn1Txt Replay");
+  EXPECT_TRUE(gift->IsActive());
+  EXPECT_TRUE(gift->FindDeep("progressSlider")) << "the gift's progress is shown on it";
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, true);
   Run("expect UIStart/PlayBtn1Txt Play");
+  EXPECT_EQ(gift->ChildCount(), 1) << "one widget, however often a level ends";
+}
+
+TEST_F(StartWindowTest, TheWayBackToTheStoryShowsOnlyAfterALevelFromItAndTellsWhatIsAffordable) {
+  for (const GoEliminateOriginType origin : {GoEliminateOriginType::Story, GoEliminateOriginType::HallView_home}) {
+    SCOPED_TRACE(fmt::format("{}", origin));
+    Run("level 1");
+    auto& stories = StoryModel::StoryManager::Instance();
+    stories.currentSelectBook = stories.FindBook(kBook);
+    Levels().OriginType = origin;
+    UIManager::Instance().ShowWindow("UIStart");
+    Run("until window UIStart\nwait 0.5");
+    const Ref<BaseWindow> start = UIManager::Instance().FindWindow("UIStart");
+    const bool fromStory = origin == GoEliminateOriginType::Story;
+    EXPECT_EQ(start->FindDeep("Come2StoryBtn")->IsActive(), fromStory);
+    // Before the book's first choice nothing is unpaid, so the diamonds cover it.
+    EXPECT_EQ(start->FindDeep("DotBlueObj")->IsActive(), fromStory);
+    EXPECT_FALSE(start->FindDeep("DotYellowObj")->IsActive());
+    UIManager::Instance().CloseWindow("UIStart");
+  }
 }
 
 TEST_F(StartWindowTest, ClosingTheWindowInTheHallOffersTheNextLevelAgain) {

@@ -45,6 +45,7 @@ private:
   void UseProp(int slot);
   void ShowBoosters();
   void SetPlayText(std::string_view text);
+  void ShowLevelGift();
 
   std::array<BoosterSlot, 3> propList_;
   std::vector<GoalBadge> alltargetItems_;
