@@ -106,6 +106,21 @@ TEST_F(LevelPanelTest, TheDebugFieldJumpsToAnyLevelThatHasAFilePastTheLastOneOff
   EXPECT_TRUE(UI::UIManager::Instance().FindWindow<UI::UIStart>("UIStart")->IsLevelLoaded());
 }
 
+TEST_F(LevelPanelTest, TheBonusIsSkippedOnceAndItsRewardPaidOnce) {
+  Run("level 3");
+  EliminateManager::Instance().HadShowUIStart = true;
+  const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
+  ASSERT_EQ(Run("play").Find("result")->AsString(), "won");
+  const Ref<Node> skip = Panel()->FindDeep("SkipBtn");
+  for (int frame = 0; frame < 600 && !skip->IsActive(); ++frame) Step();
+  ASSERT_TRUE(skip->IsActive()) << "the bonus can be skipped";
+  Run("tap UILevelPanel SkipBtn\nwait 0.05\ntap UILevelPanel SkipBtn\nwait 0.06");
+  EXPECT_FALSE(skip && skip->IsActive()) << "gone 0.1 s after the first tap";
+  Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Ticket), tickets + 1);
+  Run("expect UIStart/LevelText \"Puzzle 4\"");
+}
+
 TEST_F(LevelPanelTest, AWatchedVideoGiftPutsASpecialPieceOnTheBoard) {
   levelNumber = 12;
   Run("native video-ready true\nnative video success");
