@@ -2,6 +2,7 @@
 #include <set>
 
 #include "economy/items/ItemManager.h"
+#include "economy/lives/HeartManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Error.h"
@@ -108,6 +109,18 @@ TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
   EXPECT_EQ(Count(Item::LineBooster), 0);
   EXPECT_EQ(PiecesOnBoard(CellType::tool_row) + PiecesOnBoard(CellType::tool_col), 2);
   EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+}
+
+TEST_F(StartWindowTest, WithoutALifeThePlayButtonOpensTheLivesAndStartsAndSpendsNothing) {
+  SupplyLevelWithBoosters(4);
+  Run("give 1004 1");
+  OpenStart(4);
+  Run("tap UIStart prop0");
+  HeartManager::Instance().AddHeartNum(-HeartManager::Instance().HeartNum());
+  Run("tap UIStart PlayBtn1\nuntil window UIHeart\nuntil closed UIStart\nwait 1");
+  EXPECT_EQ(Run("state").Find("scene")->AsString(), "HallScene");
+  EXPECT_EQ(Count(Item::LineBooster), 1);
+  EXPECT_EQ(Levels().LastLevel(), 0) << "nothing of the level was started";
 }
 
 TEST_F(StartWindowTest, ALevelEnteredFromAStoryThatIsGoneLeadsBackToTheHall) {
