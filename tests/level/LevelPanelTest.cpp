@@ -1,10 +1,14 @@
 #include "economy/items/ItemManager.h"
+#include "engine/assets/Resources.h"
+#include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/hud/UIPropItem.h"
+#include "level/start/UIStart.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/goals/GoalManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/LevelTest.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -86,6 +90,35 @@ TEST_F(LevelPanelTest, TheDrawerStopsTheBoardAndAlwaysGivesItBack) {
   Run("tap UILevelPanel MaskBtn\nwait 0.2");
   EXPECT_FALSE(Panel()->IsSettingOpen());
   EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+}
+
+TEST_F(LevelPanelTest, TheDebugFieldJumpsToAnyLevelThatHasAFilePastTheLastOneOffered) {
+  constexpr int kFarLevel = 2700;
+  Resources::Supply(fmt::format("Levels/MainMap/level_001_{:03}", kFarLevel), Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  EliminateManager::Instance().HadShowUIStart = true;
+  Run("show UILevelPanel\nwait 0.5");
+  UI::UIManager::Instance().SendWndMsg("UILevelPanel", UI::UIMsgType::LevelPanel_SwitchGM);
+  Run(fmt::format("tap UILevelPanel LevelArea\ntype {}\ntap UILevelPanel JumpBtn", kFarLevel));
+  Run("until window UIStart\nwait 0.5");
+  EXPECT_EQ(EliminateManager::Instance().Prepare2Level(), kFarLevel);
+  Run(fmt::format("expect UIStart/LevelText \"Puzzle {}\"", kFarLevel));
+  EXPECT_TRUE(UI::UIManager::Instance().FindWindow<UI::UIStart>("UIStart")->IsLevelLoaded());
+}
+
+TEST_F(LevelPanelTest, TheBonusIsSkippedOnceAndItsRewardPaidOnce) {
+  Run("level 3");
+  EliminateManager::Instance().HadShowUIStart = true;
+  const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
+  ASSERT_EQ(Run("play").Find("result")->AsString(), "won");
+  const Ref<Node> skip = Panel()->FindDeep("SkipBtn");
+  for (int frame = 0; frame < 600 && !skip->IsActive(); ++frame) Step();
+  ASSERT_TRUE(skip->IsActive()) << "the bonus can be skipped";
+  Run("tap UILevelPanel SkipBtn\nwait 0.05\ntap UILevelPanel SkipBtn\nwait 0.06");
+  EXPECT_FALSE(skip && skip->IsActive()) << "gone 0.1 s after the first tap";
+  Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Ticket), tickets + 1);
+  Run("expect UIStart/LevelText \"Puzzle 4\"");
 }
 
 TEST_F(LevelPanelTest, AWatchedVideoGiftPutsASpecialPieceOnTheBoard) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "economy/items/ItemManager.h"
+#include "economy/lives/HeartManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Error.h"
@@ -131,6 +132,18 @@ TEST_F(StartWindowTest, AChosenBoosterIsSpentOnceAndAppearsOnTheBoard) {
   EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
 }
 
+TEST_F(StartWindowTest, WithoutALifeThePlayButtonOpensTheLivesAndStartsAndSpendsNothing) {
+  SupplyLevelWithBoosters(4);
+  Run("give 1004 1");
+  OpenStart(4);
+  Run("tap UIStart prop0");
+  HeartManager::Instance().AddHeartNum(-HeartManager::Instance().HeartNum());
+  Run("tap UIStart PlayBtn1\nuntil window UIHeart\nuntil closed UIStart\nwait 1");
+  EXPECT_EQ(Run("state").Find("scene")->AsString(), "HallScene");
+  EXPECT_EQ(Count(Item::LineBooster), 1);
+  EXPECT_EQ(Levels().LastLevel(), 0) << "nothing of the level was started";
+}
+
 TEST_F(StartWindowTest, ALevelEnteredFromAStoryThatIsGoneLeadsBackToTheHall) {
   Run("level 1");
   Levels().OriginType = GoEliminateOriginType::Story;
@@ -218,6 +231,25 @@ TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplayAndEitherEndSho
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, true);
   Run("expect UIStart/PlayBtn1Txt Play");
   EXPECT_EQ(gift->Children().size(), 1u) << "one widget";
+}
+
+TEST_F(StartWindowTest, TheWayBackToTheStoryShowsOnlyAfterALevelFromItAndTellsWhatIsAffordable) {
+  for (const GoEliminateOriginType origin : {GoEliminateOriginType::Story, GoEliminateOriginType::HallView_home}) {
+    SCOPED_TRACE(fmt::format("{}", origin));
+    Run("level 1");
+    auto& stories = StoryModel::StoryManager::Instance();
+    stories.currentSelectBook = stories.FindBook(kBook);
+    Levels().OriginType = origin;
+    UIManager::Instance().ShowWindow("UIStart");
+    Run("until window UIStart\nwait 0.5");
+    const Ref<BaseWindow> start = UIManager::Instance().FindWindow("UIStart");
+    const bool fromStory = origin == GoEliminateOriginType::Story;
+    EXPECT_EQ(start->FindDeep("Come2StoryBtn")->IsActive(), fromStory);
+    // Before the book's first choice nothing is unpaid, so the diamonds cover it.
+    EXPECT_EQ(start->FindDeep("DotBlueObj")->IsActive(), fromStory);
+    EXPECT_FALSE(start->FindDeep("DotYellowObj")->IsActive());
+    UIManager::Instance().CloseWindow("UIStart");
+  }
 }
 
 TEST_F(StartWindowTest, ClosingTheWindowInTheHallOffersTheNextLevelAgain) {

@@ -4,6 +4,7 @@
 
 #include "core/timer/Timer.h"
 #include "engine/scene/Component.h"
+#include "level/hud/UIPropState.h"
 
 namespace Engine {
 class Animator;
@@ -14,8 +15,6 @@ class Text;
 }  // namespace Engine
 
 namespace Zorvik::UI {
-
-enum class UIPropState { Lock, CanBuy, AlreadyHave, OnFocus };
 
 /// A booster's button, on the level's HUD and on the start window.
 class UIPropItem final : public Component {

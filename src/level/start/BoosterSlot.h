@@ -2,8 +2,8 @@
 
 #include "core/Prelude.h"
 #include "core/timer/Timer.h"
-#include "engine/base/Enum.h"
 #include "engine/scene/Node.h"
+#include "level/hud/UIPropState.h"
 
 namespace Engine {
 class Button;
@@ -11,8 +11,6 @@ class Text;
 }  // namespace Engine
 
 namespace Zorvik::UI {
-
-ENGINE_ENUM(UIPropState, Lock, CanBuy, AlreadyHave, OnFocus);
 
 /// One pre-level booster of the start window, and the faces it shows.
 class BoosterSlot {

@@ -21,6 +21,7 @@
 #include "match3/cells/SpriteManager.h"
 #include "match3/props/effects/EffectManager.h"
 #include "progress/recorders/RecorderManager.h"
+#include "story/model/StoryManager.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -37,6 +38,8 @@ constexpr std::array kBoosterDict = {Item::LineBooster, Item::BombBooster, Item:
 constexpr std::array<std::string_view, 3> kBoosterUnlockDict = {"15", "20", "25"};
 /// A line or a bomb booster brings two pieces, a colour bomb one.
 constexpr std::array kStartPieces = {2, 2, 1};
+/// What a story choice costs in tickets: a third of its diamonds, rounded up.
+constexpr int kDiamondsPerTicket = 3;
 
 Item BoosterOf(int slot) {
   return kBoosterDict.at(static_cast<std::size_t>(slot));
@@ -304,11 +307,15 @@ bool UIStart::CheckCome2StoryBtn() const {
 void UIStart::TryShowCome2StoryBtn() {
   const bool shown = CheckCome2StoryBtn();
   SetShown(come2StoryBtn_, shown);
-  const Ref<Node> blue = FindDeep("DotBlueObj");
-  const Ref<Node> yellow = FindDeep("DotYellowObj");
-  // The dots tell whether the story's dearest open choice is affordable, which the story does not tell yet.
-  SetShown(blue, false);
-  SetShown(yellow, false);
+  bool isLook = false;
+  const int diamonds = shown ? StoryModel::StoryManager::Instance().GetCurrentBookOptionMaxCostDiamond(isLook) : 0;
+  const int tickets = (diamonds + kDiamondsPerTicket - 1) / kDiamondsPerTicket;
+  ItemManager& items = ItemManager::Instance();
+  // Blue: the dearest unpaid choice of the story is within the diamonds; yellow: within the tickets, which buy no look.
+  const bool isBlue = shown && items.GetItemCount(Item::Diamond) >= diamonds;
+  const bool isYellow = shown && !isBlue && !isLook && items.GetItemCount(Item::Ticket) >= tickets;
+  SetShown(FindDeep("DotBlueObj"), isBlue);
+  SetShown(FindDeep("DotYellowObj"), isYellow);
 }
 
 }  // namespace Zorvik::UI
