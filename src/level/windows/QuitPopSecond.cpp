@@ -4,12 +4,17 @@
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/ConstDefine.h"
 #include "core/audio/Sounds.h"
+#include "core/config/ConfigManager.h"
+#include "core/resource/RTemplate.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
+#include "economy/promotions/ActivityItem.h"
+#include "economy/promotions/PromotionManager.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/Button.h"
+#include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "match3/board/MatchGlobalConfig.h"
 #include "ui/window/UIManager.h"
@@ -25,16 +30,28 @@ constexpr float kFlyScale = 0.21f;
 
 }  // namespace
 
+QuitPopSecond::QuitPopSecond() = default;
+
+QuitPopSecond::~QuitPopSecond() = default;
+
 void QuitPopSecond::Awake() {
   adBtn_ = FindDeep<Button>("AdBtn");
   rewardIcon_ = FindDeep("RewardIcon");
+  levelGiftBtn_ = FindDeep("LevelGiftBtn");
+  activityItemTemplateTrans_ = FindDeep("ActivityItemTemplateTrans");
+  horzontalGroup_ = FindDeep("HorzontalGroup");
+  activityItemTemplateTrans_->SetActive(false);
 }
 
 void QuitPopSecond::OnEnable() {
   Bus::Subscribe(events_, ConstDefine::Event_SDK_AdClose, [this](const std::string& page) {
-    if (page == kVideoPage) ShowAdVideoBtn(HasAdVideoBtn());
+    if (page != kVideoPage) return;
+    ShowAdVideoBtn(HasAdVideoBtn());
+    SortItemOrder();
   });
   Bus::Subscribe(events_, ConstDefine::Event_SDK_AdReward, [this](const std::string& page) { OnSDKAdReward(page); });
+  Bus::Subscribe(events_, ConstDefine::Event_PayCallbackReward,
+                 [this](const std::string& productId) { OnPayCallBack(productId); });
   Bus::Subscribe(events_, ConstDefine::Event_ShowShopView, [this](bool show) { OnShowShopView(show); });
   adBtn_->clicked.Set(*this, [] {
     PlaySound("sound_click");
@@ -46,6 +63,7 @@ void QuitPopSecond::OnEnable() {
 
 void QuitPopSecond::OnDisable() {
   events_.Reset();
+  DestroyActivityItems();
   if (coinTrans_) coinTrans_->SetActive(false);
 }
 
@@ -77,7 +95,55 @@ Vec3 QuitPopSecond::GetCoinPos() const {
 }
 
 void QuitPopSecond::Refresh() {
+  ShowLevelGiftView(HasLevelGift());
+  RefreshActivityItems();
   ShowAdVideoBtn(HasAdVideoBtn());
+  SortItemOrder();
+}
+
+bool QuitPopSecond::HasLevelGift() const {
+  return EliminateManager::Instance().MaxLevel() > 1;
+}
+
+void QuitPopSecond::ShowLevelGiftView(bool show) {
+  levelGiftBtn_->SetActive(show);
+  if (show && !levelGiftWidget_) {
+    levelGiftWidget_ = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "LevelGiftWidget", levelGiftBtn_);
+  }
+}
+
+void QuitPopSecond::RefreshActivityItems() {
+  DestroyActivityItems();
+  CreateActivityItems(horzontalGroup_);
+}
+
+std::vector<PromotionData> QuitPopSecond::GetActivityDatas() {
+  std::vector<PromotionData> gifts;
+  for (const auto& [id, info] : PromotionManager::Instance().promotionGiftDic) {
+    PromotionData gift = ConfigManager::Instance().GetPromotionDataById(info->id);
+    if (PromotionGiftType{gift.type} == PromotionGiftType::Free ||
+        PromotionActiveType{gift.activeType} != PromotionActiveType::Hall || info->State() != PromotionGiftState::Open)
+      continue;
+    gifts.push_back(std::move(gift));
+  }
+  return gifts;
+}
+
+void QuitPopSecond::CreateActivityItems(const Ref<Node>& parent) {
+  for (const PromotionData& gift : GetActivityDatas()) {
+    mActivityItemLst_.push_back(std::make_unique<ActivityItem>(activityItemTemplateTrans_, parent, gift));
+  }
+}
+
+void QuitPopSecond::DestroyActivityItems() {
+  for (const auto& item : mActivityItemLst_) item->DestoryItem();
+  mActivityItemLst_.clear();
+}
+
+void QuitPopSecond::SortItemOrder() {
+  levelGiftBtn_->SetAsLastSibling();
+  for (const auto& item : mActivityItemLst_) item->Trans()->SetAsLastSibling();
+  adBtn_->GetNode().Parent()->SetAsLastSibling();
 }
 
 bool QuitPopSecond::HasAdVideoBtn() {
@@ -99,12 +165,33 @@ void QuitPopSecond::OnSDKAdReward(const std::string& page) {
   GlobalFunction::ShowItemFlyAnimation(ToInt(Item::Diamond), adBtn_->GetNode().Position(), kFlyScale, Owner::Run(),
                                        [self] {
                                          ItemManager::Instance().AddItemCount(Item::Diamond, 1, ItemChangeReason::None);
-                                         if (self) self->ShowAdVideoBtn(self->HasAdVideoBtn());
+                                         if (!self) return;
+                                         self->ShowAdVideoBtn(self->HasAdVideoBtn());
+                                         self->SortItemOrder();
                                        });
 }
 
+void QuitPopSecond::OnPayCallBack(const std::string& productId) {
+  // The purchase itself is granted, or its failure shown, by the receiver of every purchase made outside the hall.
+  if (productId == SDKBridge::kFailedPurchase) return;
+  const ConfigManager& config = ConfigManager::Instance();
+  const GoodData good = config.GetGoodDataByProductId(productId);
+  int soldBy = 0;
+  for (const auto& [id, gift] : config.promotionGiftDic) {
+    if (gift.goodId == good.goodId) soldBy = gift.id;
+  }
+  for (auto item = mActivityItemLst_.rbegin(); item != mActivityItemLst_.rend(); ++item) {
+    if ((*item)->Data().id == soldBy) (*item)->DestoryItem();
+  }
+  std::erase_if(mActivityItemLst_, [soldBy](const auto& item) { return item->Data().id == soldBy; });
+  RefreshActivityItems();
+  SortItemOrder();
+}
+
 void QuitPopSecond::OnShowShopView(bool show) {
+  levelGiftBtn_->SetActive(!show && HasLevelGift());
   if (coinTrans_) coinTrans_->SetActive(!show);
+  if (!show) SortItemOrder();
 }
 
 }  // namespace Zorvik::UI

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "engine/scene/Node.h"
@@ -9,12 +11,20 @@ namespace Engine {
 class Button;
 }
 
+namespace Zorvik {
+class ActivityItem;
+struct PromotionData;
+}  // namespace Zorvik
+
 namespace Zorvik::UI {
 
-/// The offer that slides in when the player is about to give a level up: a video worth a diamond, and the diamonds
-/// the player has. It lives as long as the window that made it.
+/// The offer that slides in when the player is about to give a level up: the level gift, the open promotions of the
+/// hall, a video worth a diamond, and the diamonds the player has. It lives as long as the window that made it.
 class QuitPopSecond final : public Component {
 public:
+  QuitPopSecond();
+  ~QuitPopSecond() override;
+
   /// Borrows the HUD's diamond counter, and wobbles `closeTrans` to draw the eye.
   void Init(const Ref<Node>& closeTrans);
   void PlayEnterAnim(float duration, std::function<void()> onCompleted);
@@ -26,13 +36,27 @@ private:
   void OnEnable() override;
   void OnDisable() override;
   void Refresh();
+  bool HasLevelGift() const;
+  void ShowLevelGiftView(bool show);
+  void RefreshActivityItems();
+  static std::vector<PromotionData> GetActivityDatas();
+  void CreateActivityItems(const Ref<Node>& parent);
+  void DestroyActivityItems();
   bool HasAdVideoBtn();
   void ShowAdVideoBtn(bool show);
+  /// The row ends with the level gift, then the promotions, then the video.
+  void SortItemOrder();
   void OnSDKAdReward(const std::string& page);
+  void OnPayCallBack(const std::string& productId);
   void OnShowShopView(bool show);
 
   Ref<Button> adBtn_;
   Ref<Node> rewardIcon_;
+  Ref<Node> levelGiftBtn_;
+  Ref<Node> levelGiftWidget_;
+  Ref<Node> activityItemTemplateTrans_;
+  Ref<Node> horzontalGroup_;
+  std::vector<std::unique_ptr<ActivityItem>> mActivityItemLst_;
   Ref<Node> coinTrans_;
   Scope events_;
 };
