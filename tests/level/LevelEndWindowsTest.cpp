@@ -7,7 +7,9 @@
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
 #include "support/engine/EngineTest.h"
+#include "support/game/GameTest.h"
 #include "support/game/LevelTest.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -113,6 +115,25 @@ TEST_F(LevelWonTest, TheCountersRiseFromBeforeTheRewardToWhatIsOwned) {
   Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds - 1, tickets - 1));
   Run("tap UIReward ContinueBtn\nwait 1.4");
   Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds, tickets));
+}
+
+/// The whole road to the window, so that it knows the level just won.
+using LevelWonRoadTest = Drive::GameTest;
+
+TEST_F(LevelWonRoadTest, TheDiamondLabelSaysWhatTheLevelPaid) {
+  struct Case {
+    int level;
+    bool paysDiamonds;
+  };
+  for (const auto& [level, paysDiamonds] : {Case{1, true}, Case{3, false}}) {
+    Run(fmt::format("level {}\nplay\nuntil window UIReward\nwait 1", level));
+    const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+    Run(fmt::format("expect UIReward/TopDiamondTxt {}", paysDiamonds ? diamonds - 1 : diamonds));
+    const auto window = UIManager::Instance().GetWindow("UIReward");
+    EXPECT_EQ(window->GetNode().FindDeep("Desc1")->IsActive(), paysDiamonds) << level;
+    if (paysDiamonds) Run("expect UIReward/Desc1/amount +1");
+    Run("tap UIReward ContinueBtn\nwait 2.5");
+  }
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ int UIReward::RewardDiamonds(int level) {
   EliminateLevelData row;
   if (!config.TryGetEliminateLevelData(level, row)) return kOrdinaryDiamonds;
   if (const GiftData* gift = config.giftDataDic.Find(row.giftID)) return gift->fixRewardCount;
-  Log::Error("giftData 配置有误，GiftId : {}", row.giftID);
+  // A row without a gift pays its ticket alone.
+  if (row.giftID != 0) Log::Error("giftData 配置有误，GiftId : {}", row.giftID);
   return 0;
 }
 
@@ -88,7 +89,12 @@ void UIReward::Init() {
   EliminateManager& level = EliminateManager::Instance();
   const int won = level.LastLevel();
   ItemManager& items = ItemManager::Instance();
-  topDiamondTxt_->SetText(items.GetItemCount(Item::Diamond) - RewardDiamonds(won));
+  const int diamonds = RewardDiamonds(won);
+  topDiamondTxt_->SetText(items.GetItemCount(Item::Diamond) - diamonds);
+  // The label says what the level paid; one that paid no diamonds shows none.
+  const Ref<Node> diamondLabel = FindDeep("Desc1");
+  diamondLabel->SetActive(diamonds > 0);
+  diamondLabel->FindDeep<Text>("amount")->SetText(fmt::format("+{}", diamonds));
   topTicketTxt_->SetText(items.GetItemCount(Item::Ticket) - kOrdinaryTickets);
   // The board's fade tinted the backdrop.
   if (Node* backdrop = World::Root().TryFindDeep("Background")) {
