@@ -1,4 +1,5 @@
 #include "economy/items/ItemManager.h"
+#include "engine/animation/Animator.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/windows/UIAddStep.h"
 #include "level/windows/UIReward.h"
@@ -111,10 +112,16 @@ TEST_F(LevelWonTest, TheCountersRiseFromBeforeTheRewardToWhatIsOwned) {
   Run("give 1013 5\ngive 1014 1");
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
   const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
-  Run("show UIReward\nwait 1");
+  Run("show UIReward\nwait 0.1");
+  Node& window = UIManager::Instance().GetWindow("UIReward")->GetNode();
+  EXPECT_EQ(window.Get<Animator>()->CurrentState(), "enter");
+  Run("wait 0.9");
   Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds - 1, tickets - 1));
   Run("tap UIReward ContinueBtn\nwait 1.4");
   Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds, tickets));
+  EXPECT_EQ(window.FindDeep<Animator>("roleArea")->CurrentState(), "stay");
+  Run("wait 0.2");
+  EXPECT_EQ(window.FindDeep<Animator>("roleArea")->CurrentState(), "exit") << "she leaves as the counters settle";
 }
 
 /// The whole road to the window, so that it knows the level just won.

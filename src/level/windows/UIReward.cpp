@@ -7,6 +7,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -111,6 +112,7 @@ void UIReward::OnShow() {
   PlaySound(AudioType::sound_match_succ, false);
   PlaySound("sound_effect_firework", false);
   EffectManager::Instance().Play2DEffect("effect_fireworks", GetNode(), UiType.uiLayer, kFireworksOrder, 1);
+  GetNode().Get<Animator>()->SetTrigger("UIRewardEnterAnim");
 }
 
 void UIReward::OnClose() {
@@ -153,6 +155,7 @@ void UIReward::Come2Story() {
 
 void UIReward::PlayRewardAnim() {
   perfactTran_->SetActive(false);
+  GetNode().Get<Animator>()->Play("effect_UI_Reward3");
   hardBadge_->SetActive(false);
   PlaySound("sound_show_gem", false);
   AddTimer(kFlightsAt, [this] {
@@ -166,6 +169,7 @@ void UIReward::PlayRewardAnim() {
   AddTimer(kGemSoundAt, [] { PlaySound("sound_ui_get_gem", false); });
   AddTimer(kDiamondCountAt, [this] { topDiamondTxt_->SetText(ItemManager::Instance().GetItemCount(Item::Diamond)); });
   AddTimer(kLeaveLooksAt, [this] {
+    FindDeep<Animator>("roleArea")->SetBool("isExit", true);
     Tween::Fade(continueTxt_, 0, kFadeSeconds);
     Tween::MoveAnchored(continueTxt_, {kContinueAwayX, continueTxt_->GetNode().Rect().AnchoredPosition().y},
                         kFadeSeconds);
