@@ -69,6 +69,7 @@ void GuideMask::CreateCircleMask(const Ref<Node>& target, float offset) {
 }
 
 void GuideMask::CreateCircleMask(Vec2 center, float radius, const Ref<Node>& target) {
+  if (!maskImage_) return;
   Spread();
   Material& material = maskImage_->OwnMaterial();
   material.SetFloat(kMaskType, kCircle);
@@ -83,6 +84,7 @@ void GuideMask::CreateRectangleMask(const Ref<Node>& target) {
 }
 
 void GuideMask::CreateRectangleMask(Vec2 p1, Vec2 p2, const Ref<Node>& target) {
+  if (!maskImage_) return;
   Spread();
   Material& material = maskImage_->OwnMaterial();
   material.SetFloat(kMaskType, kRectangle);

@@ -15,7 +15,8 @@ namespace Zorvik::UI {
 class EventPenetrate;
 
 /// A spotlight drawn by its image's material: everything dark but a circle or a rectangle, which a touch passes
-/// through when an `EventPenetrate` sits beside it. Points are in the space of the interface's root.
+/// through when an `EventPenetrate` sits beside it. Points are in the space of the interface's root. Without its image
+/// it shows nothing and changes nothing.
 class GuideMask final : public Component {
 public:
   /// The material's "_MaskType" for each shape.
