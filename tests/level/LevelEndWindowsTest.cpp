@@ -3,6 +3,7 @@
 #include "economy/items/ItemManager.h"
 #include "economy/promotions/ActivityItem.h"
 #include "economy/promotions/PromotionManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
@@ -13,6 +14,7 @@
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
 #include "support/engine/EngineTest.h"
+#include "support/game/GameTest.h"
 #include "support/game/LevelTest.h"
 #include "ui/window/UIManager.h"
 
@@ -166,10 +168,35 @@ TEST_F(LevelWonTest, TheCountersRiseFromBeforeTheRewardToWhatIsOwned) {
   Run("give 1013 5\ngive 1014 1");
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
   const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
-  Run("show UIReward\nwait 1");
+  Run("show UIReward\nwait 0.1");
+  Node& window = UIManager::Instance().GetWindow("UIReward")->GetNode();
+  EXPECT_EQ(window.Get<Animator>()->CurrentState(), "enter");
+  Run("wait 0.9");
   Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds - 1, tickets - 1));
   Run("tap UIReward ContinueBtn\nwait 1.4");
   Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds, tickets));
+  EXPECT_EQ(window.FindDeep<Animator>("roleArea")->CurrentState(), "stay");
+  Run("wait 0.2");
+  EXPECT_EQ(window.FindDeep<Animator>("roleArea")->CurrentState(), "exit") << "she leaves as the counters settle";
+}
+
+/// The whole road to the window, so that it knows the level just won.
+using LevelWonRoadTest = Drive::GameTest;
+
+TEST_F(LevelWonRoadTest, TheDiamondLabelSaysWhatTheLevelPaid) {
+  struct Case {
+    int level;
+    int paid;
+  };
+  for (const auto& [level, paid] : {Case{1, 1}, Case{3, 2}}) {
+    Run(fmt::format("level {}\nplay\nuntil window UIReward\nwait 1", level));
+    const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+    Run(fmt::format("expect UIReward/TopDiamondTxt {}", diamonds - paid));
+    const auto window = UIManager::Instance().GetWindow("UIReward");
+    EXPECT_TRUE(window->GetNode().FindDeep("Desc1")->IsActive()) << level;
+    Run(fmt::format("expect UIReward/Desc1/amount +{}", paid));
+    Run("tap UIReward ContinueBtn\nwait 2.5");
+  }
 }
 
 }  // namespace

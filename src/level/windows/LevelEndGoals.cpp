@@ -6,12 +6,14 @@
 #include "match3/board/Managers.h"
 #include "match3/cells/SpriteManager.h"
 #include "match3/rules/goals/GoalManager.h"
+#include "progress/tasks/DailyTaskManager.h"
 
 namespace Zorvik::UI::LevelEndGoals {
 namespace {
 
 constexpr int kGoalItems = 3;
 constexpr float kGoalScale = 0.8f;
+constexpr float kCollectedScale = 1;
 
 }  // namespace
 
@@ -41,6 +43,20 @@ int ShowGoals(const Items& items, bool marksBears) {
     ++item;
   }
   return open;
+}
+
+bool ShowLostProgress(Node& window, std::vector<Ref<BaseLoseItem>>& items) {
+  const Ref<Node> itemTemplate = window.FindDeep("LoseCollectItem");
+  itemTemplate->SetActive(false);
+  const DailyTaskManager& tasks = DailyTaskManager::Instance();
+  const auto collected = tasks.GetCollection(TaskGenre::Elimate);
+  if (collected.empty()) return false;
+  const Ref<Node> node = itemTemplate->Clone(window.FindDeep("LoseItemRootB"));
+  node->SetActive(true);
+  const Ref<UICollectLoseItem> item = node->Get<UICollectLoseItem>();
+  item->Init(tasks.GetCollectionSpriteData(collected), kCollectedScale);
+  items.push_back(item);
+  return true;
 }
 
 void PutEffectsUnder(bool isUnder) {

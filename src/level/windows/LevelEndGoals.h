@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "level/windows/UIAddStepTargetItem.h"
+#include "level/windows/UICollectLoseItem.h"
 
 namespace Zorvik::UI::LevelEndGoals {
 
@@ -13,6 +14,9 @@ void MakeItems(Node& window, Items& items);
 /// Shows the level's goals on the items, ticking those reached; gives the count still open. With `marksBears`, a goal
 /// of jelly bears shows as one.
 int ShowGoals(const Items& items, bool marksBears);
+/// Lists under "LoseItemRootB", from the window's "LoseCollectItem", the daily-task items collected in this level,
+/// which giving it up loses; false when there are none. The root must be shown.
+bool ShowLostProgress(Node& window, std::vector<Ref<BaseLoseItem>>& items);
 /// The level's effects go under the window while it is open, and back over the board once it has closed.
 void PutEffectsUnder(bool isUnder);
 

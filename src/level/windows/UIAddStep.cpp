@@ -171,8 +171,9 @@ void UIAddStep::FirstPressCloseBtn() {
 }
 
 void UIAddStep::ShowLv2Wnd() {
-  planA_->SetActive(true);
+  // What giving up loses takes the goals' place; with nothing to lose the goals stay.
   planB_->SetActive(true);
+  planA_->SetActive(!LevelEndGoals::ShowLostProgress(GetNode(), loseItemList_));
   // The second offer takes the first one's place.
   continue1Btn_->SetActive(false);
   continue2PriceTxt_->SetText(GetAddStepPrice(BuyCount(), isGuid_));

@@ -16,6 +16,7 @@ enum class FailReason : int;
 
 namespace Zorvik::UI {
 
+class BaseLoseItem;
 class QuitPopSecond;
 class UIAddStepTargetItem;
 
@@ -61,6 +62,7 @@ private:
   Ref<Node> quitPopSecondNodeTrans_;
   std::vector<Ref<Node>> addImgLst_;
   std::vector<Ref<UIAddStepTargetItem>> planAItemList_;
+  std::vector<Ref<BaseLoseItem>> loseItemList_;
   Ref<UI::QuitPopSecond> quitPopSecond_;
   bool isGuid_ = false;
 };

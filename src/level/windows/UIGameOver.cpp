@@ -49,8 +49,12 @@ void UIGameOver::OnClose() {
 
 void UIGameOver::FirstClickQuitBtn() {
   PlaySound("sound_click");
-  FindDeep("Obj_PlanA")->SetActive(true);
-  FindDeep("Obj_PlanB")->SetActive(true);
+  // What leaving loses takes the goals' place; with nothing to lose the goals stay.
+  const Ref<Node> planB = FindDeep("Obj_PlanB");
+  planB->SetActive(true);
+  const bool losesProgress = LevelEndGoals::ShowLostProgress(GetNode(), loseItemList_);
+  FindDeep("Obj_PlanA")->SetActive(!losesProgress);
+  planB->SetActive(losesProgress);
   if (const Ref<Node> node =
           RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "QuitPopSecond", FindDeep("QuitPopSecondNodeTrans"))) {
     quitPopSecond_ = node->Get<UI::QuitPopSecond>();

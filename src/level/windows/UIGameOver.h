@@ -10,6 +10,7 @@ class Button;
 
 namespace Zorvik::UI {
 
+class BaseLoseItem;
 class QuitPopSecond;
 class UIAddStepTargetItem;
 
@@ -29,6 +30,7 @@ private:
 
   Ref<Button> yesBtn_;
   std::vector<Ref<UIAddStepTargetItem>> planAItemList_;
+  std::vector<Ref<BaseLoseItem>> loseItemList_;
   Ref<UI::QuitPopSecond> quitPopSecond_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,7 +60,8 @@ int UIReward::RewardDiamonds(int level) {
   EliminateLevelData row;
   if (!config.TryGetEliminateLevelData(level, row)) return kOrdinaryDiamonds;
   if (const GiftData* gift = config.giftDataDic.Find(row.giftID)) return gift->fixRewardCount;
-  Log::Error("giftData 配置有误，GiftId : {}", row.giftID);
+  // A row without a gift pays its ticket alone.
+  if (row.giftID != 0) Log::Error("giftData 配置有误，GiftId : {}", row.giftID);
   return 0;
 }
 
@@ -88,7 +90,12 @@ void UIReward::Init() {
   EliminateManager& level = EliminateManager::Instance();
   const int won = level.LastLevel();
   ItemManager& items = ItemManager::Instance();
-  topDiamondTxt_->SetText(items.GetItemCount(Item::Diamond) - RewardDiamonds(won));
+  const int diamonds = RewardDiamonds(won);
+  topDiamondTxt_->SetText(items.GetItemCount(Item::Diamond) - diamonds);
+  // The label says what the level paid; one that paid no diamonds shows none.
+  const Ref<Node> diamondLabel = FindDeep("Desc1");
+  diamondLabel->SetActive(diamonds > 0);
+  diamondLabel->FindDeep<Text>("amount")->SetText(fmt::format("+{}", diamonds));
   topTicketTxt_->SetText(items.GetItemCount(Item::Ticket) - kOrdinaryTickets);
   // The board's fade tinted the backdrop.
   if (Node* backdrop = World::Root().TryFindDeep("Background")) {
@@ -105,6 +112,7 @@ void UIReward::OnShow() {
   PlaySound(AudioType::sound_match_succ, false);
   PlaySound("sound_effect_firework", false);
   EffectManager::Instance().Play2DEffect("effect_fireworks", GetNode(), UiType.uiLayer, kFireworksOrder, 1);
+  GetNode().Get<Animator>()->SetTrigger("UIRewardEnterAnim");
 }
 
 void UIReward::OnClose() {
@@ -147,6 +155,7 @@ void UIReward::Come2Story() {
 
 void UIReward::PlayRewardAnim() {
   perfactTran_->SetActive(false);
+  GetNode().Get<Animator>()->Play("effect_UI_Reward3");
   hardBadge_->SetActive(false);
   PlaySound("sound_show_gem", false);
   AddTimer(kFlightsAt, [this] {
@@ -160,6 +169,7 @@ void UIReward::PlayRewardAnim() {
   AddTimer(kGemSoundAt, [] { PlaySound("sound_ui_get_gem", false); });
   AddTimer(kDiamondCountAt, [this] { topDiamondTxt_->SetText(ItemManager::Instance().GetItemCount(Item::Diamond)); });
   AddTimer(kLeaveLooksAt, [this] {
+    FindDeep<Animator>("roleArea")->SetBool("isExit", true);
     Tween::Fade(continueTxt_, 0, kFadeSeconds);
     Tween::MoveAnchored(continueTxt_, {kContinueAwayX, continueTxt_->GetNode().Rect().AnchoredPosition().y},
                         kFadeSeconds);
