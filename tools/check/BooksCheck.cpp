@@ -84,19 +84,19 @@ std::vector<Place> NextPlaces(int bookId, int chapter, const BookParagraph& para
   for (const auto& node : paragraph.nodeList) {
     const BookNodeData& data = node->m_data;
     if (data.optionType != OptionType::Branch && data.optionType != OptionType::Apprearance) continue;
-    int targets = 0;
+    std::vector<Place> led;
     int choices = 0;
     for (int index = 1; index <= StoryModel::kOptionCount; ++index) {
       const std::string& params = data.OptionParams(index);
       if (params.empty()) continue;
       ++choices;
       Check::Item(NodeName(bookId, chapter, data), [&] {
-        if (const auto target = ChoiceTarget(data.optionType, params)) {
-          next.emplace_back(chapter, *target);
-          ++targets;
-        }
+        if (const auto target = ChoiceTarget(data.optionType, params)) led.emplace_back(chapter, *target);
       });
     }
+    const int targets = static_cast<int>(led.size());
+    // Looks lead on only when each of them names where; otherwise the node simply goes on.
+    if (data.optionType == OptionType::Branch || targets == choices) next.insert(next.end(), led.begin(), led.end());
     if (node == paragraph.nodeList.back()) choicesLead = choices > 0 && targets == choices;
   }
   if (choicesLead || paragraph.nodeList.empty()) return next;
