@@ -13,6 +13,7 @@
 #include "core/config/ConfigManager.h"
 #include "engine/assets/RawData.h"
 #include "engine/base/Error.h"
+#include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Template.h"
 #include "story/model/BookChapter.h"
@@ -180,6 +181,53 @@ void CheckNames(const StoryBookData& book, const BookNodeData& data) {
   CheckLooks(book, data);
 }
 
+// The text form passes over a role or a word that it does not know; here each must be known.
+void CheckTextCommand(const StoryBookData& book, std::string_view command) {
+  static const std::set<std::string, std::less<>> kWords{"nude",  "think",  "shake", "message",        "delight",
+                                                         "laugh", "angry",  "sad",   "surprise",       "shy",
+                                                         "cry",   "closet", "name",  "closet_confirm", "wake"};
+  static const std::set<std::string, std::less<>> kKeys{
+      "scene",       "jump",   "goto",     "to",          "choice1",    "choice2",   "choice3",    "choice4",
+      "suit",        "skin",   "hair",     "cloth",       "role",       "emotion",   "optionType", "sayEffect",
+      "isTempCloth", "nextId", "position", "functionTag", "isNudeBody", "isShowBody"};
+  std::vector<std::string_view> parts;
+  for (const std::string_view part : Engine::Split(command, ' ')) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  const bool isOwnKind = command.starts_with("effect") || command.starts_with("sound") ||
+                         command.starts_with("music") || command.starts_with("tempCloth");
+  std::string role;
+  if (command.starts_with('@')) {
+    role = Engine::ReplaceAll(command, "@", "");
+  } else if ((command.starts_with("phone") || parts.front() == "role") && parts.size() > 1) {
+    role = Engine::ReplaceAll(parts[1], "@", "");
+  } else if (isOwnKind) {
+    return;
+  } else if (parts.size() > 1 ? !kKeys.contains(parts.front()) : !kWords.contains(Engine::ToLower(command))) {
+    throw Engine::Error("[{}] is no command", command);
+  }
+  if (role.empty()) return;
+  const std::string wanted = Engine::ToLower(role);
+  for (const auto& [id, row] : ConfigManager::Instance().roleDataDic) {
+    if (row.bookId == book.id && Engine::ToLower(row.name) == wanted) return;
+  }
+  throw Engine::Error("book {} has no role {}", book.id, role);
+}
+
+void CheckTextNames(const StoryBookData& book, const StoryModel::ChapterScript& script) {
+  static const Engine::Regex kCommand(R"(\[(.+?)\])");
+  for (const auto& [block, body] : GlobalFunction::ReadBatchParagraphKey(script.text)) {
+    int row = 0;
+    for (const std::string& text : GlobalFunction::JoinRows(body)) {
+      ++row;
+      const std::string place =
+          fmt::format("book {}, chapter {}, block {{{}}}, row {}", book.id, script.chapter, block, row);
+      for (const auto& match : kCommand.FindAll(text))
+        Check::Item(place, [&] { CheckTextCommand(book, Engine::Trim(match[1])); });
+    }
+  }
+}
+
 void CheckBook(const StoryBookData& book, const std::vector<StoryModel::ChapterScript>& scripts) {
   Chapters chapters;
   for (const StoryModel::ChapterScript& script : scripts) {
@@ -190,6 +238,7 @@ void CheckBook(const StoryBookData& book, const std::vector<StoryModel::ChapterS
           Check::Item(NodeName(book.id, script.chapter, node->m_data), [&] { CheckNames(book, node->m_data); });
         }
       }
+      if (book.isWrite) CheckTextNames(book, script);
       chapters[script.chapter] = std::move(chapter);
     });
   }
