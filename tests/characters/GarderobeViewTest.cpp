@@ -1,5 +1,7 @@
 #include "characters/wardrobe/GarderobeView.h"
 
+#include <fmt/format.h>
+
 #include "CastFixture.h"
 #include "characters/wardrobe/GarderobeExitView.h"
 #include "characters/wardrobe/GarderobeManager.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "level/GoEliminateOriginType.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -36,6 +39,12 @@ protected:
     Wait(1);
     view_ = UI::UIManager::Instance().GetWindow("GarderobeView").As<GarderobeView>();
     ASSERT_TRUE(view_);
+  }
+  /// Ends the visit as every way out of the wardrobe does, and closes its windows.
+  void Leave() {
+    Wardrobe().ExitGarderobe();
+    UI::UIManager::Instance().CloseAllWindow("");
+    Wait(0.5f);
   }
   static GarderobeManager& Wardrobe() { return GarderobeManager::Instance(); }
   static AppearanceInfoData Row(int id) { return ConfigManager::Instance().GetAppearanceInfoData(id); }
@@ -76,20 +85,23 @@ TEST_F(GarderobeViewTest, OpensOnTheHeroinesLookWithEveryPositionsCards) {
 }
 
 TEST_F(GarderobeViewTest, TheRoleThatStandsForTheMainOneBringsItsOwnLooks) {
-  UI::UIManager::Instance().CloseAllWindow("");
-  Wait(0.5f);
+  Leave();
   CommonData().currentMainRoleId = kTomas;
+  CommonData().openGarderobeCount = 5;  // past the guides
   Wardrobe().curRoleId = kMira;
   Enter(EnterType::HALL);
   EXPECT_EQ(Wardrobe().curRoleObj->m_data.id, kTomas);
   EXPECT_EQ(Wardrobe().curRoleName, "role_tomas");
   for (const auto& [id, card] : view_->Cards()) EXPECT_EQ(card->roleName, "role_tomas") << id;
   EXPECT_FALSE(view_->Cards().empty());
+  Run("tap GarderobeView showClothBtn");
+  EXPECT_TRUE(Card(2301).IsChosen()) << "his worn waistcoat";
+  Wait(1);
+  Shot("wardrobe_tomas");
 }
 
 TEST_F(GarderobeViewTest, ARoleTheRegistryDoesNotHoldOpensAnEmptyWardrobeThatCanBeLeft) {
-  UI::UIManager::Instance().CloseAllWindow("");
-  Wait(0.5f);
+  Leave();
   Wardrobe().curRoleId = 4242;
   CommonData().openGarderobeCount = 5;  // past the guides
   Enter(EnterType::HALL);
@@ -223,6 +235,33 @@ TEST_F(GarderobeViewTest, ClosingAsksOnlyAboutChangesAndLeavingWithoutSavingKeep
   EXPECT_EQ(Role(kMira).m_apprearanceDic.ValueOr(ApprearancePos::Cloth), 1);
 }
 
+TEST_F(GarderobeViewTest, TheExitQuestionKeepsOrBuysTheLookAndLeavesOnceTheModelHasLaughed) {
+  CommonData().openGarderobeCount = 5;  // past the guides
+  struct Case {
+    int look;
+    const char* button;
+    int diamondsLeft;
+  };
+  for (const Case& at : {Case{kHarbourWalk, "SaveBtn", 25}, Case{kFestivalNight, "BuyExitBtn", 13}}) {
+    SCOPED_TRACE(at.button);
+    Run("tap GarderobeView showClothBtn");
+    Choose(at.look);
+    Run("tap GarderobeView closeWindowBtn\nuntil window GarderobeExitView\nwait 0.5");
+    Run(fmt::format("tap GarderobeExitView {}", at.button));
+    Wait(1);
+    const auto exit = UI::UIManager::Instance().GetWindow("GarderobeExitView");
+    ASSERT_TRUE(exit) << "it waits while the model laughs";
+    EXPECT_FALSE(exit->GetNode().FindDeep("bg")->IsActive());
+    EXPECT_EQ(Wardrobe().curRoleObj->Item()->lastAnimaName, "laugh");
+    Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
+    EXPECT_EQ(Diamonds(), at.diamondsLeft);
+    EXPECT_TRUE(GarderobeManager::IsAppearancePaid(at.look));
+    EXPECT_EQ(SavedLook(kMira).ValueOr(ApprearancePos::Cloth), Row(at.look).type);
+    EXPECT_EQ(SavedLook(kMiraToo).ValueOr(ApprearancePos::Cloth), Row(at.look).type);
+    Enter(EnterType::HALL);
+  }
+}
+
 TEST_F(GarderobeViewTest, AnUnpaidLookOutlastsALevelStartedFromTheWardrobe) {
   Choose(kBraid);
   Bus::Publish(ConstDefine::Event_OnStartEnterLevel, 1);
@@ -261,6 +300,22 @@ TEST_F(GarderobeViewTest, AnUnpaidLookIsStillWornAfterPlayingALevelFromTheWardro
   Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
   Roles().Init();
   EXPECT_EQ(Role(kMira).m_apprearanceDic.ValueOr(ApprearancePos::Hair), 1);
+}
+
+// The very first level start shows the ticket tip; either of its ways on keeps the wardrobe as the way back.
+TEST_F(GarderobeViewTest, TheTicketTipOpenedFromTheWardrobeLeadsBackToIt) {
+  CommonData().openGarderobeCount = 5;  // past the guides
+  for (const char* onward : {"MaskBtn", "playBtn"}) {
+    SCOPED_TRACE(onward);
+    EliminateManager::Instance().HadShowUIStart = false;
+    Run("tap GarderobeView gameBtn\nuntil window TicketTipView\nwait 1");
+    Run(fmt::format("tap TicketTipView {}\nuntil window UIStart\nwait 0.5", onward));
+    EXPECT_EQ(EliminateManager::Instance().OriginType, GoEliminateOriginType::Garderobe);
+    if (std::string_view(onward) == "MaskBtn") Run("tap UIStart CloseBtn\nuntil closed UIStart\nwait 0.5");
+  }
+  Run("tap UIStart PlayBtn1\nuntil window UILevelPanel\nuntil rest\nwait 3");
+  Run("tap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
+  Run("tap UIGameOver YesBtn\nwait 0.5\ntap UIGameOver YesBtn\nuntil window GarderobeView");
 }
 
 TEST_F(GarderobeViewTest, ATouchedPartMakesAFaceAndIgnoresTouchesUntilItEnds) {
@@ -304,8 +359,7 @@ TEST_F(GarderobeViewTest, AReactionTheModelCannotPlayOrVoiceHoldsNoLock) {
 using GarderobeGuideTest = GarderobeViewTest;
 
 TEST_F(GarderobeGuideTest, TheSecondVisitTypesItsLineAndReleasesTheModelOnATap) {
-  UI::UIManager::Instance().CloseAllWindow("");
-  Wait(0.5f);
+  Leave();
   CommonData().openGarderobeCount = 1;
   Enter(EnterType::HALL);
   EXPECT_EQ(CommonData().openGarderobeCount, 2);
@@ -319,8 +373,7 @@ TEST_F(GarderobeGuideTest, TheSecondVisitTypesItsLineAndReleasesTheModelOnATap) 
 }
 
 TEST_F(GarderobeGuideTest, TheFirstVisitPointsAtThePuzzles) {
-  UI::UIManager::Instance().CloseAllWindow("");
-  Wait(0.5f);
+  Leave();
   CommonData().isFirstLogin = false;
   CommonData().openGarderobeCount = 0;
   Enter(EnterType::HALL);
@@ -330,6 +383,17 @@ TEST_F(GarderobeGuideTest, TheFirstVisitPointsAtThePuzzles) {
   EXPECT_FALSE(view_->GetNode().FindDeep("roleMask")->IsActive());
   EXPECT_TRUE(view_->IsTouchLocked());
   Shot("wardrobe_guide_first");
+
+  // Only the level button answers; starting a level counts the visit, and the next one runs the second guide.
+  EliminateManager::Instance().HadShowUIStart = true;
+  Run("tap GarderobeView gameBtn\nuntil window UIStart\nwait 0.5\ntap UIStart PlayBtn1\nuntil window UILevelPanel");
+  EXPECT_EQ(CommonData().openGarderobeCount, 1);
+  EXPECT_TRUE(CommonData().isFirstLogin);
+  UI::UIManager::Instance().CloseAllWindow("");
+  Wait(0.5f);
+  Enter(EnterType::HALL);
+  EXPECT_EQ(CommonData().openGarderobeCount, 2);
+  EXPECT_TRUE(Shown("dialogueObj"));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "CastFixture.h"
 #include "characters/ModelShowManager.h"
 #include "characters/ModelShowView.h"
+#include "core/app/GameDriver.h"
 #include "core/config/ConfigManager.h"
 #include "engine/platform/DebugOptions.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/InputField.h"
@@ -73,6 +76,38 @@ TEST_F(ModelShowTest, ConfirmingAPageDressesTheRoleAndMovesOnUntilTheClothes) {
   EXPECT_EQ(view_->CurrentPosition(), ApprearancePos::Cloth) << "never past the clothes";
   EXPECT_TRUE(view_->GetNode().FindDeep("dialogueNoRoleObj")->IsActive());
   Shot("viewer_done");
+}
+
+TEST_F(ModelShowTest, InDebugModeDoublePressesBringBackTheHiddenControlsAndSwitchTestMode) {
+  GameDriver& driver = GameDriver::Instance();
+  driver.DebugMode = true;
+  const bool testMode = driver.TestMode;
+  const Vec2 empty = Vec2(Screen::PixelSize()) * Vec2(0.1f, 0.3f);
+  const auto press = [&](InputFeed::Contact contact) {
+    InputFeed::Press(empty, contact);
+    Step();
+    InputFeed::Release(contact);
+    Wait(0.15f);
+  };
+  const Ref<Node> pickBtn = view_->GetNode().FindDeep("pickBtn");
+
+  Run("tap ModelShowView pickBtn");
+  Wait(3.1f);
+  ASSERT_FALSE(pickBtn->IsActive()) << "the bottom area hides itself";
+  press(InputFeed::kMouse);
+  press(InputFeed::kMouse);
+  EXPECT_TRUE(pickBtn->IsActive());
+
+  InputFeed::Press(empty, 1);
+  Step();
+  for (const bool expected : {testMode, !testMode, testMode}) {
+    press(2);
+    EXPECT_EQ(driver.TestMode, expected) << "a second finger, pressed again within 0.2 s, switches it";
+  }
+  InputFeed::Release(1);
+  Step();
+  driver.DebugMode = false;
+  driver.TestMode = testMode;
 }
 
 using DebugPanelTest = CastTest;

@@ -1,8 +1,12 @@
 #include "CastFixture.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/base/Diagnostics.h"
+#include "support/engine/LogCapture.h"
 
 namespace Zorvik {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr auto kCloth = ApprearancePos::Cloth;
 
@@ -51,6 +55,27 @@ TEST_F(RoleItemTest, SupportingRolesMixFacesAndGoBackToTheNeutralOne) {
   tomas.Play("no_such_mood", true, false, [&] { ++released; });
   EXPECT_EQ(tomas.lastAnimaName, "idle");
   EXPECT_EQ(released, 1) << "whoever waits for it is not left waiting";
+}
+
+TEST_F(RoleItemTest, AMoodWhoseFaceTheBundleLacksIsLoggedAndKeepsTheFaceShown) {
+  RoleItem& tomas = *Role(kTomas).Item();
+  tomas.m_apprearanceDic[ApprearancePos::Skin] = 2;  // a skin that no face is drawn for
+  const std::string before1 = Shown(tomas, "tomas_skin_face1");
+  const std::string before2 = Shown(tomas, "tomas_skin_face2");
+  int cycles = 0;
+  LogCapture log;
+  tomas.Play("smile", false, false, [&] { ++cycles; });
+  EXPECT_THAT(log.Take(), testing::IsSupersetOf({testing::HasSubstr("tomas_skin2_face1_smile")}));
+  EXPECT_EQ(Shown(tomas, "tomas_skin_face1"), before1);
+  EXPECT_EQ(Shown(tomas, "tomas_skin_face2"), before2);
+  EXPECT_THAT(Diagnostics::Missing(), ElementsAre("Sprite tomas_skin2_face1", "Sprite tomas_skin2_face1_smile"));
+  Game().AcceptMissing();
+
+  Wait(tomas.skeletonAnimation->Current()->Length() + 0.1f);
+  EXPECT_EQ(cycles, 1) << "whoever waits for the mood goes on";
+  tomas.m_apprearanceDic[ApprearancePos::Skin] = 1;
+  tomas.Play("sad", true, false);
+  EXPECT_EQ(Shown(tomas, "tomas_skin_face2"), "tomas_skin1_face1_sad") << "the next drawn face shows";
 }
 
 TEST_F(RoleItemTest, TheHeroineTakesTurnsBetweenHerIdlesAndComesBackFromAMood) {

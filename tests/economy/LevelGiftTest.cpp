@@ -1,5 +1,6 @@
 #include "drive/Roads.h"
 #include "economy/gifts/LevelGiftManager.h"
+#include "economy/items/ItemManager.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "support/game/GameTest.h"
@@ -56,6 +57,24 @@ TEST_F(LevelGiftTest, TheHallsButtonCarriesTheWidget) {
   EXPECT_EQ(button->FindDeep<Text>("canotOpenText")->GetText(), "puzzle 10");
   Run("tap HallView popWindowBtn\nwait 0.5");
   EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("LevelGiftPopView"));
+}
+
+TEST_F(LevelGiftTest, AWaitingGiftOpensFromTheHallOnceAndTheBarStartsAgain) {
+  EliminateManager::Instance().SetLastLevel(10);
+  Run("restart");
+  Drive::FinishLoading(Game());
+  if (UI::UIManager::Instance().IsShowWindow("SignView")) UI::UIManager::Instance().CloseWindow("SignView");
+  Run("wait 1");
+  const Ref<Node> button = UI::UIManager::Instance().GetWindow("HallView")->FindDeep("levelGiftBtn");
+  ASSERT_TRUE(button->FindDeep("openBtn")->IsActive()) << "level 11 is about to be played";
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  Run("tap HallView openBtn\nwait 0.5");
+  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("RewardView"));
+  EXPECT_EQ(Gifts().CurGetNum(), 1);
+  Run("expect save:levelGift.giftGetNumber 1");
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 20) << "the gift's fixed diamonds";
+  EXPECT_FALSE(button->FindDeep("openBtn")->IsActive());
+  EXPECT_EQ(button->FindDeep<Text>("canotOpenText")->GetText(), "puzzle 20");
 }
 
 }  // namespace

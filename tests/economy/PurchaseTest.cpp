@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
 #include "core/app/SceneLoader.h"
 #include "core/resource/RTemplate.h"
@@ -32,6 +33,9 @@ protected:
   /// Away from the hall the run's receiver grants, and the diamonds are on file before the reward window is tapped.
   void ExpectGrantedOnceIn(SceneType scene) {
     ASSERT_EQ(SceneLoader::Instance().CurrentSceneType(), scene);
+    Scope listener;
+    std::vector<int> announced;
+    Bus::Subscribe(listener, ConstDefine::Event_DiamondChange, [&announced](int count) { announced.push_back(count); });
     const int before = Diamonds();
     UI::UIManager::Instance().ShowWindow("ShopView");
     Run("wait 1.5\ntap ShopView buyBtn");
@@ -43,6 +47,9 @@ protected:
     Run(fmt::format("expect save:item.itemDic.1013.RemainCount {}", before + 100));
     Wait(3);
     EXPECT_EQ(Diamonds(), before + 100) << "granted once";
+    EXPECT_TRUE(announced.empty()) << "the counter waits for the icon";
+    Run("tap RewardView rewardBtn\nuntil closed RewardView");
+    EXPECT_THAT(announced, ElementsAre(before + 100));
   }
   void BuyStarterPack() {
     Run("tap HallView diamondAddBtn\nwait 1.5\ntap ShopView buyBtn");
@@ -51,11 +58,18 @@ protected:
 };
 
 TEST_F(PurchaseTest, AOneTimePackIsGrantedOnceAtOnceAndIsGoneAfterARestart) {
+  Scope listener;
+  std::vector<int> announced;
+  Bus::Subscribe(listener, ConstDefine::Event_DiamondChange, [&announced](int count) { announced.push_back(count); });
   const int before = Diamonds();
   BuyStarterPack();
   EXPECT_EQ(Diamonds(), before + 100);
   EXPECT_EQ(HeartManager::Instance().State(), HeartState::Infinite);
+  EXPECT_NEAR(HeartManager::Instance().GetInfiniteTime(), 3600, 5);
   EXPECT_TRUE(IsShown("RewardView"));
+  EXPECT_TRUE(announced.empty()) << "the counter waits for the icon";
+  Run("tap RewardView rewardBtn\nuntil closed RewardView");
+  EXPECT_THAT(announced, ElementsAre(before + 100));
   EXPECT_FALSE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
   Run("expect save:common.goodBuyMap.1101 1\nexpect save:common.payCount 1");
   Run(fmt::format("expect save:item.itemDic.1013.RemainCount {}", before + 100));
@@ -92,10 +106,16 @@ TEST_F(PurchaseTest, AnAnswerAfterTheShopHasClosedIsGrantedOnceOutsideTheHall) {
   UI::UIManager::Instance().CloseWindow("ShopView");
   UI::UIManager::Instance().CloseWindow("HallView");
   EXPECT_EQ(Diamonds(), before);
+  Scope listener;
+  std::vector<int> announced;
+  Bus::Subscribe(listener, ConstDefine::Event_DiamondChange, [&announced](int count) { announced.push_back(count); });
   Wait(3);
   EXPECT_EQ(Diamonds(), before + 100);
   EXPECT_TRUE(IsShown("RewardView"));
   Run("expect save:common.goodBuyMap.1101 1");
+  EXPECT_TRUE(announced.empty()) << "the counter waits for the icon";
+  Run("tap RewardView rewardBtn\nuntil closed RewardView");
+  EXPECT_THAT(announced, ElementsAre(before + 100));
 }
 
 TEST_F(PurchaseTest, AFailedPurchaseChangesNothingAndSaysSo) {

@@ -1,6 +1,7 @@
 #include "economy/rewards/RewardView.h"
 
 #include "core/ConstDefine.h"
+#include "core/config/ShopRecords.h"
 #include "core/util/GlobalFunction.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemChangeReason.h"
@@ -64,6 +65,24 @@ TEST_F(RewardViewTest, ASecondBundleIsGrantedOnItsOwnAndShownAfterTheFirst) {
   EXPECT_FALSE(IsShown());
   EXPECT_EQ(Count(Item::Diamond), diamonds + 10);
   EXPECT_EQ(Count(Item::Ticket), tickets + 3);
+}
+
+TEST_F(RewardViewTest, AWaitingBundleKeepsItsOwnReasonAndWaitsForItsOwnTap) {
+  std::vector<int> closings;
+  Bus::Subscribe(listener_, ConstDefine::Event_OnRewardViewClosed,
+                 [&closings](int reason) { closings.push_back(reason); });
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Ticket), 1}}, true, ItemChangeReason::DailyTaskReward,
+                              ShowRewardViewReason::DailyTaskPopBox);
+  GoodData good;
+  good.rewards[0] = {.id = ToInt(Item::Diamond), .count = 7};
+  GlobalFunction::ShowGiftBox(good, true, ItemChangeReason::ShopBuy);
+  Wait(4);
+  EXPECT_THAT(closings, ElementsAre(ToInt(ShowRewardViewReason::DailyTaskPopBox)));
+  Wait(4);
+  ASSERT_TRUE(IsShown()) << "a good's rewards fly on a tap only";
+  Run("tap RewardView rewardBtn\nwait 2");
+  EXPECT_FALSE(IsShown());
+  EXPECT_THAT(closings, ElementsAre(ToInt(ShowRewardViewReason::DailyTaskPopBox), ToInt(ShowRewardViewReason::None)));
 }
 
 TEST_F(RewardViewTest, AnEmptyBundleClosesAtOnce) {

@@ -1,8 +1,17 @@
+#include <map>
+
+#include <fmt/format.h>
+
+#include "bridge/ads/AdPage.h"
+#include "core/ConstDefine.h"
+#include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
 #include "economy/sign/SignManager.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -21,6 +30,26 @@ protected:
     Clock::Skip(kTicksPerDay);
     Run("restart");
     Launch();
+  }
+  /// The window as the hall opens it, once today's reveal, the flight to the track and the milestones are over.
+  void OpenSignIn() {
+    Drive::FinishLoading(Game());
+    if (!IsShown("SignView")) UI::UIManager::Instance().ShowWindow("SignView");
+    Run("wait 1.5");
+  }
+  static bool IsShown(std::string_view window) { return UI::UIManager::Instance().IsShowWindow(window); }
+  /// What the player owns of every item but the unlimited lives, which run out over the days.
+  static std::map<int, int> Owned() {
+    std::map<int, int> counts;
+    for (const int id : {1001, 1002, 1003, 1004, 1005, 1006, 1013, 1014}) {
+      counts[id] = ItemManager::Instance().GetItemCount(id);
+    }
+    return counts;
+  }
+  static void Add(std::map<int, int>& counts, const SignData& row, int multiple) {
+    for (const RewardObject& item : row.items) {
+      if (item.id != 0 && item.id != ToInt(Item::HP_15_MIN)) counts[item.id] += item.count * multiple;
+    }
   }
   static SignManager& Sign() { return SignManager::Instance(); }
   static int Diamonds() { return ItemManager::Instance().GetItemCount(Item::Diamond); }
@@ -60,6 +89,72 @@ TEST_F(SignInTest, AWeekWithItsMilestoneGrantsEachRewardOnceThroughRestarts) {
   NextDayAndRestart();
   EXPECT_EQ(Sign().currentSignDay, 0);
   EXPECT_TRUE(Sign().IsCanSignIn());
+}
+
+TEST_F(SignInTest, AWeekInTheWindowGrantsEachRewardAndTheMilestoneOnceThroughKillsAndTheVideoDoublesADay) {
+  constexpr int kVideoDay = 3;
+  constexpr int kClosedDay = 5;
+  constexpr int kMilestoneDay = 7;
+  std::map<int, int> expected = Owned();
+  for (int day = 1; day <= kMilestoneDay; ++day) {
+    if (day > 1) {
+      Clock::Skip(kTicksPerDay);
+      Run("restart");
+    }
+    OpenSignIn();
+    if (day == kMilestoneDay) {
+      // The milestone opens before any button, and a kill before the sign-in does not open it again.
+      EXPECT_TRUE(IsShown("GiftBoxOpenView"));
+      EXPECT_FLOAT_EQ(UI::UIManager::Instance().GetWindow("SignView")->FindDeep<Slider>("slider")->Value(),
+                      static_cast<float>(kMilestoneDay) / static_cast<float>(Sign().maxAwardDay))
+          << "the track shows the day being signed";
+      Add(expected, ConfigManager::Instance().GetSignAwardDataList().front(), 1);
+      EXPECT_EQ(Owned(), expected);
+      Run("restart");
+      OpenSignIn();
+      EXPECT_FALSE(IsShown("GiftBoxOpenView"));
+      EXPECT_EQ(Owned(), expected);
+    }
+    const SignData row = ConfigManager::Instance().GetSignDataBySignDay(day);
+    if (day == kVideoDay) {
+      for (int reward = 0; reward < 2; ++reward)
+        Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kCheckinDouble));
+      Add(expected, row, 2);
+    } else {
+      // Closing the window signs in as the confirm button does.
+      Run(day == kClosedDay ? "tap SignView closeBtn" : "tap SignView sureBtn");
+      Add(expected, row, 1);
+    }
+    Run("until closed SignView\nwait 1");
+    EXPECT_EQ(Owned(), expected) << day;
+    Run("restart");
+    Drive::FinishLoading(Game());
+    EXPECT_FALSE(IsShown("SignView")) << day;
+    EXPECT_EQ(Owned(), expected) << day;
+  }
+  EXPECT_EQ(Sign().GetSignAwardState(kMilestoneDay), SignInAwardState::Awarded);
+}
+
+TEST_F(SignInTest, ALaterDayAndAMilestoneAheadTellTheDaysToGoUntilATapHidesThem) {
+  OpenSignIn();
+  const Ref<UI::BaseWindow> window = UI::UIManager::Instance().GetWindow("SignView");
+  const Ref<Node> tip = window->FindDeep("awardObject");
+  const auto daysToGo = [&window] {
+    const std::string text = window->FindDeep<Text>("awardTipText")->GetText();
+    const auto start = text.find("#e21466>") + 8;
+    return text.substr(start, text.find('<', start) - start);
+  };
+  struct Case {
+    std::string_view item;
+    std::string_view days;
+  };
+  for (const Case& c : {Case{"signItem3/btn", "2"}, Case{"awardItem2", "13"}}) {
+    Run(fmt::format("tap SignView {}\nwait 0.2", c.item));
+    ASSERT_TRUE(tip->IsActive()) << c.item;
+    EXPECT_EQ(daysToGo(), c.days) << c.item;
+    Run("tap SignView tipBtn\nwait 0.2");
+    EXPECT_FALSE(tip->IsActive()) << c.item;
+  }
 }
 
 TEST_F(SignInTest, AVideoDoublesEveryCountAndMissedDaysLoseNothing) {

@@ -75,6 +75,7 @@ TEST_F(WalletTest, ABoosterShortOfDiamondsOpensTheShopAndSpendsNothing) {
   Items().SetItemCount(ToInt(Item::Diamond), 8 + 9 + kLeft);
   const int hammers = Items().GetItemCount(Item::Hammer);
   EXPECT_TRUE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
+  EXPECT_EQ(Items().GetItemCount(Item::Diamond), 9 + kLeft) << "the first costs 8";
   EXPECT_TRUE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
   EXPECT_FALSE(UI::UIManager::Instance().IsShowWindow("ShopView"));
   EXPECT_FALSE(Items().CheckAndCostDiamond(Item::Hammer, kNoReason));
@@ -106,6 +107,8 @@ TEST_F(WalletTest, UnlimitedLivesAddUpAndEndFull) {
   Items().AddItemCount(Item::HP_15_MIN, 1, kNoReason);
   Items().AddItemCount(Item::HP_15_MIN, 1, kNoReason);
   EXPECT_EQ(Hearts().GetInfiniteTime(), 1800);
+  EXPECT_EQ(Items().GetItemCount(Item::HP_15_MIN), 0);
+  Items().SetItemCount(ToInt(Item::HP_15_MIN), 3);
   EXPECT_EQ(Items().GetItemCount(Item::HP_15_MIN), 0);
 
   Clock::Skip(1000 * kTicksPerSecond);

@@ -1,10 +1,18 @@
 #include "bridge/ads/AdPage.h"
 #include "core/ConstDefine.h"
+#include "core/config/ConfigManager.h"
 #include "core/util/GlobalFunction.h"
 #include "drive/Roads.h"
+#include "economy/gifts/GiftView.h"
+#include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/rewards/AdPopBoxView.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/input/EventSystem.h"
+#include "level/EliminateManager.h"
+#include "story/flow/NextChapterView.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -31,6 +39,33 @@ protected:
     Run("tap HallView hpBtn\nwait 1");
   }
 };
+
+TEST_F(EconomyWindowsTest, LivesLostLongBeforeARestartComeBackWithTheRestOfThePeriodShown) {
+  Run("give lives -5");
+  Clock::Hold(Clock::Now() + 2000 * kTicksPerSecond);
+  Run("restart\nhall");
+  Run("expect HallView/hpText 2\nexpect HallView/timeTxt 00:11:40");
+  Run("tap HallView hpBtn\nwait 1");
+  Run("expect UIHeart/LifeNum 2\nexpect UIHeart/NextLifeNeedTime 00:11:40");
+  EXPECT_TRUE(IsActive("UIHeart", "NoFullLife"));
+  Clock::Skip(kTicksPerSecond);
+  Wait(1.1f);
+  Run("expect UIHeart/NextLifeNeedTime 00:11:39\nexpect HallView/timeTxt 00:11:39");
+}
+
+TEST_F(EconomyWindowsTest, UnlimitedLivesShowTheirOwnPanelAndCountDown) {
+  Clock::Hold(Clock::Now());
+  ItemManager::Instance().AddItemCount(Item::HP_15_MIN, 8, ItemChangeReason::None);
+  Run("tap HallView hpBtn\nwait 1");
+  Run("expect UIHeart/TitleTxt \"Unlimited Lives\"\nexpect UIHeart/InfiniteLifeTime 02:00:00");
+  EXPECT_TRUE(IsActive("UIHeart", "InfiniteLife"));
+  EXPECT_TRUE(IsActive("UIHeart", "InfiniteHeartObj"));
+  EXPECT_FALSE(IsActive("UIHeart", "HeartObj"));
+  EXPECT_FALSE(IsActive("UIHeart", "FullLife"));
+  Clock::Skip(kTicksPerSecond);
+  Wait(1.1f);
+  Run("expect UIHeart/InfiniteLifeTime 01:59:59");
+}
 
 TEST_F(EconomyWindowsTest, ARefillWithoutDiamondsOpensTheShopAndChangesNothing) {
   SetDiamonds(3);
@@ -74,6 +109,60 @@ TEST_F(EconomyWindowsTest, AWatchedOfferGrantsItsGiftOnceThroughTheRewardWindow)
   EXPECT_GT(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds) << "gift 108 holds diamonds";
   Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string(AdPage::kDialogBookComplete));
   EXPECT_EQ(UI::UIManager::Instance().ShownWindows().size(), 2u);
+}
+
+TEST_F(EconomyWindowsTest, AChapterGiftIsGivenOnceAndLeadsToTheNextChapterIfThereIsOne) {
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  ChapterData chapter = ConfigManager::Instance().GetChapterData(1001, 1);
+  chapter.reward = ToInt(Item::Diamond);
+  const auto open = [&chapter] {
+    const auto view = UI::UIManager::Instance().ShowWindow<UI::GiftView>("GiftView");
+    ASSERT_TRUE(view);
+    view->SetData(chapter);
+  };
+  open();
+  Run("wait 0.5\nexpect GiftView/numText 1");
+  UI::UIManager::Instance().GetWindow("GiftView")->FindDeep<Button>("nextBtn")->clicked.Emit();
+  UI::UIManager::Instance().GetWindow("GiftView")->FindDeep<Button>("nextBtn")->clicked.Emit();
+  Wait(1);
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 1);
+  const auto next = UI::UIManager::Instance().FindWindow<UI::NextChapterView>("NextChapterView");
+  ASSERT_TRUE(next && IsShown("NextChapterView"));
+  EXPECT_EQ(next->Chapter().chapterID, 2);
+  UI::UIManager::Instance().CloseWindow("NextChapterView");
+  Wait(1);
+
+  chapter.nextID = 999;
+  open();
+  Run("wait 0.5\ntap GiftView nextBtn\nwait 1");
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 2);
+  EXPECT_FALSE(IsShown("GiftView"));
+  EXPECT_FALSE(IsShown("NextChapterView")) << "the book has no such chapter";
+}
+
+TEST_F(EconomyWindowsTest, TheTicketTipLeadsToTheLevelStartAndAlwaysGivesTheInputBack) {
+  EliminateManager::Instance().HadShowUIStart = true;
+  UI::UIManager& windows = UI::UIManager::Instance();
+  windows.ShowWindow("TicketTipView");
+  Wait(0.3f);
+  EXPECT_FALSE(EventSystem::IsEnabled()) << "while the coupon comes in";
+  Wait(1);
+  EXPECT_TRUE(EventSystem::IsEnabled());
+  Run("tap TicketTipView MaskBtn\nuntil window UIStart\nwait 0.5");
+  EXPECT_FALSE(IsShown("TicketTipView"));
+  EXPECT_TRUE(EventSystem::IsEnabled()) << "the window's close does not keep the input locked";
+  windows.CloseWindow("UIStart");
+  Wait(1);
+
+  windows.ShowWindow("TicketTipView");
+  Run("wait 1.5\ntap TicketTipView closeBtn\nwait 1");
+  EXPECT_FALSE(IsShown("UIStart"));
+  // From the third showing of a day the tip leads straight on.
+  windows.ShowWindow("TicketTipView");
+  Wait(1);
+  EXPECT_FALSE(IsShown("TicketTipView"));
+  EXPECT_TRUE(IsShown("UIStart"));
+  EXPECT_TRUE(EventSystem::IsEnabled());
 }
 
 }  // namespace

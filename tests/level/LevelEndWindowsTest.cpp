@@ -1,4 +1,10 @@
+#include "core/ConstDefine.h"
+#include "core/config/ConfigManager.h"
 #include "economy/items/ItemManager.h"
+#include "economy/promotions/ActivityItem.h"
+#include "economy/promotions/PromotionManager.h"
+#include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/windows/UIAddStep.h"
 #include "level/windows/UIReward.h"
@@ -8,6 +14,7 @@
 #include "match3/rules/turn/StepManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/LevelTest.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
@@ -100,6 +107,56 @@ TEST_F(QuitQuestionTest, QuittingAsksTwiceAndKeepPlayingReturnsToTheLevel) {
   Run("tap UIGameOver YesBtn\nwait 0.5");
   EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming) << "the first yes only asks again";
   Run("tap UIGameOver YesBtn\nuntil topic Event_LevelQuit\nuntil closed UIGameOver");
+}
+
+// The gift waits from level 10 on; the hall's open promotions sit between it and the video.
+TEST_F(QuitQuestionTest, TheSecondStageOffersTheLevelGiftThenThePromotionsThenTheVideo) {
+  levelNumber = 13;
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  EliminateManager::Instance().SetLastLevel(12);
+  PromotionManager::Instance().Init(PromotionActiveType::Hall);
+  const std::vector<PromotionData> gifts = ActivityItem::GetHallGifts();
+  ASSERT_GE(gifts.size(), 2u) << "the shipped hall promotions";
+  // Videos are offered to players short of diamonds.
+  ItemManager::Instance().SetItemCount(ToInt(Item::Diamond), 10);
+  Run("native video-ready true\nshow UILevelPanel\nwait 0.5\ntap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn");
+  Run("until window UIGameOver\nwait 0.5\ntap UIGameOver YesBtn\nwait 1");
+  const Ref<Node> row = UIManager::Instance().GetWindow("UIGameOver")->FindDeep("HorzontalGroup");
+  const auto shown = [&row] {
+    std::vector<std::string> names;
+    for (const Ref<Node>& child : row->Children()) {
+      if (child->IsActive()) names.emplace_back(child->Name());
+    }
+    return names;
+  };
+  std::vector<std::string> expected = {"LevelGiftBtn"};
+  for (const PromotionData& gift : gifts) expected.push_back(std::to_string(gift.id));
+  expected.emplace_back("videoGroup");
+  EXPECT_EQ(shown(), expected);
+  EXPECT_TRUE(row->FindDeep("openBtn")->IsActive()) << "the gift of level 10 waits";
+
+  // The shop's banner takes the promotions' place and hands it back as the shop closes.
+  const auto countdown = [&row, &gifts] {
+    return row->Find(std::to_string(gifts.back().id))->Find<Text>("lifeTime")->GetText();
+  };
+  Bus::Publish(ConstDefine::Event_ShowShopView, true);
+  EXPECT_FALSE(row->Find("LevelGiftBtn")->IsActive()) << "the shop covers it";
+  PromotionManager::Instance().Init(PromotionActiveType::Shop);
+  PromotionManager::Instance().Dispose();
+  Bus::Publish(ConstDefine::Event_ShowShopView, false);
+  EXPECT_TRUE(row->Find("LevelGiftBtn")->IsActive());
+  EXPECT_EQ(shown(), expected);
+  const std::string before = countdown();
+  Run("wait 2.1");
+  EXPECT_NE(countdown(), before) << "the icons count down again";
+
+  // Buying the first promotion's good takes its icon away.
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  const GoodData good = PromotionManager::Instance().GetGoodDataByPromotion(gifts.front());
+  Bus::Publish(ConstDefine::Event_PayCallbackReward, good.googleId);
+  expected.erase(expected.begin() + 1);
+  EXPECT_EQ(shown(), expected);
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + good.rewards[0].count) << "granted once";
 }
 
 using LevelWonTest = LevelTest;

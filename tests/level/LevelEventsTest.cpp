@@ -1,10 +1,19 @@
+#include <gmock/gmock.h>
+
 #include "core/ConstDefine.h"
+#include "core/config/ConfigManager.h"
 #include "economy/items/ItemManager.h"
 #include "level/EliminateManager.h"
+#include "level/windows/UIReward.h"
+#include "support/engine/LogCapture.h"
 #include "support/game/ServicesTest.h"
 
 namespace Zorvik {
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class LevelEventsTest : public Drive::ServicesTest {
 protected:
@@ -16,13 +25,13 @@ protected:
   static ItemManager& Items() { return ItemManager::Instance(); }
 };
 
-TEST_F(LevelEventsTest, AWonLevelPaysATicketWithItsRowAndTheFirstLevelAlsoADiamond) {
+TEST_F(LevelEventsTest, AWonLevelPaysATicketAndItsGiftWithItsRowAndTheFirstLevelAlsoADiamond) {
   struct Case {
     int level;
     int diamonds;
     int tickets;
   };
-  for (const Case& win : {Case{1, 1, 1}, Case{2, 0, 1}, Case{5000, 0, 0}}) {
+  for (const Case& win : {Case{1, 1, 1}, Case{2, 2, 1}, Case{10, 5, 1}, Case{5000, 0, 0}}) {
     const int diamonds = Items().GetItemCount(Item::Diamond);
     const int tickets = Items().GetItemCount(Item::Ticket);
     Levels().SetPrepareLevel(win.level);
@@ -30,6 +39,12 @@ TEST_F(LevelEventsTest, AWonLevelPaysATicketWithItsRowAndTheFirstLevelAlsoADiamo
     EXPECT_EQ(Items().GetItemCount(Item::Diamond) - diamonds, win.diamonds) << win.level;
     EXPECT_EQ(Items().GetItemCount(Item::Ticket) - tickets, win.tickets) << win.level;
   }
+  // The reward window counts up the same diamonds, and no row names a gift that is missing.
+  LogCapture log;
+  for (const auto& [level, row] : ConfigManager::Instance().EliminateLevelDataDict) {
+    EXPECT_EQ(UI::UIReward::RewardDiamonds(level), row.type == 1 ? 5 : 2) << level;
+  }
+  EXPECT_THAT(log.Take(), Not(Contains(HasSubstr("giftData"))));
 }
 
 TEST_F(LevelEventsTest, OnlyTheLastBoosterMadeFreeIsTakenBackAtTheLevelsEnd) {

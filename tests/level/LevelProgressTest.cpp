@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Files.h"
 #include "level/EliminateManager.h"
+#include "progress/achievements/AchievementManager.h"
+#include "progress/recorders/RecorderManager.h"
 #include "support/game/ServicesTest.h"
 
 namespace Zorvik {
@@ -130,6 +132,29 @@ TEST_F(LevelProgressTest, AnOlderRecordOfGiftsKeepsItsEntriesAndGetsTheRestWhenD
     EXPECT_EQ(Count(item), 2) << EnumName(item);
   }
   EXPECT_FALSE(Levels().CheckUnlockCondition(Item::Diamond));
+}
+
+TEST_F(LevelProgressTest, AWinCountsTheAttemptsItTookAndALossEndsTheWinStreak) {
+  // The start-up sequence, which these services skip.
+  RecorderManager& recorders = RecorderManager::Instance();
+  recorders.Init();
+  AchievementManager::Instance().Init();
+  const auto count = [](AchievementTarget target) { return AchievementManager::Instance().GetNum(target); };
+  recorders.SetRecord(RecorderType::Fail_count_continuous, 3, false);
+  recorders.SetRecord(RecorderType::Success_count_continuous, 2, false);
+  Levels().SetLevelState(true);
+  EXPECT_EQ(count(AchievementTarget::Beat_a_puzzle_with_attempts), 4) << "three failures and the win";
+  EXPECT_EQ(count(AchievementTarget::Beat_puzzles_without_a_fail), 2);
+  EXPECT_EQ(recorders.GetCount(RecorderType::Fail_count_continuous), 0);
+  EXPECT_TRUE(Levels().LastLevelState());
+
+  Levels().SetLevelState(true);
+  EXPECT_EQ(count(AchievementTarget::Beat_a_puzzle_with_attempts), 4) << "a win at the first try lowers nothing";
+
+  Levels().SetLevelState(false);
+  EXPECT_EQ(recorders.GetCount(RecorderType::Success_count_continuous), 0);
+  EXPECT_EQ(count(AchievementTarget::Beat_puzzles_without_a_fail), 0);
+  EXPECT_FALSE(Levels().LastLevelState());
 }
 
 }  // namespace

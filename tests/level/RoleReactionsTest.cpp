@@ -1,4 +1,5 @@
 #include "core/ConstDefine.h"
+#include "core/config/ConfigManager.h"
 #include "core/timer/TimerManager.h"
 #include "level/EliminateManager.h"
 #include "support/game/ServicesTest.h"
@@ -100,6 +101,34 @@ TEST_F(RoleReactionsTest, ALoopWithoutReturnStartsAgainOnceItHasEnded) {
   role_->complete();
   Advance(2);
   EXPECT_THAT(Played(), ElementsAre("surprise loop"));
+}
+
+TEST_F(RoleReactionsTest, TheLevelsRowGivesItsLinesAndTheFreeOfferHasItsOwn) {
+  const auto* first = ConfigManager::Instance().eliminateRoleApprearanceDataDict.Find(1);
+  ASSERT_TRUE(first);
+  struct Case {
+    RoleTalkType type;
+    int level;
+    bool available;
+    std::string content;
+    float seconds;
+  };
+  const Case cases[] = {
+      {RoleTalkType::OnAddStepGuide, 5000, true,
+       "You can play on and add 5 moves by spending diamonds, but this time, it is FREE!", 6},
+      {RoleTalkType::Level_Begin, 1, true, first->content, first->talktime},
+      {RoleTalkType::Guid_Finished, 1, true, first->content, first->talktime},
+      {RoleTalkType::Level_Begin, 5000, false, "", 0},
+  };
+  for (const Case& line : cases) {
+    SCOPED_TRACE(fmt::format("{} at level {}", line.type, line.level));
+    Levels().SetPrepareLevel(line.level);
+    std::string content = "left over";
+    float seconds = -1;
+    EXPECT_EQ(Levels().TryGetTalkingContent(line.type, content, seconds), line.available);
+    EXPECT_EQ(content, line.content);
+    EXPECT_EQ(seconds, line.seconds);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Error.h"
+#include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
@@ -68,6 +69,7 @@ TEST_F(StartWindowTest, TheFirstLevelIsWonByPointerAndPaysItsReward) {
 
 TEST_F(StartWindowTest, TheFirstLevelIsWonFromTheHallByPointerAlone) {
   Run("hall\ntap HallView gameBtn\nuntil window TicketTipView\nwait 0.5\ntap TicketTipView playBtn");
+  EXPECT_EQ(Levels().OriginType, GoEliminateOriginType::HallView_home) << "play comes back to the hall";
   Run("until window UIStart\nwait 0.5\nexpect UIStart/LevelText \"Puzzle 1\"\ntap UIStart PlayBtn1");
   Run("until window UIReadyTarget\nuntil closed UIReadyTarget\nuntil window UIGuide\nwait 0.5");
   Run("swap 5 4 4 4\nuntil rest\ntap-cell 1 7\nwait 0.5");
@@ -88,6 +90,25 @@ TEST_F(StartWindowTest, WinningTheThirteenthLevelAsksForARating) {
     Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
     EXPECT_EQ(UIManager::Instance().IsShowWindow("RateUsView"), level == 13);
     UIManager::Instance().CloseWindow("RateUsView");
+  }
+}
+
+TEST_F(StartWindowTest, TheLastLevelIsOfferedAgainOnceWonAndIsPlayedAgain) {
+  const int last = Levels().LevelCap() + 1;
+  SupplyLevelWithBoosters(last);
+  Levels().ForgetLevelCap();
+  ASSERT_EQ(Levels().LevelCap(), last);
+  const std::string title = fmt::format("expect UIStart/LevelText \"Puzzle {}\"", last);
+  Run(fmt::format("level {}", last));
+  Levels().HadShowUIStart = true;
+  for (int win = 1; win <= 2; ++win) {
+    SCOPED_TRACE(win);
+    ASSERT_EQ(Run("play").Find("result")->AsString(), "won");
+    Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
+    Run(title);
+    EXPECT_EQ(Levels().LastLevel(), last);
+    Run("tap UIStart PlayBtn1\nuntil window UIReadyTarget\nuntil closed UIReadyTarget\nuntil rest");
+    EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming);
   }
 }
 
@@ -126,7 +147,8 @@ TEST_F(StartWindowTest, ClosingTheWindowAfterALevelLeadsBackToWhereTheLevelWasEn
     int hallTab = -1;
   };
   for (const auto [origin, scene, hallTab] :
-       {Case{GoEliminateOriginType::HallView_discover, "HallScene", 0},
+       {Case{GoEliminateOriginType::None, "HallScene", 0},
+        Case{GoEliminateOriginType::HallView_discover, "HallScene", 0},
         Case{GoEliminateOriginType::HallView_home, "HallScene", 1}, Case{GoEliminateOriginType::Story, "StoryScene"},
         Case{GoEliminateOriginType::Garderobe, "GarderobeScene"}}) {
     SCOPED_TRACE(fmt::format("{}", origin));
@@ -185,12 +207,17 @@ TEST_F(StartWindowTest, RefusingMoreMovesTwiceCostsOneLifeAndOffersAReplay) {
   Run("expect lives 4\nexpect UIStart/PlayBtn1Txt Replay");
 }
 
-TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplay) {
-  OpenStart(1);
+TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplayAndEitherEndShowsTheLevelGift) {
+  OpenStart(7);
+  const Ref<Node> gift = UIManager::Instance().GetWindow("UIStart")->FindDeep("levelGiftBtn");
+  EXPECT_FALSE(gift->IsActive()) << "before a level has ended";
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, false);
-  Run("expect UIStart/PlayBtn1Txt Replay");
+  Run("expect UIStart/PlayBtn1Txt Replay\nwait 0.5");
+  ASSERT_TRUE(gift->IsActive());
+  EXPECT_EQ(gift->FindDeep<Text>("canotOpenText")->GetText(), "puzzle 10");
   UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, true);
   Run("expect UIStart/PlayBtn1Txt Play");
+  EXPECT_EQ(gift->Children().size(), 1u) << "one widget";
 }
 
 TEST_F(StartWindowTest, ClosingTheWindowInTheHallOffersTheNextLevelAgain) {

@@ -120,6 +120,22 @@ TEST_F(BoosterLessonTest, TheSeventhLevelGivesTwoHammersAndTeachesOneForFree) {
   EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Hammer), 2) << "the gift of two, and the lesson's was free";
 }
 
+TEST_F(BoosterLessonTest, WinningTheSixthLevelGivesTwoHammersOnceAndTheSeventhTeachesOneOfThemForFree) {
+  Run("level 6");
+  ASSERT_EQ(Run("play").Find("result")->AsString(), "won");
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Hammer), 2);
+  // As after the first road to the levels, which leads through the ticket's tip.
+  EliminateManager::Instance().HadShowUIStart = true;
+  Run("until window UIReward\nwait 1\ntap UIReward ContinueBtn\nuntil window UIStart\nwait 0.5");
+  Run("expect UIStart/LevelText \"Puzzle 7\"\ntap UIStart PlayBtn1\nuntil window UIReadyTarget");
+  Run("until closed UIReadyTarget\nuntil window UIGuide\nwait 0.5");
+  ASSERT_EQ(OpenKind(), GuideType::ClickMagicProp);
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Hammer), 2) << "the next level's start gives none again";
+  Run("tap UILevelPanel HammerProp\nwait 0.5\ntap-cell 4 4\nwait 0.5\nuntil rest");
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("UIGuide"));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Hammer), 2);
+}
+
 /// A press on (4, 4), the first level's swap, then a swap with one control cell, which cannot be shown.
 constexpr std::string_view kThreeSteps = R"([help]
 [stagecount]3[stagecount]

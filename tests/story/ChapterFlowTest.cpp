@@ -1,11 +1,15 @@
 #include "StoryFixture.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
 #include "core/config/ConfigManager.h"
+#include "core/save/CommonServerData.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Bus.h"
 #include "story/flow/BookChapterEndView.h"
 #include "story/flow/NextChapterView.h"
+#include "story/flow/Typing.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::StoryModel {
@@ -112,14 +116,67 @@ TEST_F(ChapterFlowTest, TheChapterRewardIsGrantedOnceAndLeadsToTheNextChapter) {
   EXPECT_TRUE(IsShowing(kNextChapterViewName));
 }
 
+TEST_F(ChapterFlowTest, AVideoDoublesTheChapterRewardAndTheThirdRewardAsksForARating) {
+  StandIn("RateUsView");
+  ConfigManager::Instance().itemDataDic[ToInt(Item::Diamond)] = {.itemId = ToInt(Item::Diamond), .icon = "item_1013"};
+  CommonData().currentChapterGetRewardCount = 2;
+  CommonData().isClickRateUs = false;
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  Book().currentViewName = kBookChapterEndViewName;
+  Open(kTextBook);
+  ASSERT_TRUE(IsShowing(kBookChapterEndViewName));
+  Bus::Publish(ConstDefine::Event_SDK_AdReward, std::string("video_book_complete_double"));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 2);
+  EXPECT_EQ(CommonData().currentChapterGetRewardCount, 3);
+  Wait(2.5f);
+  EXPECT_TRUE(IsShowing(kNextChapterViewName));
+  EXPECT_TRUE(IsShowing("RateUsView"));
+}
+
+TEST_F(ChapterFlowTest, AChapterWithoutARewardStillLeadsOn) {
+  ConfigManager::Instance().chapterDataDic[ConfigManager::ChapterKey(kTextBook, 1)].reward = 0;
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  Book().currentViewName = kBookChapterEndViewName;
+  Open(kTextBook);
+  const auto view = UIManager::Instance().FindWindow<UI::BookChapterEndView>(kBookChapterEndViewName);
+  ASSERT_TRUE(view);
+  view->OnNextBtnClicked();
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr("can't find reward = 0")));
+  Wait(1);
+  EXPECT_FALSE(IsShowing(kBookChapterEndViewName));
+  EXPECT_TRUE(IsShowing(kNextChapterViewName));
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds);
+}
+
 TEST_F(ChapterFlowTest, RestartingABookThatEndsInItsFirstChapterReadsItAgain) {
+  constexpr int kJsonHeroine = 93;
+  ConfigManager::Instance().roleDataDic[kJsonHeroine] = {
+      .id = kJsonHeroine, .name = "Bea", .roleType = RoleType::Main, .bookId = kJsonBook};
   Script(kJsonBook, "chapter_1", R"([{"paragraphId": 10, "number": 10, "nextId": -1}])");
   Open(kJsonBook);
+  RoleManager::Instance().Init();
+  RoleManager::Instance().FindRole(kJsonHeroine)->ShowTempCloth(4);
   Complete();
   ASSERT_TRUE(IsShowing(kRestartChapterViewName));
   Run("tap RestartChapterView continueBtn\nwait 3");
   EXPECT_EQ(Stories().FindBook(kJsonBook)->currentViewName, "");
   EXPECT_TRUE(IsShowing("LoadingView"));
+  // The book starts again in the main role's own clothes.
+  RoleManager::Instance().Init();
+  EXPECT_EQ(RoleManager::Instance().FindRole(kJsonHeroine)->m_tempClothId, -1);
+}
+
+TEST_F(ChapterFlowTest, TheMainRoleGoesByTheNameThePlayerGaveIt) {
+  Open(kTextBook);
+  RoleManager::Instance().Init();
+  BookNode heroine({.role = kHeroine});
+  BookNode nurse({.role = kNurse});
+  EXPECT_EQ(heroine.GetRoleName(), "");
+  EXPECT_EQ(StoryFlow::WithPlayerName("Off to {name}."), "Off to Unknow.");
+  RoleManager::Instance().FindRole(kHeroine)->m_roleName = "  Lena ";
+  EXPECT_EQ(heroine.GetRoleName(), "  Lena ");
+  EXPECT_EQ(nurse.GetRoleName(), "Nurse");
+  EXPECT_EQ(StoryFlow::WithPlayerName("Off to {name}, {name}."), "Off to Lena, Lena.");
 }
 
 }  // namespace

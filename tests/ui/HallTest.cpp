@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
+#include "level/EliminateManager.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
@@ -179,6 +180,17 @@ TEST_F(HallContinueTest, AnEndedBookStartsAgainWithNoWindowItWasLeftOn) {
   PressContinue();
   Run("expect tickets 2\nexpect node 1_10_10");
   EXPECT_FALSE(Windows().IsShowWindow("NextChapterView"));
+}
+
+TEST_F(HallTest, OnceTheLastLevelIsWonThePlayButtonOffersItAgain) {
+  const int last = EliminateManager::Instance().LevelCap();
+  EliminateManager::Instance().SetLastLevel(last);
+  Run("restart");
+  Drive::FinishLoading(Game());
+  Run("hall");
+  EXPECT_EQ(EliminateManager::Instance().Prepare2Level(), last);
+  EXPECT_EQ(TextOf("HallView", "currentLevelText"), std::to_string(last));
+  EXPECT_EQ(TextOf("HallView", "totalLevelText"), fmt::format("{}/1000", last));
 }
 
 /// The game ships no addresses; a player's build sets them in the table of settings.

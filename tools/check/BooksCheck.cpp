@@ -21,7 +21,7 @@
 #include "story/scripts/TextChapterScript.h"
 
 // Every book with scripts loads whole, a reader can reach each of its paragraphs from the first one of chapter 1, and
-// every role, caller, scene, effect, sound, music and look that a node names exists.
+// every role, caller, scene, effect and look that a node names exists. Sounds are the sound check's.
 namespace {
 
 using namespace Zorvik;
@@ -34,7 +34,6 @@ using StoryModel::SayEffectType;
 constexpr int kJumpPerChapter = 1000;
 constexpr int kEndOfBook = -1;
 constexpr int kFirstChapter = 1;
-constexpr std::string_view kSoundFolder = "Sound/";
 
 using Place = std::pair<int, int>;  // chapter, paragraph
 using Chapters = std::map<int, std::unique_ptr<BookChapter>>;
@@ -175,9 +174,6 @@ void CheckNames(const StoryBookData& book, const BookNodeData& data) {
   }
   if (!data.sceneType.empty()) CheckScene(data.sceneType);
   if (!data.effect.empty()) Check::RequireAsset<Engine::Template>(data.effect);
-  for (const std::string& sound : {data.sound, data.music}) {
-    if (!sound.empty()) Check::RequireResource(fmt::format("{}{}", kSoundFolder, sound));
-  }
   CheckLooks(book, data);
 }
 

@@ -25,26 +25,34 @@ void SetInputLock(bool toLock) {
   EliminateManager::Instance().SetClickLock(toLock);
 }
 
-}  // namespace
-
-void TicketTipView::GoToPuzzles() {
+/// Play returns to the scene that the tip was opened over; elsewhere, to wherever the level was entered from.
+GoEliminateOriginType OriginOfScene() {
   switch (SceneLoader::Instance().CurrentSceneType()) {
-    case SceneType::StoryScene:
-      EliminateManager::Instance().HadShowUIStart = true;
-      EliminateManager::Instance().SaveDataImmediate();
-      GameDriver::Instance().GotoGame(GoEliminateOriginType::Story);
-      break;
-    case SceneType::HallScene: GameDriver::Instance().GotoGame(GoEliminateOriginType::HallView_home); break;
-    default: break;
+    case SceneType::StoryScene: return GoEliminateOriginType::Story;
+    case SceneType::HallScene: return GoEliminateOriginType::HallView_home;
+    case SceneType::GarderobeScene: return GoEliminateOriginType::Garderobe;
+    default: return GoEliminateOriginType::None;
   }
 }
 
+}  // namespace
+
+void TicketTipView::GoToPuzzles() {
+  const GoEliminateOriginType origin = OriginOfScene();
+  if (origin == GoEliminateOriginType::None) return;
+  if (origin == GoEliminateOriginType::Story) {
+    EliminateManager::Instance().HadShowUIStart = true;
+    EliminateManager::Instance().SaveDataImmediate();
+  }
+  GameDriver::Instance().GotoGame(origin);
+}
+
 void TicketTipView::Init() {
-  UiType.uiLayer = UILayer::Popup;
+  UiType = UIType::PopUp();
   coupon_ = FindDeep("CouponSkeleton");
   BindButton("closeBtn", [this] { Close(); });
   BindSilentButton("MaskBtn", [this] { OnMaskClick(); });
-  BindButton("playBtn", [] { GameDriver::Instance().GotoGame(GoEliminateOriginType::Story); });
+  BindButton("playBtn", [] { GameDriver::Instance().GotoGame(OriginOfScene()); });
   FindDeep<Text>("InfoTxt")->SetText("Tap to play");
 }
 

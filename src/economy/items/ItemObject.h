@@ -18,7 +18,8 @@ public:
 
   const ItemServerData& Data() const { return data_; }
 
-  int GetCount() const { return data_.RemainCount; }
+  /// Unlimited lives are never counted, whatever a save file or a debug command put there.
+  int GetCount() const { return IsAddInfiniteLife() ? 0 : data_.RemainCount; }
   /// Buying a booster also raises its price. Unlimited lives are handed on, not counted.
   void IncreaseCount(int amount, bool isBuy);
   /// Ends at 0, and leaves an infinite booster alone.

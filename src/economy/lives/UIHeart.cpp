@@ -14,6 +14,7 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/GoEliminateOriginType.h"
+#include "match3/props/effects/EffectManager.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -21,8 +22,9 @@ namespace {
 const RegisterComponent<UIHeart> kRegistration("UIHeart");
 
 constexpr float kCountSeconds = 0.2f;
-constexpr float kPulseScale = 1.15f;
-constexpr float kPulseSeconds = 0.12f;
+constexpr std::string_view kGainEffect = "effect_circle";
+constexpr float kGainEffectScale = 200;
+
 void PrepareHallLevel() {
   EliminateManager& levels = EliminateManager::Instance();
   levels.SetPrepare2Level(levels.GetHallShowLevel());
@@ -35,7 +37,7 @@ bool IsInLevel() {
 }  // namespace
 
 void UIHeart::Init() {
-  UiType.uiLayer = UILayer::Popup;
+  UiType = UIType::PopUp();
   HeartManager::Instance().OpenOrCloseTimer(true);
   titleTxt_ = FindDeep<Text>("TitleTxt");
   lifeNum_ = FindDeep<Text>("LifeNum");
@@ -105,7 +107,10 @@ void UIHeart::ShowCount(int count) {
   const bool isLoss = count < lastHeartNum_;
   mTweener_ = GameUtils::ContinueChangeTextNum(lifeNum_, lastHeartNum_, count, kCountSeconds, [this, isLoss] {
     if (isLoss || !heartObj_->IsActiveInHierarchy()) return;
-    Tween::Scale(heartObj_, kPulseScale, kPulseSeconds).SetLoops(2, LoopType::Yoyo);
+    if (const Ref<Node> effect =
+            EffectManager::Instance().Play2DEffect(kGainEffect, Ref<Node>(heartObj_->Parent()), UiType.uiLayer, 0, 1)) {
+      effect->SetLocalScale(effect->LocalScale() * kGainEffectScale);
+    }
   });
   lastHeartNum_ = count;
   const std::string price = std::to_string(RefillPrice());

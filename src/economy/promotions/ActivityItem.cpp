@@ -1,5 +1,6 @@
 #include "economy/promotions/ActivityItem.h"
 
+#include "core/config/ConfigManager.h"
 #include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
 #include "core/timer/TimerManager.h"
@@ -21,6 +22,19 @@ ActivityItem::ActivityItem(const Ref<Node>& source, const Ref<Node>& parent, con
   if (auto sprite = RTexture::Instance().LoadSprite(data.HallIcon)) icon_->SetSprite(sprite);
   PromotionManager::Instance().OnTimeChanged.Add(*trans_, [this](const GiftTimes& times) { OnTimeChanged(times); });
   if (data.isLoop != 1) lifeText_->SetText(data.name);
+}
+
+std::vector<PromotionData> ActivityItem::GetHallGifts() {
+  std::vector<PromotionData> gifts;
+  for (const auto& [id, info] : PromotionManager::Instance().promotionGiftDic) {
+    PromotionData gift = ConfigManager::Instance().GetPromotionDataById(id);
+    if (PromotionGiftType{gift.type} != PromotionGiftType::Free &&
+        PromotionActiveType{gift.activeType} == PromotionActiveType::Hall &&
+        info->State() == PromotionGiftState::Open) {
+      gifts.push_back(std::move(gift));
+    }
+  }
+  return gifts;
 }
 
 void ActivityItem::OnBtnClick() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Prelude.h"
 #include "core/config/ShopRecords.h"
 #include "economy/promotions/PromotionManager.h"
@@ -18,6 +20,9 @@ namespace Zorvik {
 class ActivityItem {
 public:
   ActivityItem(const Ref<Node>& source, const Ref<Node>& parent, const PromotionData& data);
+
+  /// The open gifts that show as icons beside the hall's and the quit panel's buttons, in the manager's order.
+  static std::vector<PromotionData> GetHallGifts();
 
   const PromotionData& Data() const { return data_; }
   const Ref<Node>& Trans() const { return trans_; }

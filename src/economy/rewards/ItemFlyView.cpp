@@ -7,6 +7,9 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
+#include "level/windows/QuitPopSecond.h"
+#include "level/windows/UIAddStep.h"
+#include "level/windows/UIGameOver.h"
 #include "match3/props/effects/EffectManager.h"
 #include "ui/hall/HallView.h"
 #include "ui/window/UIManager.h"
@@ -32,6 +35,17 @@ bool HasHallCounter(int itemId) {
   return itemId == ToInt(Item::HP_15_MIN) || itemId == ToInt(Item::Diamond) || itemId == ToInt(Item::Ticket);
 }
 
+// The coin of the panel that asks whether to give the level up, in whichever window shows it.
+template <class Window>
+std::optional<Vec3> LevelCoinPosition(std::string_view name) {
+  UIManager& windows = UIManager::Instance();
+  if (!windows.IsShowWindow(name)) return std::nullopt;
+  const auto window = windows.FindWindow<Window>(name);
+  const Ref<QuitPopSecond> panel = window ? window->QuitPopSecond() : nullptr;
+  if (!panel) return std::nullopt;
+  return panel->GetCoinPos();
+}
+
 }  // namespace
 
 void ItemFlyView::Landing::Run() {
@@ -42,9 +56,14 @@ void ItemFlyView::Landing::Run() {
 
 Vec3 ItemFlyView::CounterPosition(int itemId) {
   UIManager& windows = UIManager::Instance();
-  if (SceneLoader::Instance().CurrentSceneType() == SceneType::HallScene && windows.IsShowWindow("HallView")) {
+  const SceneType scene = SceneLoader::Instance().CurrentSceneType();
+  if (scene == SceneType::HallScene && windows.IsShowWindow("HallView")) {
     const auto hall = windows.FindWindow<HallView>("HallView");
     if (hall && (IsBooster(itemId) || HasHallCounter(itemId))) return hall->GetItemPosByItemId(itemId);
+  }
+  if (scene == SceneType::LevelScene && itemId == ToInt(Item::Diamond)) {
+    if (const auto coin = LevelCoinPosition<UIAddStep>("UIAddStep")) return *coin;
+    if (const auto coin = LevelCoinPosition<UIGameOver>("UIGameOver")) return *coin;
   }
   return Vec3(0);
 }

@@ -101,13 +101,20 @@ void RewardView::ShowGiftBox(int giftId, bool isRightNow, ItemChangeReason reaso
   Grant(Filled(GameUtils::GetGiftRewards(giftId)), isRightNow, reason);
 }
 
+// A bundle that waits its turn is tapped by itself once it is shown.
 void RewardView::SetAutoClick(bool isClick) {
+  if (isLastBundleWaiting_) {
+    waitingBundles_.back().isAutoClick = isClick;
+    return;
+  }
   isAutoClick_ = isClick;
   if (isClick) AddTimer(kAutoClickDelay, [this] { OnRewardClick(); });
 }
 
+// Each bundle keeps its own reason: the one given before its `ShowGiftBox`.
 void RewardView::SetShowReason(ShowRewardViewReason reason) {
-  mShowReason_ = reason;
+  nextReason_ = reason;
+  if (rewardObjectList_.empty()) mShowReason_ = reason;
 }
 
 // The counts are stored and saved now; the counters hear of them when the icons land.
@@ -115,16 +122,19 @@ void RewardView::Grant(std::vector<RewardObject> rewards, bool isRightNow, ItemC
   for (const RewardObject& reward : rewards) {
     ItemManager::Instance().AddItemCount(reward.id, reward.count, reason, false, false);
   }
-  if (!rewardObjectList_.empty()) {
-    if (!rewards.empty()) waitingBundles_.push_back(std::move(rewards));
-    return;
-  }
-  if (rewards.empty()) return Close();
-  Present(std::move(rewards), isRightNow);
+  Bundle bundle{std::move(rewards), std::exchange(nextReason_, ShowRewardViewReason::None)};
+  isLastBundleWaiting_ = !rewardObjectList_.empty() && !bundle.rewards.empty();
+  if (isLastBundleWaiting_) waitingBundles_.push_back(std::move(bundle));
+  if (!rewardObjectList_.empty()) return;
+  mShowReason_ = bundle.reason;
+  if (bundle.rewards.empty()) return Close();
+  Present(std::move(bundle), isRightNow);
 }
 
-void RewardView::Present(std::vector<RewardObject> rewards, bool isRightNow) {
-  rewardObjectList_ = std::move(rewards);
+void RewardView::Present(Bundle bundle, bool isRightNow) {
+  rewardObjectList_ = std::move(bundle.rewards);
+  mShowReason_ = bundle.reason;
+  isAutoClick_ = false;
   isShowReward_ = isBtnClick_ = isCanClose_ = isFlying_ = false;
   CreateRewards();
   isRightNow ? ShowGiftBoxExitAnimation() : ShowBoxEntry();
@@ -210,22 +220,35 @@ void RewardView::FlyRewards() {
   }
 }
 
+// The next bundle takes the place before the finished one's followers hear of it, so that what they give waits too.
 void RewardView::OnRewardsLanded() {
-  rewardObjectList_.clear();
   if (waitingBundles_.empty()) return Close();
-  std::vector<RewardObject> next = std::move(waitingBundles_.front());
+  const ShowRewardViewReason finished = mShowReason_;
+  Bundle next = std::move(waitingBundles_.front());
   waitingBundles_.pop_front();
+  const bool isAutoClick = next.isAutoClick;
   Present(std::move(next), true);
-  if (isAutoClick_) SetAutoClick(true);
+  isLastBundleWaiting_ = false;
+  SetAutoClick(isAutoClick);
+  AnnounceFinished(finished);
+  FollowUp(finished);
 }
 
 void RewardView::OnClose() {
   // Whatever did not fly is stored already; its counters are told now.
   if (!isFlying_) AnnounceCounts(rewardObjectList_);
-  for (const auto& bundle : std::exchange(waitingBundles_, {})) AnnounceCounts(bundle);
-  Bus::Publish(ConstDefine::Event_OnRewardViewClosed, ToInt(mShowReason_));
+  for (const Bundle& bundle : std::exchange(waitingBundles_, {})) AnnounceCounts(bundle.rewards);
+  AnnounceFinished(mShowReason_);
   BaseWindow::OnClose();
-  switch (mShowReason_) {
+  FollowUp(mShowReason_);
+}
+
+void RewardView::AnnounceFinished(ShowRewardViewReason reason) {
+  Bus::Publish(ConstDefine::Event_OnRewardViewClosed, ToInt(reason));
+}
+
+void RewardView::FollowUp(ShowRewardViewReason reason) {
+  switch (reason) {
     case ShowRewardViewReason::AdPopBox_MathcFail:
       GameDriver::Instance().GotoGame(GoEliminateOriginType::None);
       UIManager::Instance().SendWndMsg("UIStart", UIMsgType::UIStart_LevelEndHandle, false);

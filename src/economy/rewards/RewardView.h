@@ -33,8 +33,19 @@ protected:
   void OnClose() override;
 
 private:
+  /// One call's rewards, with what is to follow them.
+  struct Bundle {
+    std::vector<RewardObject> rewards;
+    ShowRewardViewReason reason = ShowRewardViewReason::None;
+    bool isAutoClick = false;
+  };
+
   void Grant(std::vector<RewardObject> rewards, bool isRightNow, ItemChangeReason reason);
-  void Present(std::vector<RewardObject> rewards, bool isRightNow);
+  void Present(Bundle bundle, bool isRightNow);
+  /// A finished bundle is announced, and followed by what its reason asks for, as the window closes or as the next
+  /// bundle takes its place.
+  static void AnnounceFinished(ShowRewardViewReason reason);
+  static void FollowUp(ShowRewardViewReason reason);
   void CreateRewards();
   void ShowBoxEntry();
   void ShowGiftBoxExitAnimation();
@@ -56,12 +67,16 @@ private:
   std::vector<RewardObject> rewardObjectList_;
   std::vector<std::pair<RewardObject, Ref<Node>>> rewardList_;
   /// Bundles given while this one was showing.
-  std::deque<std::vector<RewardObject>> waitingBundles_;
+  std::deque<Bundle> waitingBundles_;
+  /// The reason given for the bundle that comes next.
+  ShowRewardViewReason nextReason_ = ShowRewardViewReason::None;
   bool isShowReward_ = false;
   bool isBtnClick_ = false;
   bool isCanClose_ = false;
   bool isFlying_ = false;
   bool isAutoClick_ = false;
+  /// The last `ShowGiftBox` had to wait its turn, so its auto-tap waits too.
+  bool isLastBundleWaiting_ = false;
   ShowRewardViewReason mShowReason_ = ShowRewardViewReason::None;
 };
 

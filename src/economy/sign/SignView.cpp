@@ -12,6 +12,7 @@
 #include "core/util/GameUtils.h"
 #include "core/util/GlobalFunction.h"
 #include "core/util/Util.h"
+#include "economy/gifts/GiftBoxOpenView.h"
 #include "economy/items/ItemManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/Button.h"
@@ -42,7 +43,9 @@ constexpr float kPopSeconds = 0.15f;
 constexpr float kPopScale = 0.7f;
 constexpr float kIconScale = 0.45f;
 constexpr float kBeforeMilestonesSeconds = 0.1f;
-constexpr float kMarkerFlightSeconds = 0.5f;
+/// The flight of a trail with no item's icon.
+constexpr int kTrailOnly = 0;
+constexpr float kMarkerScale = 1;
 constexpr float kCountersAfterSeconds = 0.8f;
 constexpr float kSecondFlightSeconds = 0.2f;
 constexpr float kFlyScale = 0.45f;
@@ -84,7 +87,8 @@ void SignView::Init() {
 }
 
 void SignView::OnShow() {
-  AudioManager::Instance().PlayAudio("sound_ui_show_gift", false, false);
+  AudioManager::Instance().PlayAudio("sound_effect_firework", false, false);
+  EffectManager::Instance().Play2DEffect("effect_fireworks", GetNode(), UiType.uiLayer, 0, 1);
   AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_window_checkin_imp);
   const std::vector<SignData> week = ConfigManager::Instance().GetSevenDaySignDataList();
   const Ref<Node> signContent = FindDeep("signContent");
@@ -181,7 +185,7 @@ void SignView::ShowReward(SignItem& item) {
       Tween::Sequence(*icon)
           .Append(Tween::Scale(icon, kPopScale, kPopSeconds))
           .Append(Tween::Scale(icon, kIconScale, kPopSeconds));
-      EffectManager::Instance().Play2DEffect("effect_button_1", icon, UILayer::Popup, 0, 1);
+      EffectManager::Instance().Play2DEffect("effect_GiftBox_pop", icon, UILayer::Popup, 0, 1);
     }
   });
 }
@@ -205,25 +209,21 @@ void SignView::BuildAwardItem(const Ref<Node>& trans, const SignData& data, int 
 void SignView::GetSignAwardItem(SignAwardItem& item) {
   const int day = item.data.day;
   if (item.state == SignInAwardState::CanGet && SignManager::Instance().GetSignAward(day)) {
-    OrderedMap<int, int> rewards;
+    const Ref<GiftBoxOpenView> box = UIManager::Instance().ShowWindow<GiftBoxOpenView>("GiftBoxOpenView");
+    if (box) box->SetGiftBoxImg(item.trans->Find<Image>("originImg")->GetSprite());
     for (const RewardObject& reward : item.data.items) {
-      if (reward.id > 0) rewards[reward.id] += reward.count;
+      if (reward.id <= 0) continue;
+      ItemManager::Instance().AddItemCount(reward.id, reward.count, ItemChangeReason::None);
+      if (box) box->ShowGiftOpenRewardItems(reward.id, reward.count);
     }
-    GlobalFunction::ShowGiftBox(rewards, true, ItemChangeReason::None);
   }
   item.state = SignManager::Instance().GetSignAwardState(day);
   item.circle->SetActive(item.state == SignInAwardState::Awarded);
 }
 
 void SignView::FlyToSliders(Vec3 from) {
-  const Ref<Node> marker = FindDeep("marker");
-  marker->SetPosition(from);
-  marker->SetActive(true);
-  Tween::Move(marker, FindDeep("SliderTop")->Position(), kMarkerFlightSeconds, Ease::InOutQuad)
-      .OnComplete(*this, [this, marker] {
-        marker->SetActive(false);
-        ClaimMilestones();
-      });
+  GlobalFunction::ShowItemFlyAnimation(kTrailOnly, from, FindDeep("SliderTop")->Position(), kMarkerScale, *this,
+                                       [this] { ClaimMilestones(); });
 }
 
 void SignView::ClaimMilestones() {

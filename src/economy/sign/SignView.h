@@ -54,7 +54,7 @@ private:
   void ShowReward(SignItem& item);
   void BuildAwardItem(const Ref<Node>& trans, const SignData& data, int index);
   void GetSignAwardItem(SignAwardItem& item);
-  /// A marker flies from today's item to the track; on landing the milestones that today reaches open.
+  /// A trail flies from today's item to the track; on landing the milestones that today reaches open.
   void FlyToSliders(Vec3 from);
   void ClaimMilestones();
   void UpdateSlider();

@@ -179,7 +179,7 @@ void UILevelPanel::RunDebugCommand() {
   if (!number) return;
   if (*number < 0) return setup.SetMaxDistortCount(-*number - 1);
   if (Managers::stateManager) Managers::stateManager->ChangeState(LevelState::End);
-  EliminateManager::Instance().SetPrepare2Level(*number);
+  EliminateManager::Instance().SetPrepareLevel(*number);
   UIManager::Instance().CloseWindow(kPanel);
   GameDriver::Instance().GotoGame(GoEliminateOriginType::None, false);
 }

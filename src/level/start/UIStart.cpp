@@ -8,6 +8,7 @@
 #include "core/app/GameDriver.h"
 #include "core/app/SceneLoader.h"
 #include "core/audio/Sounds.h"
+#include "core/resource/RTemplate.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
@@ -241,10 +242,18 @@ void UIStart::StartLevel() {
 
 void UIStart::LevelEndHandle(bool isVictory) {
   SetPlayText(isVictory ? "Play" : "Replay");
+  ShowLevelGift();
   if (isVictory) return WhitenBackground();
   if (HeartManager::Instance().State() != HeartState::Infinite) {
     EffectManager::Instance().Play2DEffect("effect_life-1", heartChangeEffectNode_, UILayer::Popup, kLostHeartOrder, 1);
   }
+}
+
+void UIStart::ShowLevelGift() {
+  const Ref<Node> button = FindDeep("levelGiftBtn");
+  SetShown(button, true);
+  if (!levelGiftWidget_)
+    levelGiftWidget_ = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "LevelGiftWidget", button);
 }
 
 void UIStart::SetPlayText(std::string_view text) {

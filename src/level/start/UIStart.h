@@ -45,6 +45,8 @@ private:
   void UseProp(int slot);
   void ShowBoosters();
   void SetPlayText(std::string_view text);
+  /// After a level has ended, won or lost, the progress toward the next level gift.
+  void ShowLevelGift();
 
   std::array<BoosterSlot, 3> propList_;
   std::vector<GoalBadge> alltargetItems_;
@@ -54,6 +56,7 @@ private:
   Ref<Node> rewardBtn_;
   Ref<Node> come2StoryBtn_;
   Ref<Node> heartChangeEffectNode_;
+  Ref<Node> levelGiftWidget_;
   bool isLevelLoaded_ = false;
   bool isStarted_ = false;
 };

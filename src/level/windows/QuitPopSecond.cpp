@@ -4,12 +4,14 @@
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/ConstDefine.h"
 #include "core/audio/Sounds.h"
+#include "core/resource/RTemplate.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/Button.h"
+#include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "match3/board/MatchGlobalConfig.h"
 #include "ui/window/UIManager.h"
@@ -28,13 +30,20 @@ constexpr float kFlyScale = 0.21f;
 void QuitPopSecond::Awake() {
   adBtn_ = FindDeep<Button>("AdBtn");
   rewardIcon_ = FindDeep("RewardIcon");
+  levelGiftBtn_ = FindDeep("LevelGiftBtn");
+  activityItemTemplateTrans_ = FindDeep("ActivityItemTemplateTrans");
+  horzontalGroup_ = FindDeep("HorzontalGroup");
 }
 
 void QuitPopSecond::OnEnable() {
   Bus::Subscribe(events_, ConstDefine::Event_SDK_AdClose, [this](const std::string& page) {
-    if (page == kVideoPage) ShowAdVideoBtn(HasAdVideoBtn());
+    if (page != kVideoPage) return;
+    ShowAdVideoBtn(HasAdVideoBtn());
+    SortItemOrder();
   });
   Bus::Subscribe(events_, ConstDefine::Event_SDK_AdReward, [this](const std::string& page) { OnSDKAdReward(page); });
+  Bus::Subscribe(events_, ConstDefine::Event_PayCallbackReward,
+                 [this](const std::string& productId) { OnPayCallBack(productId); });
   Bus::Subscribe(events_, ConstDefine::Event_ShowShopView, [this](bool show) { OnShowShopView(show); });
   adBtn_->clicked.Set(*this, [] {
     PlaySound("sound_click");
@@ -77,7 +86,40 @@ Vec3 QuitPopSecond::GetCoinPos() const {
 }
 
 void QuitPopSecond::Refresh() {
+  ShowLevelGiftView(HasLevelGift());
+  RefreshActivityItems();
   ShowAdVideoBtn(HasAdVideoBtn());
+  SortItemOrder();
+}
+
+bool QuitPopSecond::HasLevelGift() {
+  return EliminateManager::Instance().MaxLevel() > 1;
+}
+
+void QuitPopSecond::ShowLevelGiftView(bool show) {
+  levelGiftBtn_->SetActive(show);
+  if (show && !levelGiftWidget_) {
+    levelGiftWidget_ = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "LevelGiftWidget",
+                                                         levelGiftBtn_->FindDeep("levelGiftTrans"));
+  }
+}
+
+void QuitPopSecond::RefreshActivityItems() {
+  DestroyActivityItems();
+  for (const PromotionData& gift : ActivityItem::GetHallGifts()) {
+    mActivityItemLst_.push_back(std::make_unique<ActivityItem>(activityItemTemplateTrans_, horzontalGroup_, gift));
+  }
+}
+
+void QuitPopSecond::DestroyActivityItems() {
+  for (const auto& item : mActivityItemLst_) item->DestoryItem();
+  mActivityItemLst_.clear();
+}
+
+void QuitPopSecond::SortItemOrder() {
+  levelGiftBtn_->SetAsLastSibling();
+  for (const auto& item : mActivityItemLst_) item->Trans()->SetAsLastSibling();
+  adBtn_->GetNode().Parent()->SetAsLastSibling();
 }
 
 bool QuitPopSecond::HasAdVideoBtn() {
@@ -99,12 +141,27 @@ void QuitPopSecond::OnSDKAdReward(const std::string& page) {
   GlobalFunction::ShowItemFlyAnimation(ToInt(Item::Diamond), adBtn_->GetNode().Position(), kFlyScale, Owner::Run(),
                                        [self] {
                                          ItemManager::Instance().AddItemCount(Item::Diamond, 1, ItemChangeReason::None);
-                                         if (self) self->ShowAdVideoBtn(self->HasAdVideoBtn());
+                                         if (!self) return;
+                                         self->ShowAdVideoBtn(self->HasAdVideoBtn());
+                                         self->SortItemOrder();
                                        });
+}
+
+// The purchase receiver grants the good and answers a failure. The promotion manager has booked the gift by now, so
+// building the icons again lets the bought one go.
+void QuitPopSecond::OnPayCallBack(const std::string& productId) {
+  if (productId == SDKBridge::kFailedPurchase) return;
+  RefreshActivityItems();
+  SortItemOrder();
 }
 
 void QuitPopSecond::OnShowShopView(bool show) {
   if (coinTrans_) coinTrans_->SetActive(!show);
+  levelGiftBtn_->SetActive(!show && HasLevelGift());
+  if (show) return;
+  // The shop's banner has handed the promotions back, which drops every icon's countdown.
+  RefreshActivityItems();
+  SortItemOrder();
 }
 
 }  // namespace Zorvik::UI

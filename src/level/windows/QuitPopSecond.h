@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/Prelude.h"
+#include "economy/promotions/ActivityItem.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
@@ -11,8 +14,8 @@ class Button;
 
 namespace Zorvik::UI {
 
-/// The offer that slides in when the player is about to give a level up: a video worth a diamond, and the diamonds
-/// the player has. It lives as long as the window that made it.
+/// The offer that slides in when the player is about to give a level up: the level gift, the open promotion packs, a
+/// video worth a diamond, and the diamonds the player has. It lives as long as the window that made it.
 class QuitPopSecond final : public Component {
 public:
   /// Borrows the HUD's diamond counter, and wobbles `closeTrans` to draw the eye.
@@ -26,13 +29,25 @@ private:
   void OnEnable() override;
   void OnDisable() override;
   void Refresh();
+  static bool HasLevelGift();
+  void ShowLevelGiftView(bool show);
+  void RefreshActivityItems();
+  void DestroyActivityItems();
   bool HasAdVideoBtn();
   void ShowAdVideoBtn(bool show);
+  /// The row reads: level gift, promotions, video.
+  void SortItemOrder();
   void OnSDKAdReward(const std::string& page);
+  void OnPayCallBack(const std::string& productId);
   void OnShowShopView(bool show);
 
   Ref<Button> adBtn_;
   Ref<Node> rewardIcon_;
+  Ref<Node> levelGiftBtn_;
+  Ref<Node> levelGiftWidget_;
+  Ref<Node> activityItemTemplateTrans_;
+  Ref<Node> horzontalGroup_;
+  std::vector<std::unique_ptr<ActivityItem>> mActivityItemLst_;
   Ref<Node> coinTrans_;
   Scope events_;
 };

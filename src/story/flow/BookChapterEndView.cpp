@@ -5,6 +5,7 @@
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
+#include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
 #include "core/save/CommonServerData.h"
 #include "core/util/GlobalFunction.h"
@@ -14,6 +15,7 @@
 #include "story/flow/ChapterFlow.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
+#include "ui/hall/TopPanel.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -51,6 +53,7 @@ void BookChapterEndView::Init() {
   maskObject = FindDeep("maskObject");
   hideObj = FindDeep("hideObj");
   tapText = FindDeep("tapText");
+  diamondObj = FindDeep("diamondObj");
   AddEvent(ConstDefine::Event_SDK_AdClose, [this](const std::string& page) { OnSDKAdClose(page); });
   AddEvent(ConstDefine::Event_SDK_AdReward, [this](const std::string& page) { OnSDKAdReward(page); });
   BindButton("adBtn", [this] {
@@ -61,6 +64,7 @@ void BookChapterEndView::Init() {
 }
 
 void BookChapterEndView::OnShow() {
+  ShowCurrencyBar();
   Bus::Publish(ConstDefine::Event_StoryPlayEndNode, true);
   UIManager::Instance().CloseWindow("PhoneView");
   maskObject->SetActive(true);
@@ -70,9 +74,23 @@ void BookChapterEndView::OnShow() {
   UpdateAdBtn();
 }
 
+// The diamonds only: the reward lands on their counter.
+void BookChapterEndView::ShowCurrencyBar() {
+  if (topPanel) return;
+  const Ref<Node> bar = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "TopPanel", diamondObj);
+  if (!bar) return;
+  topPanel = bar->Get<TopPanel>();
+  topPanel->Init();
+  topPanel->SetBtnVisible(Item::Ticket, false);
+}
+
 void BookChapterEndView::SetData(int bookId, int chapter, int next) {
   chapterData = ConfigManager::Instance().GetChapterData(bookId, chapter);
-  if (auto icon = RTexture::Instance().LoadItemIcon(chapterData.reward)) awardImage->SetSprite(std::move(icon));
+  if (!HasReward()) {
+    awardImage->SetActive(false);
+  } else if (auto icon = RTexture::Instance().LoadItemIcon(chapterData.reward)) {
+    awardImage->SetSprite(std::move(icon));
+  }
   if (next != 0) nextChapter = next;
   const StoryModel::StoryBook* book = CurrentBook();
   const bool isNextOpen = book && !book->IsChapterLocked(nextChapter);
@@ -93,7 +111,11 @@ void BookChapterEndView::SetData(int bookId, int chapter, int next) {
 void BookChapterEndView::OnNextBtnClicked() {
   if (!std::exchange(isCanClickNextBtn, false)) return;
   const int reward = chapterData.reward;
-  if (!ConfigManager::Instance().itemDataDic.contains(reward)) return Log::Error("can't find reward = {}", reward);
+  // A chapter without a reward still leads on, or the window would hold the reader for good.
+  if (!HasReward()) {
+    Log::Error("can't find reward = {}", reward);
+    return ShowNextView();
+  }
   StoryModel::StoryBook* book = CurrentBook();
   if (!book) return;
   bool& isGiven = book->chapterRewardRecordDic[chapterData.chapterID];
@@ -102,7 +124,12 @@ void BookChapterEndView::OnNextBtnClicked() {
   awardImage->SetActive(false);
   // Granted at once, so that it cannot be lost with the window or the flight; the flight only shows it.
   ItemManager::Instance().AddItemCount(reward, multiple, ItemChangeReason::ChapterEndAward);
-  GlobalFunction::ShowItemFlyAnimation(reward, awardImage->GetNode().Position(), kFlightScale, *this);
+  const Vec3 start = awardImage->GetNode().Position();
+  if (topPanel) {
+    GlobalFunction::ShowItemFlyAnimation(reward, start, topPanel->GetItemPosByItemId(reward), kFlightScale, *this);
+  } else {
+    GlobalFunction::ShowItemFlyAnimation(reward, start, kFlightScale, *this);
+  }
   AddTimer(kFlightSeconds + kNextViewDelaySeconds, [this] { ShowNextView(); });
   CommonData().currentChapterGetRewardCount += 1;
   SaveCommonData();
@@ -122,6 +149,10 @@ void BookChapterEndView::ShowNextView() {
     StoryFlow::ShowNextChapterView(*next);
   }
   if (IsRatePromptDue(CommonData().currentChapterGetRewardCount)) GlobalFunction::ShowRateUsView(false);
+}
+
+bool BookChapterEndView::HasReward() const {
+  return ConfigManager::Instance().itemDataDic.contains(chapterData.reward);
 }
 
 void BookChapterEndView::UpdateAdBtn() {

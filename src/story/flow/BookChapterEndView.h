@@ -11,6 +11,8 @@ class Image;
 
 namespace Zorvik::UI {
 
+class TopPanel;
+
 /// A chapter's reward: it is granted once per book when the player goes on, twice over after a video, and then the
 /// next-chapter window, or at the book's end the restart window, follows.
 class BookChapterEndView final : public BaseWindow {
@@ -23,6 +25,8 @@ public:
 private:
   void Init() override;
   void OnShow() override;
+  void ShowCurrencyBar();
+  bool HasReward() const;
   void UpdateAdBtn();
   void OnSDKAdClose(const std::string& page);
   void OnSDKAdReward(const std::string& page);
@@ -37,6 +41,8 @@ private:
   Ref<Node> maskObject;
   Ref<Node> hideObj;
   Ref<Node> tapText;
+  Ref<Node> diamondObj;
+  Ref<TopPanel> topPanel;
   ChapterData chapterData;
   std::string m_page;
   int multiple = 1;

@@ -1,13 +1,17 @@
 #include "story/flow/RestartChapterView.h"
 
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
+#include "core/resource/RTemplate.h"
 #include "core/util/Util.h"
 #include "economy/items/ItemManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
+#include "ui/hall/BannerPanel.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -20,6 +24,7 @@ constexpr int kHallTab = 1;
 constexpr int kFirstChapter = 1;
 constexpr int kFirstParagraph = 10;
 constexpr int kFirstNode = 10;
+constexpr float kBannerScale = 0.9f;
 
 }  // namespace
 
@@ -30,6 +35,7 @@ void RestartChapterView::Init() {
   }
   ticketText = FindDeep<Text>("ticketText");
   pauseBtn = FindDeep("pauseBtn");
+  bannerTrans = FindDeep("bannerTrans");
   hideSlideController = FindDeep<Animator>("slide");
   AddEvent(ConstDefine::Event_TicketChange, [this](int value) { OnTicketChange(value); });
   BindButton("catalogueBtn", [] { UIManager::Instance().ShowWindow("CatalogueView", UILayer::Popup); });
@@ -45,6 +51,15 @@ void RestartChapterView::Init() {
 
 void RestartChapterView::OnShow() {
   OnTicketChange(0);
+  InitBanner();
+}
+
+void RestartChapterView::InitBanner() {
+  if (bannerTrans->ChildCount() > 0) return;
+  const Ref<Node> strip = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "BannerPanel", bannerTrans);
+  if (!strip) return;
+  strip->SetLocalScale(kBannerScale);
+  strip->Get<BannerPanel>()->Init(bannerTrans, false);
 }
 
 void RestartChapterView::OnTicketChange(int /*value*/) {
@@ -58,6 +73,8 @@ void RestartChapterView::Restart() {
   if (!book) return;
   Util::SetEnabledEventSystem(false);
   book->currentViewName.clear();
+  // The book starts again in the main role's own clothes.
+  if (const Ref<RoleObject> main = RoleManager::Instance().GetMainRole()) main->CloseTempCloth();
   if (book->currentChapter != kFirstChapter) {
     return stories.StartNewChapter(kFirstChapter, kFirstParagraph, kFirstNode);
   }

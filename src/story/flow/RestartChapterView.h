@@ -9,12 +9,15 @@ class Text;
 
 namespace Zorvik::UI {
 
-/// Closes a finished book: it offers to read it again from its start, the chapter list, tickets and the hall.
+/// Closes a finished book: it offers to read it again from its start, the chapter list, tickets, the hall, and the
+/// hall's banners of other stories.
 class RestartChapterView final : public BaseWindow {
 public:
   void OnTicketChange(int value);
   /// Hides the controls for a moment.
   void OnHideObjectClick();
+  /// Builds the banner strip.
+  void InitBanner();
 
 private:
   void Init() override;
@@ -24,6 +27,7 @@ private:
 
   Ref<Text> ticketText;
   Ref<Node> pauseBtn;
+  Ref<Node> bannerTrans;
   Ref<Animator> hideSlideController;
   Timer timer;
 };

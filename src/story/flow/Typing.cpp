@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/save/CommonServerData.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/text/Text.h"
@@ -24,7 +25,8 @@ float TypingSeconds(int characters) {
 }
 
 std::string WithPlayerName(std::string_view text) {
-  const std::string name(Trim(CommonData().playerName.value_or("")));
+  const Ref<RoleObject> main = RoleManager::Instance().GetMainRole();
+  const std::string name(main ? Trim(main->m_roleName.value_or("")) : std::string_view());
   return ReplaceAll(text, kNameTag, name.empty() ? kNoName : name);
 }
 

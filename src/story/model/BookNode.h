@@ -32,7 +32,8 @@ public:
   int GetApprearanceRoleId() const;
   /// For a look choice the look number of each choice, the part before any "|".
   std::vector<int> GetUseApprearance() const;
-  /// The configured name of its role; empty for narration or a role that the tables lack.
+  /// The name the player gave the main role, or the configured name of any other; empty for narration, an unnamed
+  /// main role or a role that the tables lack.
   std::string GetRoleName() const;
   OptionType GetOptionType() const { return m_data.optionType; }
   /// Chapter, paragraph and number joined by "_".

@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "progress/recorders/RecorderManager.h"
+#include "progress/tasks/DailyTaskManager.h"
 #include "story/flow/ChapterFlow.h"
 #include "story/model/StoryBook.h"
 #include "story/scripts/ChapterScripts.h"
@@ -159,6 +160,7 @@ void StoryManager::StartNewChapter(int chapter, int paragraph, int nodeNumber) {
 
 void StoryManager::EnterNewChapter(int chapter, int paragraph, int nodeNumber) {
   StoryBook& book = *currentSelectBook;
+  DailyTaskManager::Instance().AddTaskTarget(TaskTarget::ReadNewChapter, 1, false);
   RecorderManager::Instance().Record(RecorderType::Read_new_chapter, 1, false);
   AdjustDotManager::Instance().TrackEvent(AdjustDotType::book_start, {book.Id(), chapter});
   isForwardJump = book.currentChapter < chapter;
@@ -175,6 +177,7 @@ void StoryManager::EnterNewChapter(int chapter, int paragraph, int nodeNumber) {
 
 void StoryManager::ShowBookChapterEnd(StoryBook& book, int nextChapter) {
   Log::Warning("读完一章节");
+  DailyTaskManager::Instance().AddTaskTarget(TaskTarget::ReadChapter, 1, false);
   if (book.isEnd) {
     StoryFlow::ShowRestartChapterView();
   } else {

@@ -1,8 +1,12 @@
 #include "bridge/SDKBridge.h"
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/DataTrackManager.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "characters/wardrobe/EnterType.h"
+#include "characters/wardrobe/GarderobeManager.h"
 #include "core/app/GameDriver.h"
+#include "core/config/ConfigManager.h"
 #include "core/resource/RTexture.h"
 #include "core/util/GameUtils.h"
 #include "core/util/GlobalFunction.h"
@@ -41,6 +45,14 @@ std::string_view AutoSprite(int speed) {
     case kFastest: return "img_talk_auto_2x";
     default: return "img_talk_auto_nomal";
   }
+}
+
+/// A strategy role on the stage has a wardrobe of its own; otherwise the book's main role is dressed.
+int WardrobeRoleOf(const StoryModel::BookNode* node) {
+  const int speaker = node ? node->m_data.role : 0;
+  if (speaker != 0 && ConfigManager::Instance().GetRoleDataById(speaker).roleType == RoleType::Startegy) return speaker;
+  const Ref<RoleObject> main = RoleManager::Instance().GetMainRole();
+  return main ? main->m_data.id : 0;
 }
 
 }  // namespace
@@ -195,6 +207,7 @@ void StoryView::OnHideObjectStartCountDown() {
 
 void StoryView::OnClothClick() {
   AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_cloth_click);
+  GarderobeManager::Instance().curRoleId = WardrobeRoleOf(bookNode.get());
   GameDriver::Instance().GotoGarderobe(EnterType::STORY);
   clothBtn->SetInteractable(false);
 }

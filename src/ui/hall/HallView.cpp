@@ -41,13 +41,11 @@ constexpr Color kTabTextOff{180 / 255.f, 174 / 255.f, 178 / 255.f, 1};
 constexpr Color kTabTextOn{245 / 255.f, 79 / 255.f, 159 / 255.f, 1};
 constexpr int kWardrobeTab = 2;
 constexpr int kProfileTab = 3;
-/// The highest level that the play button offers.
-constexpr int kLastLevel = 2806;
 constexpr std::string_view kHallMusic = "music_lobby_0";
 constexpr std::string_view kPlayButtonEffect = "effect_button_1";
 
 int HallShowLevel() {
-  return std::min(EliminateManager::Instance().LastLevel() + 1, kLastLevel);
+  return EliminateManager::Instance().GetHallShowLevel();
 }
 
 }  // namespace
@@ -81,7 +79,7 @@ void HallView::OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) {
 void HallView::Init() {
   column_.Add(FindDeep("taskTrans"));
   const Ref<Node> levelGiftBtn = FindDeep("levelGiftBtn");
-  if (EliminateManager::Instance().LastLevel() > 1) column_.Add(levelGiftBtn);
+  if (EliminateManager::Instance().MaxLevel() > 1) column_.Add(levelGiftBtn);
   scrollPageComponent_ = FindDeep<ScrollPageComponent>("parentScroll");
   diamondText_ = FindDeep<Text>("diamondText");
   ticketText_ = FindDeep<Text>("ticketText");
@@ -115,7 +113,7 @@ void HallView::Init() {
 // A fresh widget on every show, so that its bar fills from where the player last saw it.
 void HallView::ShowLevelGift() {
   const Ref<Node> button = FindDeep("levelGiftBtn");
-  const bool isShown = EliminateManager::Instance().LastLevel() > 1;
+  const bool isShown = EliminateManager::Instance().MaxLevel() > 1;
   button->SetActive(isShown);
   if (levelGiftWidget_) levelGiftWidget_->Destroy();
   levelGiftWidget_ = isShown ? RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "LevelGiftWidget",
@@ -128,8 +126,9 @@ void HallView::OnShow() {
   Log::Warning("screen width {}, device level {}", Screen::kWidth, GameDriver::Instance().deviceLevel);
   ShowCounts();
 
-  const int level = HallShowLevel();
-  EliminateManager::Instance().SetPrepare2Level(level);
+  EliminateManager::Instance().SetPrepare2Level(HallShowLevel());
+  // The button names the level that it starts, which the files may hold below the one reached.
+  const int level = EliminateManager::Instance().Prepare2Level();
   FindDeep<Text>("currentLevelText")->SetText(level);
   FindDeep<Text>("totalLevelText")->SetText(fmt::format("{}/1000", level));
   Bus::Publish(ConstDefine::Event_ComeBackToHallView, this);

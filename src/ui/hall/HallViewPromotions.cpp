@@ -17,11 +17,6 @@ constexpr float kSignInPollSeconds = 0.1f;
 constexpr float kBeforePopSeconds = 0.5f;
 constexpr float kAfterPopSeconds = 0.2f;
 
-bool IsHallGift(const PromotionData& gift, const PromotionInfo& info) {
-  return PromotionGiftType{gift.type} != PromotionGiftType::Free &&
-         PromotionActiveType{gift.activeType} == PromotionActiveType::Hall && info.State() == PromotionGiftState::Open;
-}
-
 }  // namespace
 
 void HallView::InitActivityView(std::function<void()> onComplete, std::function<void()> onClosePopPds) {
@@ -29,12 +24,9 @@ void HallView::InitActivityView(std::function<void()> onComplete, std::function<
   auto& promotions = PromotionManager::Instance();
   promotions.Init(PromotionActiveType::Hall);
   const int freeGiftId = promotions.freeGift.id;
-  std::vector<PromotionData> gifts;
-  for (const auto& [id, info] : promotions.promotionGiftDic) {
-    const PromotionData gift = ConfigManager::Instance().GetPromotionDataById(id);
-    if (!IsHallGift(gift, *info)) continue;
-    gifts.push_back(gift);
-    if (!promotions.showedPopWind.contains(id)) popPds_.push_back(gift);
+  const std::vector<PromotionData> gifts = ActivityItem::GetHallGifts();
+  for (const PromotionData& gift : gifts) {
+    if (!promotions.showedPopWind.contains(gift.id)) popPds_.push_back(gift);
   }
   FindDeep("diamondRedDot")
       ->SetActive(freeGiftId != 0 && promotions.GetGiftState(freeGiftId) == PromotionGiftState::Open);

@@ -430,6 +430,20 @@ TEST_F(ObstaclesTest, PieLosesASliceAHitAndItsLastSetsOffAWaveOverTheRestOfTheBo
   EXPECT_EQ(CellAt({0, 2})->info.HP, 2);
 }
 
+TEST_F(ObstaclesTest, BlastThatTakesAPiesLastSliceReleasesEveryGridOfItsRange) {
+  Open({.rows = {"1 2 3", ". . 1", "piebomb_1 . 2"}}, true);
+  const Ref<PieBombCtrl> pie = Sole<PieBombCtrl>();
+  ASSERT_TRUE(pie);
+  for (int i = 0; i < 7; ++i) Hit(kCorner, line);
+  ASSERT_EQ(pie->Hp(), 1);
+  // A row's blast locks both grids of the pie in its path, then hits them: the first takes the last slice.
+  constexpr std::array<GridPosition, 2> kPath = {kCorner, GridPosition{0, 1}};
+  for (const GridPosition pos : kPath) CellActions::GridAt(pos).SetLockType(LockReasonType::prop_range);
+  for (const GridPosition pos : kPath) Hit(pos, line);
+  Wait(2);
+  for (const GridPosition pos : kPath) EXPECT_EQ(CellActions::GridAt(pos).GetLockType(), LockReasonType::none);
+}
+
 TEST_F(ObstaclesTest, RoadMovesEverythingTowardItsHeadAndTheHeadsToItsTail) {
   // Its middle piece, once moved, completes a column.
   Open({.rows = {"2 1 3", "3 1 2", "1 3 1"}, .screen = "[road]0,0,0,1,0,2[road]"}, true);

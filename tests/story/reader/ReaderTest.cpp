@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ReaderFixture.h"
+#include "characters/wardrobe/GarderobeManager.h"
 #include "core/config/ConfigManager.h"
 #include "economy/pay/PayManager.h"
 #include "engine/ui/text/Text.h"
@@ -168,6 +169,27 @@ TEST_F(ReaderTest, APremiumLookIsPaidOnceAndOwnedAfterwards) {
   Wait(kLookApplied);
   EXPECT_EQ(Shown(), "30_10");
   EXPECT_EQ(Diamonds(), price);
+}
+
+TEST_F(ReaderTest, TheClothButtonDressesAStrategyRoleOnStageElseTheMainRole) {
+  constexpr int kTomas = 11;  // a strategy role, with a wardrobe of his own
+  struct Case {
+    int paragraph, number, role;
+  };
+  for (const Case& at : {Case{10, 20, kTomas}, Case{10, 10, 0}}) {
+    SCOPED_TRACE(at.number);
+    Open(kRoad, at.paragraph, at.number);
+    GarderobeManager::Instance().curRoleId = -1;
+    Run("tap StoryView clothBtn");
+    EXPECT_EQ(GarderobeManager::Instance().curRoleId, at.role) << "the fixture's book has no main role";
+    Game().Until([] { return UIManager::Instance().IsShowWindow("GarderobeView"); }, "the wardrobe");
+    EXPECT_EQ(GarderobeManager::Instance().GetEnterType(), EnterType::STORY);
+    if (at.role == kTomas) {
+      EXPECT_EQ(GarderobeManager::Instance().curRoleName, "role_tomas");
+    }
+    UIManager::Instance().CloseAllWindow();
+    Wait(0.5f);
+  }
 }
 
 TEST_F(ReaderTest, ResumingOnAChatReplyOffersTheReplies) {

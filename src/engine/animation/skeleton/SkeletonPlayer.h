@@ -56,6 +56,8 @@ public:
   void SetSkin(std::shared_ptr<const Skin> skin) { skin_ = std::move(skin); }
   /// Brightens every sprite whose name contains `spriteName`: 0 is its own colour, 1 twice as bright.
   void SetGlow(std::string_view spriteName, float intensity);
+  /// How brightly the sprite is drawn now.
+  float GlowOf(const Sprite& sprite) const;
 
   /// What the slot shows now; null for nothing.
   AttachmentPtr ShownAttachment(std::string_view slot);
@@ -82,7 +84,6 @@ private:
   void Begin(EntryPtr entry, int track);
   void AdvanceTrack(int track, float seconds);
   AttachmentPtr AttachmentOf(int slot) const;
-  float GlowOf(const Sprite& sprite) const;
 
   std::shared_ptr<SkeletonData> data_;
   std::shared_ptr<const Skin> skin_;

@@ -46,6 +46,9 @@ void Cell_bigstone::BeTriggered(EliminateReason reason, GridPosition selfPos) {
 void Cell_pie_bomb1::BeTriggered(EliminateReason reason, GridPosition selfPos) {
   if (reason.reasonType == EliminateReasonType::pie) return;
   if (!reason.IsPropHit() && !reason.IsColoredNeighbourHit()) return;
+  // A blast locks its range until each grid takes the hit, and a spent pie takes none.
+  Grid& grid = CellActions::GridAt(selfPos);
+  grid.SetLockTypeNone(grid.GetLockType(), kHitLockSeconds);
   if (const Ref<PieBombCtrl> pie = CtrlAt<PieBombCtrl>(Type(), selfPos)) pie->BeTrigger(reason, selfPos);
 }
 
