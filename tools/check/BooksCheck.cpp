@@ -118,6 +118,7 @@ void CheckReachable(int bookId, const Chapters& chapters) {
     const auto found = chapters.find(chapter);
     const BookParagraph* paragraph = found == chapters.end() ? nullptr : found->second->FindParagraph(paragraphId);
     Check::Item(PlaceName(bookId, chapter, paragraphId), [&] {
+      if (found == chapters.end()) throw Engine::Error("reading leads to it, but the chapter is missing or left out");
       if (!paragraph) throw Engine::Error("a jump or choice leads to it, but it does not exist");
       for (const Place& next : NextPlaces(bookId, chapter, *paragraph)) {
         if (seen.insert(next).second) open.push_back(next);
@@ -228,6 +229,7 @@ void CheckBook(const StoryBookData& book, const std::vector<StoryModel::ChapterS
   Chapters chapters;
   for (const StoryModel::ChapterScript& script : scripts) {
     Check::Item(script.path, [&] {
+      if (chapters.contains(script.chapter)) throw Engine::Error("chapter {} is given twice", script.chapter);
       auto chapter = LoadChapter(book, script);
       for (const auto& [id, paragraph] : chapter->paragraphDic) {
         for (const auto& node : paragraph.nodeList) {
