@@ -1,4 +1,5 @@
 #include "StoryFixture.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Error.h"
 #include "story/scripts/TextChapterScript.h"
 
@@ -115,6 +116,12 @@ TEST_F(TextScriptTest, AFaultNamesItsBlockAndRow) {
     }
   }
   EXPECT_THROW(GlobalFunction::LoadChapterConfig("{10}\n[name]\n{0}", 4242, 1), Error);
+}
+
+TEST_F(TextScriptTest, TheTrialScriptIsReadWhole) {
+  EXPECT_FALSE(GlobalFunction::GetChapterConfig());
+  Engine::Resources::Supply("BookTxt/chapter_test", "{10}\n\"Hello\"\n{0}");
+  EXPECT_EQ(GlobalFunction::GetChapterConfig(), "{10}\n\"Hello\"\n{0}");
 }
 
 TEST_F(TextScriptTest, AHugeLineStaysQuick) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/config/ConfigManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Regex.h"
@@ -17,6 +18,7 @@ using StoryModel::BookNodeData;
 
 constexpr int kRowStep = 10;
 constexpr int kLoggedRowCharacters = 160;
+constexpr std::string_view kTrialScript = "BookTxt/chapter_test";
 
 const Regex& BlockPattern() {
   static const Regex pattern(R"((\{\d+?\})([\s\S]+?)(\{\d+?\}))");
@@ -145,6 +147,10 @@ std::vector<BookNodeData> LoadChapterConfig(std::string_view str, int bookId, in
     }
   }
   return records;
+}
+
+std::optional<std::string> GetChapterConfig() {
+  return Resources::ReadText(kTrialScript);
 }
 
 void DecodeRowStr(BookNodeData& nodeData, std::string_view nodeStr, std::string& sceneType, std::string& sameEffectName,

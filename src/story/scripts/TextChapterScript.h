@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ void InitNodeData(StoryModel::BookNodeData& nodeData);
 /// Decodes one row into the record. The carried scene and effect last for a block.
 void DecodeRowStr(StoryModel::BookNodeData& nodeData, std::string_view nodeStr, std::string& sceneType,
                   std::string& sameEffectName, int bookId);
+/// The whole text of the trial script "BookTxt/chapter_test", for trying the reader out; nothing when there is none.
+std::optional<std::string> GetChapterConfig();
 /// The lines of a block joined into rows.
 std::vector<std::string> JoinRows(std::string_view body);
 

@@ -197,6 +197,12 @@ TEST_F(ReaderTest, ResumingOnAChatReplyOffersTheReplies) {
   const auto phone = UIManager::Instance().FindWindow<UI::PhoneView>("PhoneView");
   ASSERT_TRUE(phone);
   EXPECT_TRUE(phone->GetNode().FindDeep("optionItem1")->IsActiveInHierarchy());
+  // The chat is shown from its first message, not from the reply alone.
+  std::vector<std::string> shownMessages;
+  for (const Ref<Node>& bubble : phone->GetNode().FindDeep("content")->Children()) {
+    if (bubble->IsActive()) shownMessages.push_back(bubble->FindDeep<Text>("text")->GetText());
+  }
+  EXPECT_EQ(shownMessages, std::vector<std::string>{"Are you up?"});
 
   Run("tap PhoneView talkBtn");
   Wait(1.5f);

@@ -1,5 +1,8 @@
 #include "story/reader/phone/PhoneView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/config/ConfigManager.h"
 #include "core/config/ReaderRecords.h"
 #include "core/resource/RTemplate.h"
@@ -11,7 +14,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
+#include "story/model/BookChapter.h"
 #include "story/model/BookNode.h"
+#include "story/model/StoryBook.h"
 #include "story/reader/DialogueText.h"
 #include "story/reader/ReaderBook.h"
 #include "story/reader/ReaderStage.h"
@@ -93,6 +98,7 @@ void PhoneView::ShowNode(const NodePtr& node) {
   letter_->SetActive(true);
   voice_->SetActive(false);
   isShowOption_ = false;
+  if (nodeItemList_.empty()) ShowEarlierMessages(*node);
   const NodeItem* previous = nodeItemList_.empty() ? nullptr : nodeItemList_.back().get();
   const int previousRole = previous ? previous->RoleId() : -1;
   auto item = std::make_unique<NodeItem>(RTemplate::Instantiate(nodeTemplate_), content_, node);
@@ -127,6 +133,34 @@ void PhoneView::ShowNode(const NodePtr& node) {
   };
   if (nodeItemList_.size() == 1) return arrive();
   AddTimer(kMessageDelay, arrive);
+}
+
+// A chat opened in its middle, as when reading resumes on it, first shows the messages of its paragraph that came
+// before, as already read.
+void PhoneView::ShowEarlierMessages(const BookNode& node) {
+  const StoryModel::StoryBook* book = CurrentBook();
+  const StoryModel::BookChapter* chapter = book ? book->FindChapter(book->currentChapter) : nullptr;
+  const StoryModel::BookParagraph* paragraph = chapter ? chapter->FindParagraph(node.m_data.paragraphId) : nullptr;
+  if (!paragraph) return;
+  const auto at =
+      std::ranges::find_if(paragraph->nodeList, [&node](const NodePtr& each) { return each.get() == &node; });
+  auto first = at;
+  while (first != paragraph->nodeList.begin() && (*std::prev(first))->m_data.sayEffect == SayEffectType::PhoneLetter)
+    --first;
+  for (auto each = first; each != at; ++each) {
+    const NodePtr& earlier = *each;
+    if (earlier->m_data.content.empty()) continue;
+    auto item = std::make_unique<NodeItem>(RTemplate::Instantiate(nodeTemplate_), content_, earlier);
+    item->UpdateHeadIcon(earlier->m_data.role);
+    item->UpdateText(earlier->m_data.content);
+    item->Show();
+    if (item->IsOwn()) {
+      item->ShowRead();
+    } else {
+      nameText_->SetText(earlier->GetRoleName());
+    }
+    nodeItemList_.push_back(std::move(item));
+  }
 }
 
 void PhoneView::OnTalkClick() {

@@ -35,6 +35,7 @@ private:
 
   void OnTalkClick();
   void ShowOption();
+  void ShowEarlierMessages(const StoryModel::BookNode& node);
   void OnPhoneShowText(const std::string& text);
   void ScrollToEnd();
   void ShowVoiceContent();
