@@ -26,6 +26,7 @@
 #include "story/reader/ReaderBook.h"
 #include "story/reader/StoryAutoPlayComponent.h"
 #include "story/reader/StoryView.h"
+#include "ui/widgets/ScrollPageComponent.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -110,6 +111,15 @@ void StoryView::InitClickEvent() {
   curChoiceText = FindDeep<Text>("curChoiceText");
   payText = FindDeep<Text>("payText");
   apprearanceChooseCostText = FindDeep<Text>("apprearanceChooseCostText");
+  pickBtn = FindDeep("pickBtn");
+  appearanceFrame = FindDeep("appearanceFrame");
+  curPageFlag = FindDeep("curPageFlag");
+  lookPanel_ = FindDeep("lookPanel");
+  apprearanceController = apprearanceObj->Get<Animator>();
+  roleMaskAni = FindDeep<ClipPlayer>("roleMask");
+  scrollPageComponent = FindDeep<ScrollPageComponent>("roleScroll");
+  scrollPageComponent->onScrollStart.Add(*this, [this](int page) { onScrollStart(page); });
+  scrollPageComponent->onScrollEnd.Add(*this, [this](int page) { OnScrollEnd(page); });
 
   for (int i = 1; i <= 4; ++i) {
     const std::string name = fmt::format("optionItem{}", i);
@@ -147,6 +157,7 @@ void StoryView::InitClickEvent() {
   BindButton("leftBtn", [this] { StepLook(-1); });
   BindButton("rightBtn", [this] { StepLook(1); });
   BindButton("apprearanceChooseBtn", [this] { OnAppreanceSureClick(); });
+  BindButton("pickBtn", [this] { UpdatePickBtn(); });
   BindButton("gmBtn", [this] { OnGmClick(); });
   BindButton("sureNameBtn", [this] { OnSureNameBtnClick(); });
   BindButton("randomNameBtn", [this] { OnRandomName(); });
@@ -223,7 +234,7 @@ void StoryView::OnGmClick() {
 }
 
 void StoryView::HideAll() {
-  for (const Ref<Node>& node : {apprearanceObj, dialogueObj, dialogueNoRoleObj, pickDialogueBtn})
+  for (const Ref<Node>& node : {apprearanceObj, dialogueObj, dialogueNoRoleObj, curPageFlag, pickDialogueBtn})
     node->SetActive(false);
   clothBtn->GetNode().SetActive(false);
   ReleasePickerModel();

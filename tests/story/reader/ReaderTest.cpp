@@ -134,10 +134,37 @@ TEST_F(ReaderTest, AConfirmedLookIsFixedWhateverIsTappedAfterwards) {
   SetWallet(25, 0);
   Run("tap StoryView apprearanceChooseBtn");
   Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 1);
-  Run("tap StoryView rightBtn");
+  Run("tap StoryView showInfoItem[1]");
   Wait(kLookApplied);
   EXPECT_EQ(Shown(), "20_10");
   EXPECT_EQ(Diamonds(), 25);
+}
+
+// The fold button takes the panel below the role away and back, half a second apart at the least; a confirmed look
+// takes the arrows, the page flags and the fold button away.
+TEST_F(ReaderTest, TheLookPanelFoldsAwayAndConfirmingClearsItsControls) {
+  Open(kLooks, 10, 10);
+  Node& view = Reader().GetNode();
+  const auto live = [&view](std::string_view name) { return view.FindDeep(name)->IsActiveInHierarchy(); };
+  const auto panelY = [&view] { return view.FindDeep("lookPanel")->Rect().AnchoredPosition().y; };
+  const auto folded = [&view] { return view.FindDeep("pickBtn")->Find("pickImg")->IsActive(); };
+  EXPECT_TRUE(live("curPageFlag"));
+  EXPECT_TRUE(live("pickBtn"));
+  Run("tap StoryView pickBtn");
+  Run("tap StoryView pickBtn");  // too soon: ignored
+  Wait(kLookApplied);
+  EXPECT_LT(panelY(), -500);
+  EXPECT_TRUE(folded());
+  Run("tap StoryView pickBtn");
+  Wait(kLookApplied);
+  EXPECT_FLOAT_EQ(panelY(), 0);
+  EXPECT_FALSE(folded());
+
+  Run("tap StoryView apprearanceChooseBtn");
+  for (const std::string_view name : {"pickBtn", "curPageFlag", "appearanceFrame"}) EXPECT_FALSE(live(name)) << name;
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "20_10");
+  EXPECT_FALSE(live("curPageFlag"));
 }
 
 TEST_F(ReaderTest, APremiumLookIsPaidOnceAndOwnedAfterwards) {
