@@ -133,6 +133,7 @@ private:
   void OnStorySureAppearance();
   void OnResetAppearance();
   void ReleasePickerModel();
+  void ShowPremiumEffects(bool isPremium);
   void UpdatePickBtn();
   void UnfoldLookPanel();
   void onScrollStart(int pageIndex);
@@ -172,6 +173,8 @@ private:
   Ref<Animator> apprearanceController;
   Ref<ClipPlayer> roleMaskAni;
   Ref<ScrollPageComponent> scrollPageComponent;
+  Ref<Node> rehandlingEffectObj;
+  Ref<Node> rehandlingEffectObj2;
   Ref<Node> apprearanceObj;
   Ref<Node> apprearanceSureBtn;
   Ref<Node> chooseClothAnimaObj;

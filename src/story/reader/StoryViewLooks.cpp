@@ -18,6 +18,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "match3/props/effects/EffectManager.h"
 #include "progress/recorders/RecorderManager.h"
 #include "story/model/BookNode.h"
 #include "story/reader/ReaderBook.h"
@@ -35,6 +36,9 @@ constexpr float kSureButtonAfter = 0.01f;
 constexpr float kPickWait = 0.5f;
 constexpr float kFoldedAlpha = 1.0f / 255;
 constexpr float kOtherFlagAlpha = 0.4f;
+constexpr float kPremiumShrinkSeconds = 0.2f;
+constexpr Vec3 kPremiumEffectPlace{0, -1071, 0};
+constexpr Vec3 kPremiumShrunk{0, 1, 1};
 constexpr int kGuideDiamonds = 23;
 constexpr std::size_t kScrollingRow = 3;
 
@@ -173,6 +177,7 @@ void StoryView::UpdateApprearancePanel() {
   apprearanceChooseCostText->SetText(price);
   chooseCost_->SetActive(price > 0 && !owned);
   paidObject->SetActive(owned && price > 0);
+  ShowPremiumEffects(info.cost > 0);
   if (pickerModel_ && info.cost > 0) pickerModel_->Play("idle_smile", true, false);
 }
 
@@ -210,6 +215,9 @@ void StoryView::ChangeAppreaceSucceed() {
   const int chosen = currentAprrearanceIndex;
   scrollPageComponent->isCanDrag = false;
   for (const Ref<Node>& node : {apprearanceSureBtn, appearanceFrame, curPageFlag, pickBtn}) node->SetActive(false);
+  for (const Ref<Node>& effect : {rehandlingEffectObj, rehandlingEffectObj2}) {
+    if (effect) effect->SetActive(false);
+  }
   chooseClothAnimaObj->SetActive(false);
   chooseClothAnimaObj->SetActive(true);
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
@@ -256,6 +264,35 @@ void StoryView::OnResetAppearance() {
 
 void StoryView::ReleasePickerModel() {
   if (pickerModel_) RoleManager::Instance().RemoveRoleItem(std::exchange(pickerModel_, {}));
+}
+
+// A look that costs diamonds rises in a golden shimmer; the shimmer is made the first time one is offered, just above
+// the panel's shade, so that it folds away with the panel.
+void StoryView::ShowPremiumEffects(bool isPremium) {
+  if (isPremium && !rehandlingEffectObj) {
+    EffectManager& effects = EffectManager::Instance();
+    const int above = lookPanel_->Find("lookShade")->SiblingIndex() + 1;
+    const auto make = [&](std::string_view name) {
+      const Ref<Node> effect = effects.Play2DEffect(name, lookPanel_, UiType.uiLayer, 0, 1);
+      if (!effect) return effect;
+      effect->SetName(std::string(name));
+      effect->SetSiblingIndex(above);
+      effect->SetLocalPosition(kPremiumEffectPlace);
+      return effect;
+    };
+    rehandlingEffectObj2 = make("effect_rehandling_idle2");
+    rehandlingEffectObj = make("effect_rehandling_idle");
+  }
+  for (const Ref<Node>& effect : {rehandlingEffectObj, rehandlingEffectObj2}) {
+    if (!effect) continue;
+    Tween::KillAll(*effect);
+    if (isPremium) {
+      effect->SetLocalScale(Vec3(1));
+      effect->SetActive(true);
+    } else {
+      Tween::Scale(*effect, kPremiumShrunk, kPremiumShrinkSeconds);
+    }
+  }
 }
 
 void StoryView::HidePickBtn() {

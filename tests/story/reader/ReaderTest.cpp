@@ -175,6 +175,8 @@ TEST_F(ReaderTest, APremiumLookIsPaidOnceAndOwnedAfterwards) {
   UseEmptyWindow("ShowTipView");
   SetWallet(price - 1, 0);
   Run("tap StoryView rightBtn");
+  const Node* shimmer = Reader().GetNode().TryFindDeep("effect_rehandling_idle");
+  EXPECT_TRUE(shimmer && shimmer->IsActiveInHierarchy());
   Run("tap StoryView apprearanceChooseBtn");
   Wait(kLookApplied);
   EXPECT_EQ(Shown(), "10_10");  // short of diamonds, the choice stays
