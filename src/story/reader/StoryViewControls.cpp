@@ -1,8 +1,12 @@
 #include "bridge/SDKBridge.h"
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/DataTrackManager.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "characters/wardrobe/EnterType.h"
+#include "characters/wardrobe/GarderobeManager.h"
 #include "core/app/GameDriver.h"
+#include "core/config/ConfigManager.h"
 #include "core/resource/RTexture.h"
 #include "core/util/GameUtils.h"
 #include "core/util/GlobalFunction.h"
@@ -206,6 +210,11 @@ void StoryView::OnHideObjectStartCountDown() {
 
 void StoryView::OnClothClick() {
   AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_cloth_click);
+  // Strategy roles are dressed from the story itself; every other node sends the heroine to the wardrobe.
+  const int nodeRole = bookNode ? bookNode->m_data.role : 0;
+  const bool isStrategy = ConfigManager::Instance().GetRoleDataById(nodeRole).roleType == RoleType::Startegy;
+  const Ref<RoleObject> mainRole = RoleManager::Instance().GetMainRole();
+  GarderobeManager::Instance().curRoleId = isStrategy ? nodeRole : (mainRole ? mainRole->m_data.id : 0);
   GameDriver::Instance().GotoGarderobe(EnterType::STORY);
   clothBtn->SetInteractable(false);
 }

@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "ReaderFixture.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
+#include "characters/wardrobe/GarderobeManager.h"
 #include "core/config/ConfigManager.h"
 #include "economy/pay/PayManager.h"
 #include "engine/ui/text/Text.h"
@@ -96,6 +99,20 @@ TEST_F(ReaderTest, TicketsThenDiamondsPayOnceAndTheSecondReadingIsFree) {
   EXPECT_EQ(Diamonds(), 16);
   EXPECT_EQ(Tickets(), 0);
 }
+
+// The wardrobe dresses the role on screen only when it is a strategy role; otherwise the heroine.
+class WardrobeRoleTest : public ReaderTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WardrobeRoleTest, TheWardrobeButtonDressesAStrategyRoleOrElseTheHeroine) {
+  const auto [nodeNumber, dressed] = GetParam();
+  Open(kRoad, 10, nodeNumber);
+  // The heroine of the first book stands in as the heroine of the test's own.
+  RoleManager::Instance().GetRoleObject(1)->m_data.bookId = kBookId;
+  Run("tap StoryView clothBtn");
+  EXPECT_EQ(GarderobeManager::Instance().curRoleId, dressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, WardrobeRoleTest, testing::Values(std::pair{20, 11}, std::pair{10, 1}));
 
 TEST_F(ReaderTest, ChoiceTextsWithoutButtonsLetTheSceneGoOn) {
   Open(kRoad, 40, 10);
