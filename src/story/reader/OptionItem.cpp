@@ -182,6 +182,7 @@ void OptionItem::OnClick() {
                       node_->m_data.number, param_);
   }
   reader->m_clickLock = true;
+  reader->HidePickBtn();
   const BranchParams chosen = params.value_or(BranchParams{});
   const ReadingPlace place = CurrentPlace();
   const bool paidBefore =

@@ -108,8 +108,10 @@ void StoryView::OnStoryNodePlay(const NodePtr& node) {
   if (HandOverToPhone(node)) return;
   if (expressEffect) expressEffect->Destroy();
   imgTalk->SetActive(node->m_data.sayEffect != SayEffectType::Bubble);
+  apprearanceController->SetEnabled(false);
   pickDialogueBtn->SetActive(false);
   diamondObj->SetActive(false);
+  curPageFlag->SetActive(false);
   isCanQuickRead = false;
   isTalkingOver = false;
   const ReadingPlace place = CurrentPlace();
@@ -121,9 +123,11 @@ void StoryView::OnStoryNodePlay(const NodePtr& node) {
   UpdateNodeEffect(*node);
 
   if (!bookNode) {
+    isFirstChangeCloth = true;
     bookNode = node;
     return StartNewNode();
   }
+  isFirstChangeCloth = node->m_data.optionType != bookNode->m_data.optionType;
   m_isNotPackUpDialogue = KeepsCardOpen(*bookNode, *node);
   const NodePtr last = std::exchange(bookNode, node);
   PlayEndNode(

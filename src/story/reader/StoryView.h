@@ -22,6 +22,10 @@ class Slider;
 class Text;
 }  // namespace Engine
 
+namespace Zorvik::UI {
+class ScrollPageComponent;
+}
+
 namespace Zorvik::StoryModel {
 class BookNode;
 }
@@ -39,6 +43,8 @@ public:
   /// The playback speed of the cards' animations; their timers keep their lengths.
   void SetDialogueSpeed(float speed);
   void SetClickLock(bool isLock) { m_clickLock = isLock; }
+  /// A choice, once pressed, takes the look panel's fold button away.
+  void HidePickBtn();
 
   const NodePtr& CurrentNode() const { return bookNode; }
   /// Whether the line of the node on screen has been typed out.
@@ -127,6 +133,11 @@ private:
   void OnStorySureAppearance();
   void OnResetAppearance();
   void ReleasePickerModel();
+  void ShowPremiumEffects(bool isPremium);
+  void UpdatePickBtn();
+  void UnfoldLookPanel();
+  void onScrollStart(int pageIndex);
+  void OnScrollEnd(int pageIndex);
 
   // Phone scenes.
   void ShowPhoneLetter();
@@ -147,6 +158,23 @@ private:
   bool isCanApprearanceBtnClick = false;
   /// Set on confirming a look, until the next look choice.
   bool isLookChosen_ = false;
+  /// The look panel is folded away.
+  bool isPick = false;
+  bool isCanClickPick = true;
+  /// A page of the model area is scrolling.
+  bool isScroll = false;
+  /// The node's kind of choice differs from the one before it.
+  bool isFirstChangeCloth = false;
+  int currentPageIndex = 0;
+  Ref<Node> pickBtn;
+  Ref<Node> appearanceFrame;
+  Ref<Node> curPageFlag;
+  Ref<Node> lookPanel_;
+  Ref<Animator> apprearanceController;
+  Ref<ClipPlayer> roleMaskAni;
+  Ref<ScrollPageComponent> scrollPageComponent;
+  Ref<Node> rehandlingEffectObj;
+  Ref<Node> rehandlingEffectObj2;
   Ref<Node> apprearanceObj;
   Ref<Node> apprearanceSureBtn;
   Ref<Node> chooseClothAnimaObj;

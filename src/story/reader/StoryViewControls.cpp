@@ -30,6 +30,7 @@
 #include "story/reader/ReaderBook.h"
 #include "story/reader/StoryAutoPlayComponent.h"
 #include "story/reader/StoryView.h"
+#include "ui/widgets/ScrollPageComponent.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -122,6 +123,15 @@ void StoryView::InitClickEvent() {
   curChoiceText = FindDeep<Text>("curChoiceText");
   payText = FindDeep<Text>("payText");
   apprearanceChooseCostText = FindDeep<Text>("apprearanceChooseCostText");
+  pickBtn = FindDeep("pickBtn");
+  appearanceFrame = FindDeep("appearanceFrame");
+  curPageFlag = FindDeep("curPageFlag");
+  lookPanel_ = FindDeep("lookPanel");
+  apprearanceController = apprearanceObj->Get<Animator>();
+  roleMaskAni = FindDeep<ClipPlayer>("roleMask");
+  scrollPageComponent = FindDeep<ScrollPageComponent>("roleScroll");
+  scrollPageComponent->onScrollStart.Add(*this, [this](int page) { onScrollStart(page); });
+  scrollPageComponent->onScrollEnd.Add(*this, [this](int page) { OnScrollEnd(page); });
 
   for (int i = 1; i <= 4; ++i) {
     const std::string name = fmt::format("optionItem{}", i);
@@ -159,6 +169,7 @@ void StoryView::InitClickEvent() {
   BindButton("leftBtn", [this] { StepLook(-1); });
   BindButton("rightBtn", [this] { StepLook(1); });
   BindButton("apprearanceChooseBtn", [this] { OnAppreanceSureClick(); });
+  BindButton("pickBtn", [this] { UpdatePickBtn(); });
   BindButton("gmBtn", [this] { OnGmClick(); });
   BindButton("sureNameBtn", [this] { OnSureNameBtnClick(); });
   BindButton("randomNameBtn", [this] { OnRandomName(); });
@@ -236,7 +247,7 @@ void StoryView::OnGmClick() {
 }
 
 void StoryView::HideAll() {
-  for (const Ref<Node>& node : {apprearanceObj, dialogueObj, dialogueNoRoleObj, pickDialogueBtn})
+  for (const Ref<Node>& node : {apprearanceObj, dialogueObj, dialogueNoRoleObj, curPageFlag, pickDialogueBtn})
     node->SetActive(false);
   clothBtn->GetNode().SetActive(false);
   ReleasePickerModel();

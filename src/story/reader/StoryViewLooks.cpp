@@ -10,14 +10,20 @@
 #include "core/util/StringUtils.h"
 #include "economy/items/ItemManager.h"
 #include "economy/pay/PayManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "match3/props/effects/EffectManager.h"
 #include "progress/recorders/RecorderManager.h"
 #include "story/model/BookNode.h"
 #include "story/reader/ReaderBook.h"
 #include "story/reader/StoryView.h"
+#include "ui/widgets/ScrollPageComponent.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -27,6 +33,12 @@ using StoryModel::BookNode;
 constexpr float kArrowsWait = 0.5f;
 constexpr float kAppliedAfter = 1.25f;
 constexpr float kSureButtonAfter = 0.01f;
+constexpr float kPickWait = 0.5f;
+constexpr float kFoldedAlpha = 1.0f / 255;
+constexpr float kOtherFlagAlpha = 0.4f;
+constexpr float kPremiumShrinkSeconds = 0.2f;
+constexpr Vec3 kPremiumEffectPlace{0, -1071, 0};
+constexpr Vec3 kPremiumShrunk{0, 1, 1};
 constexpr int kGuideDiamonds = 23;
 constexpr std::size_t kScrollingRow = 3;
 
@@ -50,9 +62,12 @@ void StoryView::ShowAppearanceNode() {
   isLookChosen_ = false;
   AddTimer(kArrowsWait, [this] { isCanApprearanceBtnClick = true; });
   stage_.HideAll();
-  apprearanceObj->SetActive(true);
-  clothBtn->GetNode().SetActive(false);
+  currentPageIndex = 0;
   currentAprrearanceIndex = 0;
+  apprearanceObj->SetActive(true);
+  curPageFlag->SetActive(true);
+  clothBtn->GetNode().SetActive(false);
+  UnfoldLookPanel();
   currentRoleId = node->GetApprearanceRoleId();
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
   if (!role) return Log::Error("the look choice {}_{} has no role {}", data.paragraphId, data.number, currentRoleId);
@@ -117,7 +132,10 @@ void StoryView::ShowAppearanceNode() {
   }
   for (std::size_t i = cards.size(); i < storyShowItems.size(); ++i) storyShowItems[i]->SetVisible(false);
   Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 0);
+  scrollPageComponent->ResetItems();
+  scrollPageComponent->SetCurrentPage(0);
   roleInfoScrollContent->Rect().SetAnchoredPosition({0, 0});
+  if (isFirstChangeCloth) roleMaskAni->Play();
   AddTimer(kSureButtonAfter, [this] { apprearanceSureBtn->SetActive(true); });
 }
 
@@ -159,6 +177,7 @@ void StoryView::UpdateApprearancePanel() {
   apprearanceChooseCostText->SetText(price);
   chooseCost_->SetActive(price > 0 && !owned);
   paidObject->SetActive(owned && price > 0);
+  ShowPremiumEffects(info.cost > 0);
   if (pickerModel_ && info.cost > 0) pickerModel_->Play("idle_smile", true, false);
 }
 
@@ -168,7 +187,7 @@ AppearanceInfoData StoryView::CurrentLookInfo() const {
 }
 
 void StoryView::OnAppreanceSureClick() {
-  if (isLookChosen_ || !isCanApprearanceBtnClick || !bookNode) return;
+  if (isLookChosen_ || isScroll || !isCanApprearanceBtnClick || !bookNode) return;
   const AppearanceInfoData info = CurrentLookInfo();
   const int price = PriceOf(info);
   const std::string payId = std::to_string(info.id);
@@ -194,7 +213,11 @@ void StoryView::ChangeAppreaceSucceed() {
   isCanApprearanceBtnClick = false;
   isLookChosen_ = true;
   const int chosen = currentAprrearanceIndex;
-  apprearanceSureBtn->SetActive(false);
+  scrollPageComponent->isCanDrag = false;
+  for (const Ref<Node>& node : {apprearanceSureBtn, appearanceFrame, curPageFlag, pickBtn}) node->SetActive(false);
+  for (const Ref<Node>& effect : {rehandlingEffectObj, rehandlingEffectObj2}) {
+    if (effect) effect->SetActive(false);
+  }
   chooseClothAnimaObj->SetActive(false);
   chooseClothAnimaObj->SetActive(true);
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
@@ -209,6 +232,7 @@ void StoryView::ChangeAppreaceSucceed() {
   const NodePtr node = bookNode;
   AddTimer(kAppliedAfter, [this, node, chosen] {
     chooseClothAnimaObj->SetActive(false);
+    appearanceFrame->SetActive(true);
     ApplyToSpareModels(chosen);
     if (pickerModel_) pickerModel_->ShowOrHide(false);
     apprearanceObj->SetActive(false);
@@ -240,6 +264,84 @@ void StoryView::OnResetAppearance() {
 
 void StoryView::ReleasePickerModel() {
   if (pickerModel_) RoleManager::Instance().RemoveRoleItem(std::exchange(pickerModel_, {}));
+}
+
+// A look that costs diamonds rises in a golden shimmer; the shimmer is made the first time one is offered, just above
+// the panel's shade, so that it folds away with the panel.
+void StoryView::ShowPremiumEffects(bool isPremium) {
+  if (isPremium && !rehandlingEffectObj) {
+    EffectManager& effects = EffectManager::Instance();
+    const int above = lookPanel_->Find("lookShade")->SiblingIndex() + 1;
+    const auto make = [&](std::string_view name) {
+      const Ref<Node> effect = effects.Play2DEffect(name, lookPanel_, UiType.uiLayer, 0, 1);
+      if (!effect) return effect;
+      effect->SetName(std::string(name));
+      effect->SetSiblingIndex(above);
+      effect->SetLocalPosition(kPremiumEffectPlace);
+      return effect;
+    };
+    rehandlingEffectObj2 = make("effect_rehandling_idle2");
+    rehandlingEffectObj = make("effect_rehandling_idle");
+  }
+  for (const Ref<Node>& effect : {rehandlingEffectObj, rehandlingEffectObj2}) {
+    if (!effect) continue;
+    Tween::KillAll(*effect);
+    if (isPremium) {
+      effect->SetLocalScale(Vec3(1));
+      effect->SetActive(true);
+    } else {
+      Tween::Scale(*effect, kPremiumShrunk, kPremiumShrinkSeconds);
+    }
+  }
+}
+
+void StoryView::HidePickBtn() {
+  pickBtn->SetActive(false);
+}
+
+// Folds the panel below the role away and back, at most every half second.
+void StoryView::UpdatePickBtn() {
+  if (!isCanClickPick) return;
+  isCanClickPick = false;
+  apprearanceController->SetEnabled(true);
+  pickBtn->Find("pickImg")->SetActive(!isPick);
+  pickBtn->Find("downImg")->SetActive(isPick);
+  pickBtn->Get<Image>()->SetAlpha(isPick ? 1 : kFoldedAlpha);
+  apprearanceController->Play(isPick ? "apprearanceAnimaReverse" : "apprearanceAnima");
+  isPick = !isPick;
+  AddTimer(kPickWait, [this] { isCanClickPick = true; });
+}
+
+// Every look choice opens with its panel up, whatever the last one was left with.
+void StoryView::UnfoldLookPanel() {
+  isPick = false;
+  isCanClickPick = true;
+  apprearanceController->SetEnabled(false);
+  lookPanel_->Rect().SetAnchoredPosition({0, 0});
+  lookPanel_->Get<CanvasGroup>()->SetAlpha(1);
+  pickBtn->SetActive(true);
+  pickBtn->Find("pickImg")->SetActive(false);
+  pickBtn->Find("downImg")->SetActive(true);
+  pickBtn->Get<Image>()->SetAlpha(1);
+}
+
+// The model area holds as many flags as pages; it may hold none.
+void StoryView::onScrollStart(int pageIndex) {
+  isScroll = true;
+  const float seconds = scrollPageComponent->ScrollTime();
+  const auto fade = [&](int page, float alpha) {
+    if (Node* flag = curPageFlag->TryFind(fmt::format("flag{}/selectImg", page))) {
+      if (const Ref<Image> image = flag->Get<Image>()) Tween::Fade(image, alpha, seconds);
+    }
+  };
+  fade(currentPageIndex, kOtherFlagAlpha);
+  fade(pageIndex, 1);
+}
+
+void StoryView::OnScrollEnd(int pageIndex) {
+  currentPageIndex = pageIndex;
+  isScroll = false;
+  UpdateApprearancePanel();
 }
 
 }  // namespace Zorvik::UI

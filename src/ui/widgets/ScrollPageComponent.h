@@ -36,6 +36,7 @@ public:
   int RealPageIndex() const { return realPageIndex_; }
   int ItemNum() const { return static_cast<int>(itemList_.size()); }
   bool IsScroll() const { return tween_.IsActive(); }
+  float ScrollTime() const { return scrollTime_; }
   bool IsDragging() const;
 
   void Describe(Fields& fields) override;

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "ReaderFixture.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "characters/wardrobe/GarderobeManager.h"
 #include "core/config/ConfigManager.h"
 #include "economy/pay/PayManager.h"
@@ -98,6 +100,20 @@ TEST_F(ReaderTest, TicketsThenDiamondsPayOnceAndTheSecondReadingIsFree) {
   EXPECT_EQ(Tickets(), 0);
 }
 
+// The wardrobe dresses the role on screen only when it is a strategy role; otherwise the heroine.
+class WardrobeRoleTest : public ReaderTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WardrobeRoleTest, TheWardrobeButtonDressesAStrategyRoleOrElseTheHeroine) {
+  const auto [nodeNumber, dressed] = GetParam();
+  Open(kRoad, 10, nodeNumber);
+  // The heroine of the first book stands in as the heroine of the test's own.
+  RoleManager::Instance().GetRoleObject(1)->m_data.bookId = kBookId;
+  Run("tap StoryView clothBtn");
+  EXPECT_EQ(GarderobeManager::Instance().curRoleId, dressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, WardrobeRoleTest, testing::Values(std::pair{20, 11}, std::pair{10, 1}));
+
 TEST_F(ReaderTest, ChoiceTextsWithoutButtonsLetTheSceneGoOn) {
   Open(kRoad, 40, 10);
   TapScene();
@@ -135,10 +151,37 @@ TEST_F(ReaderTest, AConfirmedLookIsFixedWhateverIsTappedAfterwards) {
   SetWallet(25, 0);
   Run("tap StoryView apprearanceChooseBtn");
   Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 1);
-  Run("tap StoryView rightBtn");
+  Run("tap StoryView showInfoItem[1]");
   Wait(kLookApplied);
   EXPECT_EQ(Shown(), "20_10");
   EXPECT_EQ(Diamonds(), 25);
+}
+
+// The fold button takes the panel below the role away and back, half a second apart at the least; a confirmed look
+// takes the arrows, the page flags and the fold button away.
+TEST_F(ReaderTest, TheLookPanelFoldsAwayAndConfirmingClearsItsControls) {
+  Open(kLooks, 10, 10);
+  Node& view = Reader().GetNode();
+  const auto live = [&view](std::string_view name) { return view.FindDeep(name)->IsActiveInHierarchy(); };
+  const auto panelY = [&view] { return view.FindDeep("lookPanel")->Rect().AnchoredPosition().y; };
+  const auto folded = [&view] { return view.FindDeep("pickBtn")->Find("pickImg")->IsActive(); };
+  EXPECT_TRUE(live("curPageFlag"));
+  EXPECT_TRUE(live("pickBtn"));
+  Run("tap StoryView pickBtn");
+  Run("tap StoryView pickBtn");  // too soon: ignored
+  Wait(kLookApplied);
+  EXPECT_LT(panelY(), -500);
+  EXPECT_TRUE(folded());
+  Run("tap StoryView pickBtn");
+  Wait(kLookApplied);
+  EXPECT_FLOAT_EQ(panelY(), 0);
+  EXPECT_FALSE(folded());
+
+  Run("tap StoryView apprearanceChooseBtn");
+  for (const std::string_view name : {"pickBtn", "curPageFlag", "appearanceFrame"}) EXPECT_FALSE(live(name)) << name;
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "20_10");
+  EXPECT_FALSE(live("curPageFlag"));
 }
 
 TEST_F(ReaderTest, APremiumLookIsPaidOnceAndOwnedAfterwards) {
@@ -149,6 +192,8 @@ TEST_F(ReaderTest, APremiumLookIsPaidOnceAndOwnedAfterwards) {
   UseEmptyWindow("ShowTipView");
   SetWallet(price - 1, 0);
   Run("tap StoryView rightBtn");
+  const Node* shimmer = Reader().GetNode().TryFindDeep("effect_rehandling_idle");
+  EXPECT_TRUE(shimmer && shimmer->IsActiveInHierarchy());
   Run("tap StoryView apprearanceChooseBtn");
   Wait(kLookApplied);
   EXPECT_EQ(Shown(), "10_10");  // short of diamonds, the choice stays
