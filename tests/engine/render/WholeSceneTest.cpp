@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -97,6 +99,29 @@ TEST_F(WholeSceneTest, EveryKindOfGraphicShowsThroughTheEffect) {
   EXPECT_THAT(PixelAt(-200, -550), LooksLike(kGreen));
   EXPECT_THAT(PixelAt(-300, -650), LooksLike(kRed));
   EXPECT_THAT(PixelAt(-200, -650), LooksLike(kWhite));
+}
+
+TEST_F(WholeSceneTest, SpritesCanvasesSkeletonsAndParticlesInterleaveBySortingOrder) {
+  constexpr Pixel kYellow{255, 255, 0, 255};
+  const std::array<Pixel, 4> colors = {kRed, kGreen, kBlue, kYellow};
+  for (std::size_t top = 0; top < colors.size(); ++top) {
+    std::array<int, 4> orders = {1, 2, 3, 4};
+    std::swap(orders[top], orders.back());
+    const auto world = Spawn(fmt::format(R"(<Node name="world">
+      <SpriteRenderer name="sprite" sprite="white" color="#FF0000" sortingOrder="{}"/>
+      <SkeletonAnimation name="skeleton" skeleton="marker" color="#0000FF" sortingOrder="{}"/>
+      <ParticleSystem name="sparks" sprites="white" burst="1" life="5" color="#FFFF00" sortingOrder="{}"/>
+    </Node>)",
+                                         orders[0], orders[2], orders[3]));
+    const auto panel = Show(fmt::format(
+        R"(<Image name="panel" color="#00FF00" size="100"><Canvas sortingOrder="{}"/></Image>)", orders[1]));
+    Step();
+    Capture();
+    EXPECT_THAT(At(0, 0), LooksLike(colors[top])) << "with the orders " << fmt::format("{}", fmt::join(orders, " "));
+    world->Destroy();
+    panel->Destroy();
+    Step();
+  }
 }
 
 }  // namespace
