@@ -93,6 +93,7 @@ TEST_F(WholeSceneTest, EveryKindOfGraphicShowsThroughTheEffect) {
   // Halfway through its animation, the skeleton's dot has gone half of its way.
   EXPECT_THAT(PixelAt(-150, -200), LooksLike(kWhite));
   EXPECT_THAT(PixelAt(-270, -200), LooksLike(kBlack));
+  // The spark of the burst lives on where it was made.
   EXPECT_THAT(PixelAt(300, -200), LooksLike(kWhite));
   // The portrait is what the other camera sees, upright.
   EXPECT_THAT(PixelAt(-300, -550), LooksLike(kBlue));
