@@ -42,9 +42,10 @@ void ClipAtTopOf(MoveGridData& layer, const Grid& spawnPoint) {
   area->SetEnabled(true);
 }
 
-/// Once it is inside, or goes elsewhere, nothing cuts it: a piece may leave the board when it is collected.
-void Unclip(const MoveGridData& layer) {
-  if (ClipArea* const area = layer.transform->Get<ClipArea>()) area->SetEnabled(false);
+/// Once it is inside, joins a match or goes elsewhere, nothing cuts it or the effects that it carries: a piece may
+/// leave the board when it is collected.
+void SetClipped(const MoveGridData& layer, bool clipped) {
+  if (ClipArea* const area = layer.transform->Get<ClipArea>()) area->SetEnabled(clipped);
 }
 
 /// Its layer was swapped or carried off, and is no longer where the fall was taking it.
@@ -54,7 +55,7 @@ bool IsStale(const FallDownData& fall) {
 
 bool DropIfStale(const FallDownData& fall) {
   if (!IsStale(fall)) return false;
-  if (fall.layer) Unclip(*fall.layer);
+  if (fall.layer) SetClipped(*fall.layer, false);
   return true;
 }
 
@@ -170,6 +171,7 @@ void FallDownManager::EnterFromAbove(GridPosition spawnPoint, GridPosition targe
   FallDownData& fall = BeginFall(layer);
   fall.TargetGridPos = target;
   fall.TargetDirection = FallDownData::DirectionOf(target - start);
+  fall.isEntering = true;
 }
 
 void FallDownManager::UpdateFallDownCellPosition() {
@@ -189,7 +191,8 @@ void FallDownManager::UpdateFallDownCellPosition() {
 
 void FallDownManager::Arrive(const FallDownData& fall) {
   MoveGridData& layer = *fall.layer;
-  Unclip(layer);
+  SetClipped(layer, false);
+  if (FallDownData* const going = FindFall(&layer)) going->isEntering = false;
   const bool isFree = allowFallDown_ && !fall.stopsAtArrival;
   const GridPosition next = isFree ? FindFallDownGridPosition(fall.TargetGridPos) : GridPosition::none;
   if (next != GridPosition::none) return SetFallCell(layer, fall.TargetGridPos, next);
@@ -244,6 +247,7 @@ void FallDownManager::FallDownCellToMatchCell(Grid& grid) {
   if (const FallDownData* found = FindFall(grid.moveGrid.Get())) {
     const FallDownData fall = *found;
     CheckAndRemoveFllDownCell(*fall.layer);
+    SetClipped(*fall.layer, false);
     halted_.push_back(fall);
   }
   grid.SetLockType(LockReasonType::none);
@@ -259,6 +263,8 @@ void FallDownManager::ResumeHaltedPieces() {
       FallDownData& fall = BeginFall(*halt.layer);
       fall.TargetGridPos = halt.TargetGridPos;
       fall.TargetDirection = halt.TargetDirection;
+      fall.isEntering = halt.isEntering;
+      SetClipped(*halt.layer, halt.isEntering);
     }
   }
 }
