@@ -18,6 +18,16 @@ PostEffect* AsRunningEffect(const std::unique_ptr<Component>& component) {
   return component->IsActiveAndEnabled() ? dynamic_cast<PostEffect*>(component.get()) : nullptr;
 }
 
+/// By its exact type, as cameras are found, which costs less than a cast on every node of every frame.
+const ClipArea* RunningClipArea(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (typeid(*component) == typeid(ClipArea) && component->IsActiveAndEnabled()) {
+      return static_cast<const ClipArea*>(component.get());
+    }
+  }
+  return nullptr;
+}
+
 bool HasEffects(const Camera& camera) {
   return std::ranges::any_of(camera.GetNode().Components(), AsRunningEffect);
 }
@@ -56,9 +66,7 @@ void FramePainter::Paint(const Gl::Surface& screen) {
 
 void FramePainter::Collect(const Node& node, std::optional<Rect> clip) {
   // The area counts for every renderer of its node, whichever comes first.
-  if (const ClipArea* const area = node.Get<ClipArea>(); area && area->IsActiveAndEnabled()) {
-    clip = clip ? clip->Intersect(area->Area()) : area->Area();
-  }
+  if (const ClipArea* const area = RunningClipArea(node)) clip = clip ? clip->Intersect(area->Area()) : area->Area();
   for (const auto& component : node.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (auto* const renderer = dynamic_cast<Renderer*>(component.get())) {
