@@ -45,12 +45,18 @@ TEST_F(SDKBridgeTest, AFailedOrGarbledPaymentChangesNothing) {
 
 TEST_F(SDKBridgeTest, ThePurchaseSheetAnswersOnceWhereverThePlayerHasGone) {
   Start();
-  ConfigManager::Instance().goodDataDic[1] = {.googleId = "p", .type = 2, .price_en = 4.99f, .rewards = {{{1013, 80}}}};
+  ConfigManager::Instance().goodDataDic[1] = {
+      .googleId = "p", .type = 2, .price_en = 4.99f, .rewards = {{{1013, 80}, {1008, 4}}}};
   EXPECT_THAT(Bridge().GetProductsInfo(), HasSubstr(R"({"productId":"p","price":"$4.99","currency":"USD"})"));
 
   Bridge().Pay("p");
   EXPECT_THAT(NativeCalls("Pay"), ElementsAre("p UNKNOW,0"));
-  Run("expect PurchaseSheet/price $4.99\ntap PurchaseSheet closeBtn\nuntil closed PurchaseSheet");
+  // Unlimited lives read as the shop writes them, by their time.
+  Run(R"(expect PurchaseSheet/price $4.99
+         expect PurchaseSheet/reward(Clone)[0]/count 80
+         expect PurchaseSheet/reward(Clone)[1]/count 1h
+         tap PurchaseSheet closeBtn
+         until closed PurchaseSheet)");
   EXPECT_THAT(heard, ElementsAre("pay -1"));
 
   Bridge().Pay("p");

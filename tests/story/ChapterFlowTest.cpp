@@ -54,6 +54,22 @@ TEST_F(ChapterFlowTest, TheNextChapterIsOfferedOnceAndGivesItsGiftOnce) {
   EXPECT_TRUE(SavedBook(kTextBook).chapterRewardRecordDic.ValueOr("2"));
 }
 
+// The reader's back button and progress bar lie under the window's own buttons: they hide until it closes.
+TEST_F(ChapterFlowTest, TheReadersTopControlsHideWhileTheOfferIsOpen) {
+  UIManager::Instance().UnloadWindow(kNextChapterViewName);
+  Open(kTextBook);
+  const auto reader = UIManager::Instance().FindWindow(kStoryViewName);
+  ASSERT_TRUE(reader);
+  const Ref<Engine::Node> readerTop = Engine::Node::Create("topPanel", reader->GetNode());
+  Complete();
+  Wait(0.1f);
+  ASSERT_TRUE(IsShowing(kNextChapterViewName));
+  EXPECT_FALSE(readerTop->IsActive());
+  UIManager::Instance().CloseWindow(kNextChapterViewName);
+  Wait(1);
+  EXPECT_TRUE(readerTop->IsActive());
+}
+
 TEST_F(ChapterFlowTest, ALockedChapterCostsItsTickets) {
   SetTickets(1);
   const auto view = EndChapter();

@@ -213,7 +213,16 @@ TEST_F(HallLinksTest, ALinkThatIsSetOpensAndAnEmptyOneIsHidden) {
   Launch("https://example.org/videos");
   Run("tap SettingView link1Btn");
   EXPECT_THAT(Device::OpenedLinks(), testing::ElementsAre("https://example.org/videos"));
-  EXPECT_FALSE(UIManager::Instance().FindWindow("SettingView")->FindDeep("link2Btn")->IsActiveInHierarchy());
+  const auto settings = UIManager::Instance().FindWindow("SettingView");
+  EXPECT_FALSE(settings->FindDeep("link2Btn")->IsActiveInHierarchy());
+  EXPECT_TRUE(settings->FindDeep("followTitle")->IsActiveInHierarchy());
+}
+
+TEST_F(HallLinksTest, WithNoLinksTheirTitleHidesToo) {
+  Launch("");
+  const auto settings = UIManager::Instance().FindWindow("SettingView");
+  EXPECT_FALSE(settings->FindDeep("link1Btn")->IsActiveInHierarchy());
+  EXPECT_FALSE(settings->FindDeep("followTitle")->IsActiveInHierarchy());
 }
 
 TEST_F(HallTest, SupportAnswersTheQuestionOfTheTabShown) {

@@ -2,6 +2,7 @@
 
 #include "core/config/ShopRecords.h"
 #include "core/resource/RTexture.h"
+#include "core/util/GameUtils.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 
@@ -29,7 +30,7 @@ void PurchaseSheet::SetGood(const GoodData& good) {
     if (reward.id < 1) continue;
     const Ref<Node> cell = pattern->Clone(pattern->Parent());
     cell->Find<Image>("icon")->SetSprite(RTexture::Instance().LoadItemIcon(reward.id));
-    cell->Find<Text>("count")->SetText(reward.count);
+    cell->Find<Text>("count")->SetText(GameUtils::GetItemNumDesc(reward.id, reward.count));
     cell->SetActive(true);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/Diagnostics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Device.h"
@@ -15,6 +16,16 @@ namespace {
 
 PostEffect* AsRunningEffect(const std::unique_ptr<Component>& component) {
   return component->IsActiveAndEnabled() ? dynamic_cast<PostEffect*>(component.get()) : nullptr;
+}
+
+/// By its exact type, as cameras are found, which costs less than a cast on every node of every frame.
+const ClipArea* RunningClipArea(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (typeid(*component) == typeid(ClipArea) && component->IsActiveAndEnabled()) {
+      return static_cast<const ClipArea*>(component.get());
+    }
+  }
+  return nullptr;
 }
 
 bool HasEffects(const Camera& camera) {
@@ -39,7 +50,7 @@ void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture>& picture)
 void FramePainter::Paint(const Gl::Surface& screen) {
   renderers_.clear();
   cameras_.clear();
-  Collect(World::Root());
+  Collect(World::Root(), std::nullopt);
   Sort();
 
   std::span<const CameraEntry> rest = cameras_;
@@ -53,18 +64,20 @@ void FramePainter::Paint(const Gl::Surface& screen) {
   PaintTarget(rest, screen, Color::Black());
 }
 
-void FramePainter::Collect(const Node& node) {
+void FramePainter::Collect(const Node& node, std::optional<Rect> clip) {
+  // The area counts for every renderer of its node, whichever comes first.
+  if (const ClipArea* const area = RunningClipArea(node)) clip = clip ? clip->Intersect(area->Area()) : area->Area();
   for (const auto& component : node.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (auto* const renderer = dynamic_cast<Renderer*>(component.get())) {
       renderers_.push_back(
-          {renderer->SortingOrder(), -node.WorldMatrix()[3].z, renderers_.size(), node.GetLayer(), renderer});
+          {renderer->SortingOrder(), -node.WorldMatrix()[3].z, renderers_.size(), node.GetLayer(), renderer, clip});
     } else if (typeid(*component) == typeid(Camera)) {
       cameras_.push_back({cameras_.size(), static_cast<Camera*>(component.get())});
     }
   }
   for (int index = 0; index < node.ChildCount(); ++index) {
-    if (node.Child(index).IsActive()) Collect(node.Child(index));
+    if (node.Child(index).IsActive()) Collect(node.Child(index), clip);
   }
 }
 
@@ -102,6 +115,7 @@ void FramePainter::PaintCamera(const Camera& camera, const Gl::Surface& surface)
   list_.Reset(camera.ViewBounds());
   for (const RendererEntry& entry : renderers_) {
     if (!camera.Sees(entry.layer)) continue;
+    if (entry.clip) list_.PushClip(Mat4(1), *entry.clip);
     Guarded([&] { entry.renderer->Draw(list_); });
     list_.PopAll();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,8 @@ private:
     std::size_t treeIndex;
     Layer layer;
     Renderer* renderer;
+    /// In world units; none draws wherever the camera sees.
+    std::optional<Rect> clip;
   };
 
   struct CameraEntry {
@@ -32,7 +35,7 @@ private:
     Camera* camera;
   };
 
-  void Collect(const Node& node);
+  void Collect(const Node& node, std::optional<Rect> clip);
   void Sort();
   /// The cameras share one target.
   void PaintTarget(std::span<const CameraEntry> cameras, const Gl::Surface& target, Color blank);

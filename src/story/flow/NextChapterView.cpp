@@ -43,6 +43,12 @@ StoryModel::StoryBook* CurrentBook() {
   return StoryModel::StoryManager::Instance().currentSelectBook;
 }
 
+/// The reader's own back button and progress bar lie under this window's buttons, so they hide while it is open.
+void ShowReaderTopPanel(bool shown) {
+  const Ref<BaseWindow> reader = UIManager::Instance().FindWindow("StoryView");
+  if (Node* const panel = reader ? reader->GetNode().TryFindDeep("topPanel") : nullptr) panel->SetActive(shown);
+}
+
 void GrantDiamond() {
   GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 1}}, true, ItemChangeReason::AdReward);
 }
@@ -100,6 +106,7 @@ void NextChapterView::BindButtons() {
 
 void NextChapterView::OnShow() {
   currentLevelText->SetText(fmt::format("Puzzle {}", EliminateManager::Instance().Prepare2Level()));
+  ShowReaderTopPanel(false);
   PlayOpening();
   StartCountDown();
 }
@@ -226,6 +233,7 @@ void NextChapterView::OnSDKAdReward(const std::string& page) {
 
 void NextChapterView::OnClose() {
   BaseWindow::OnClose();
+  ShowReaderTopPanel(true);
   Util::SetEnabledEventSystem(true);
   countDownTimer.Remove();
 }

@@ -22,6 +22,8 @@ constexpr float kLeaveSeconds = 0.5f;
 // Rows of the "global" table that hold the addresses of the two outside pages.
 constexpr std::string_view kVideoChannelSetting = "VideoChannelUrl";
 constexpr std::string_view kSocialPageSetting = "SocialPageUrl";
+/// The panel's room for the links and their title, below the other buttons.
+constexpr float kLinksHeight = 240;
 
 /// Saved at once. The record is looked up at each press, since clearing the data makes a new one.
 bool FlipAndSave(bool CommonServerData::*flag) {
@@ -69,8 +71,14 @@ void SettingView::Init() {
     UIManager::Instance().ShowWindow("SupportView");
   });
   BindButton("rateBtn", &RecordRating);
-  BindLink("link1Btn", kVideoChannelSetting);
-  BindLink("link2Btn", kSocialPageSetting);
+  const bool hasVideoChannel = BindLink("link1Btn", kVideoChannelSetting);
+  const bool hasSocialPage = BindLink("link2Btn", kSocialPageSetting);
+  // With no links, neither their title nor their room is left standing empty.
+  if (!hasVideoChannel && !hasSocialPage) {
+    FindDeep("followTitle")->SetActive(false);
+    RectTransform& panel = FindDeep("panel")->Rect();
+    panel.SetHeight(panel.Size().y - kLinksHeight);
+  }
 }
 
 void SettingView::OnShow() {
@@ -87,10 +95,11 @@ SettingView::Switch SettingView::BindSwitch(std::string_view buttonName, std::fu
   return {openObj, button->GetNode().Get<Image>()};
 }
 
-void SettingView::BindLink(std::string_view buttonName, std::string_view setting) {
+bool SettingView::BindLink(std::string_view buttonName, std::string_view setting) {
   const std::string url = ConfigManager::Instance().globalDic.ValueOr(setting).stringValue;
   const Ref<Button> button = BindSilentButton(buttonName, [url] { Device::OpenLink(url); });
   button->GetNode().SetActive(!url.empty());
+  return !url.empty();
 }
 
 // Closes once its animation has played; a scene change on the way leaves it open.

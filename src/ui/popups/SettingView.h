@@ -22,7 +22,8 @@ private:
   void OnShow() override;
 
   Switch BindSwitch(std::string_view buttonName, std::function<void()> flip);
-  void BindLink(std::string_view buttonName, std::string_view setting);
+  /// Hides the button when the table gives no address; returns whether it shows.
+  bool BindLink(std::string_view buttonName, std::string_view setting);
   void Leave();
 
   Switch music_;

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -143,6 +144,26 @@ TEST_F(RendererTest, ClipsMasksAndTintsNest) {
   EXPECT_EQ(At(-1.6f, -1.5f), kRed);
   EXPECT_EQ(At(-1.4f, -1.5f), kBlack);
   EXPECT_EQ(At(0, 5), kWhite);
+}
+
+TEST_F(RendererTest, ClipAreasCutTheirSubtreesInWorldUnitsAndShareACall) {
+  const auto area = Spawn(R"(<SpriteRenderer name="framed" sprite="white" color="#FF0000" pos="-2 0">
+      <SpriteRenderer name="entering" sprite="white" color="#00FF00" pos="2 1"/>
+      <Node name="inner"><SpriteRenderer name="nested" sprite="white" color="#0000FF" pos="4 0"/></Node>
+    </SpriteRenderer>)");
+  Spawn("<SpriteRenderer name='free' sprite='white' pos='0 3'/>");
+  area->Add<ClipArea>()->SetArea({{-3, -3}, {3, 0.75f}});
+  area->Find("inner")->Add<ClipArea>()->SetArea({{-1, -3}, {1.75f, 3}});
+  Capture();
+  EXPECT_EQ(At(-2, 0.25f), kRed);
+  EXPECT_EQ(At(0, 0.6f), kGreen);
+  EXPECT_EQ(At(0, 0.9f), kBlack);
+  EXPECT_EQ(At(0, 1.4f), kBlack);
+  EXPECT_EQ(At(1.6f, 0), kBlue);
+  EXPECT_EQ(At(2.1f, 0), kBlack);
+  EXPECT_EQ(At(0, 3), kWhite);
+  // The frame and the entering piece share their area; the nested one and the free one have their own.
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
 }
 
 TEST_F(RendererTest, RunTimeTexturesTakeUpdatesAfterTheyWereDrawn) {

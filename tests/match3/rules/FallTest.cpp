@@ -2,6 +2,10 @@
 
 #include "UnfedBoards.h"
 #include "drive/play/Invariants.h"
+#include "engine/assets/Bitmap.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/Cell.h"
 #include "match3/cells/CellObjectPool.h"
@@ -47,6 +51,38 @@ TEST_F(FallTest, MovesOnABoardOfPortalsWallsAndRoadsLeaveItSound) {
   options.overlay = FixtureLevels::Folder();
   Run(fmt::format("level {}", FixtureLevels::kWays));
   EXPECT_EQ(Run("play 12").Find("moves_used")->AsInt(), 12);
+}
+
+/// The pixel at a point of the board, in grids from the centre of the grid at `pos`.
+Engine::Pixel PixelNear(const Engine::Bitmap& picture, GridPosition pos, Vec2 offset) {
+  const Grid& grid = *Managers::board->GetGrid(pos);
+  const Vec2 point = Engine::Camera::Main()->WorldToScreenPoint(grid.transform->ToWorld(Vec3(offset * CellSize(), 0)));
+  const Vec2 pixel = point / Engine::Screen::Size() * Vec2(picture.Width(), picture.Height());
+  return picture.At(static_cast<int>(pixel.x), picture.Height() - 1 - static_cast<int>(pixel.y));
+}
+
+// A new piece comes in from under the board's top edge: where it hangs above it, it changes no pixel.
+TEST_F(FallTest, APieceComingInShowsOnlyBelowTheBoardsTopEdge) {
+  constexpr GridPosition kTop{2, 1};
+  constexpr Vec2 kAboveEdge{0, 0.72f};
+  constexpr Vec2 kBelowEdge{0, 0.3f};
+  Start(Sketch{.rows = {"0 1 0 2", "1 0 2 3", "2 3 1 0"}});
+  Swap(kTop, kTop + GridPosition::down);
+  const auto isHalfwayIn = [&] {
+    const Ref<MoveGridData> layer = At(kTop.row, kTop.column).moveGrid;
+    const float height = layer ? layer->transform->LocalPosition().y / CellSize() : 0;
+    return height > 0.35f && height < 0.65f;
+  };
+  for (int frame = 0; frame < 120 && !isHalfwayIn(); ++frame) Step();
+  ASSERT_TRUE(isHalfwayIn());
+
+  const Engine::Bitmap shown = Engine::Graphics::Capture();
+  Node& piece = *At(kTop.row, kTop.column).moveGrid->transform;
+  piece.SetActive(false);
+  const Engine::Bitmap hidden = Engine::Graphics::Capture();
+  piece.SetActive(true);
+  EXPECT_EQ(PixelNear(shown, kTop, kAboveEdge), PixelNear(hidden, kTop, kAboveEdge));
+  EXPECT_NE(PixelNear(shown, kTop, kBelowEdge), PixelNear(hidden, kTop, kBelowEdge));
 }
 
 struct Refill {

@@ -1,5 +1,6 @@
 #include "match3/rules/falling/FallDownManager.h"
 
+#include "engine/render/ClipArea.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +21,8 @@ constexpr float kDoorTime = 1;
 constexpr float kEmergeTime = 0.12f;
 constexpr float kEmergeScale = 0.5f;
 constexpr float kEmergeAlpha = 0.2f;
+/// How many grids from its spawn point's centre a new piece may pass on its way in, to the side and below.
+constexpr float kEntryReach = 1.5f;
 
 /// Where a grid `step` away has its centre, in a grid's own space.
 Vec3 OffsetOf(GridPosition step) {
@@ -30,9 +33,30 @@ Grid& GridOf(const FallDownData& fall) {
   return *Managers::board->GetGrid(fall.TargetGridPos);
 }
 
+/// A new piece shows only below the top edge of the grid that it enters by, as if it came from under the board.
+void ClipAtTopOf(MoveGridData& layer, const Grid& spawnPoint) {
+  const Vec2 corner = spawnPoint.transform->ToWorld(Vec3(-kEntryReach, -kEntryReach, 0) * CellSize());
+  const Vec2 opposite = spawnPoint.transform->ToWorld(Vec3(kEntryReach, 0.5f, 0) * CellSize());
+  const Ref<ClipArea> area = layer.transform->GetOrAdd<ClipArea>();
+  area->SetArea({glm::min(corner, opposite), glm::max(corner, opposite)});
+  area->SetEnabled(true);
+}
+
+/// Once it is inside, joins a match or goes elsewhere, nothing cuts it or the effects that it carries: a piece may
+/// leave the board when it is collected.
+void SetClipped(const MoveGridData& layer, bool clipped) {
+  if (ClipArea* const area = layer.transform->Get<ClipArea>()) area->SetEnabled(clipped);
+}
+
 /// Its layer was swapped or carried off, and is no longer where the fall was taking it.
 bool IsStale(const FallDownData& fall) {
   return !fall.layer || GridOf(fall).moveGrid != fall.layer;
+}
+
+bool DropIfStale(const FallDownData& fall) {
+  if (!IsStale(fall)) return false;
+  if (fall.layer) SetClipped(*fall.layer, false);
+  return true;
 }
 
 void FlashDoor(std::string_view effect, const Grid& grid, float offset) {
@@ -63,7 +87,7 @@ Routine TriggerCollectionCell(Ref<Grid> grid) {
 
 void FallDownManager::Update() {
   if (!Managers::board) return;
-  std::erase_if(falls_, IsStale);
+  std::erase_if(falls_, DropIfStale);
   ResumeHaltedPieces();
   if (allowFallDown_) CheckFallDownGrids();
   UpdateFallDownCellPosition();
@@ -143,9 +167,11 @@ void FallDownManager::EnterFromAbove(GridPosition spawnPoint, GridPosition targe
 
   const GridPosition start = spawnPoint + GridPosition::up;
   layer.transform->SetLocalPosition(OffsetOf(start - target));
+  ClipAtTopOf(layer, *Managers::board->GetGrid(spawnPoint));
   FallDownData& fall = BeginFall(layer);
   fall.TargetGridPos = target;
   fall.TargetDirection = FallDownData::DirectionOf(target - start);
+  fall.isEntering = true;
 }
 
 void FallDownManager::UpdateFallDownCellPosition() {
@@ -165,6 +191,8 @@ void FallDownManager::UpdateFallDownCellPosition() {
 
 void FallDownManager::Arrive(const FallDownData& fall) {
   MoveGridData& layer = *fall.layer;
+  SetClipped(layer, false);
+  if (FallDownData* const going = FindFall(&layer)) going->isEntering = false;
   const bool isFree = allowFallDown_ && !fall.stopsAtArrival;
   const GridPosition next = isFree ? FindFallDownGridPosition(fall.TargetGridPos) : GridPosition::none;
   if (next != GridPosition::none) return SetFallCell(layer, fall.TargetGridPos, next);
@@ -219,6 +247,7 @@ void FallDownManager::FallDownCellToMatchCell(Grid& grid) {
   if (const FallDownData* found = FindFall(grid.moveGrid.Get())) {
     const FallDownData fall = *found;
     CheckAndRemoveFllDownCell(*fall.layer);
+    SetClipped(*fall.layer, false);
     halted_.push_back(fall);
   }
   grid.SetLockType(LockReasonType::none);
@@ -227,13 +256,15 @@ void FallDownManager::FallDownCellToMatchCell(Grid& grid) {
 
 void FallDownManager::ResumeHaltedPieces() {
   for (const FallDownData& halt : std::exchange(halted_, {})) {
-    if (IsStale(halt)) continue;
+    if (DropIfStale(halt)) continue;
     if (GridOf(halt).IsLocked() || !halt.layer->middleCell) {
       halted_.push_back(halt);
     } else {
       FallDownData& fall = BeginFall(*halt.layer);
       fall.TargetGridPos = halt.TargetGridPos;
       fall.TargetDirection = halt.TargetDirection;
+      fall.isEntering = halt.isEntering;
+      SetClipped(*halt.layer, halt.isEntering);
     }
   }
 }

@@ -23,6 +23,8 @@ struct FallDownData {
   int CurrentFrame = 0;
   /// Its grid was locked, so it goes no further and does not land.
   bool stopsAtArrival = false;
+  /// A new piece on its way in from above its spawn point, shown only below that point's top edge.
+  bool isEntering = false;
 
   /// The `TargetDirection` of a step from one grid to another.
   static Vec3 DirectionOf(GridPosition step) { return glm::normalize(Vec3(step.column, step.row, 0)); }
