@@ -7,6 +7,7 @@
 #include "core/save/DataManager.h"
 #include "economy/items/ItemManager.h"
 #include "economy/pay/PayManager.h"
+#include "economy/shop/GoodType.h"
 #include "support/game/ServicesTest.h"
 
 namespace Zorvik {
@@ -46,12 +47,28 @@ TEST_F(ReportingTest, EventsAreNamedByTheirKind) {
   for (const auto& [kind, args, name] : cases) EXPECT_EQ(AdjustDotManager::EventName(kind, args), name);
 }
 
-TEST_F(ReportingTest, EveryKindWithAFixedNameHasARow) {
+TEST_F(ReportingTest, EveryKindWithAFixedNameAndEveryGoodHasARow) {
   Launch();
+  const ConfigManager& config = ConfigManager::Instance();
+  const auto expectRow = [&](const std::string& name) {
+    EXPECT_NE(config.GetAdjustPointToken(name).repeat, 0) << name;
+  };
   for (const Kind kind : EnumValues<Kind>()) {
     const std::string name = AdjustDotManager::EventName(kind, {"?", "?", "?", "?", "?"});
-    if (name == EnumName(kind)) {
-      EXPECT_NE(ConfigManager::Instance().GetAdjustPointToken(name).repeat, 0) << name;
+    if (name == EnumName(kind)) expectRow(name);
+  }
+  // Packs and sales are reported under the good's own name.
+  for (const auto& [id, good] : config.goodDataDic) {
+    const auto type = static_cast<GoodType>(good.type);
+    if (type == GoodType::Pack || type == GoodType::Discount) {
+      expectRow(AdjustDotManager::EventName(Kind::purchase_pack_click, {good.adjust}));
+    }
+    if (type == GoodType::Pack) expectRow(AdjustDotManager::EventName(Kind::purchase_pack_buysucc, {good.adjust}));
+  }
+  // The login events are tried again every minute after midnight.
+  for (const auto& [point, row] : config.adjustDotDataDic) {
+    if (point.starts_with("login")) {
+      EXPECT_THAT(row.repeat, AnyOf(1, 3)) << point;
     }
   }
 }
