@@ -3,6 +3,7 @@
 #include "bridge/tracking/DataTrackManager.h"
 #include "bridge/tracking/EliminateDataTrack.h"
 #include "core/ConstDefine.h"
+#include "core/GlobalDefine.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
 #include "economy/items/ItemManager.h"
@@ -123,16 +124,16 @@ TEST_F(ReportingTest, LoginDaysFormStreaks) {
   EXPECT_EQ(Sends("login_continue_day_7"), 3);
 }
 
-TEST_F(ReportingTest, AMessageHoldsTheSituationAndThenTheEvent) {
+TEST_F(ReportingTest, TheFirstRunReportsItsDiamondsWithTheSituation) {
   Run("native attribution organic");
   Launch(SceneType::Launcher);
-  NativeCalls("");
-  DataTrackManager::Instance().TrackEvent(Event::coin_add, {25, ItemChangeReason::GameFirstInit});
-  EXPECT_THAT(NativeCalls("OrbaneTrackEvent"),
-              ElementsAre(fmt::format("u_event=coin_add\r\nu_model=UNKNOW\r\nu_level=0\r\nu_coin_left=0\r\n"
-                                      "u_page=Launcher\r\nu_props_status={}\r\nu_extend1=organic\r\n"
-                                      "u_extend2=1704110400\r\nu_extend3=\r\nu_coin_added=25\r\nu_note=GameFirstInit",
-                                      ItemManager::Instance().GetItemCount(Item::Ticket))));
+  const std::vector<std::string> messages = NativeCalls("OrbaneTrackEvent");
+  ASSERT_THAT(messages, Not(IsEmpty()));
+  EXPECT_EQ(messages.front(),
+            fmt::format("u_event=coin_add\r\nu_model=UNKNOW\r\nu_level=0\r\nu_coin_left={0}\r\nu_page=Launcher\r\n"
+                        "u_props_status=0\r\nu_extend1=organic\r\nu_extend2=1704110400\r\nu_extend3=\r\n"
+                        "u_coin_added={0}\r\nu_note=GameFirstInit",
+                        GlobalDefine::initDiamond));
 }
 
 TEST_F(ReportingTest, TheAnalyticsGetEveryLineButFreeText) {
