@@ -6,7 +6,6 @@
 #include "core/GlobalDefine.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
-#include "economy/items/ItemManager.h"
 #include "economy/pay/PayManager.h"
 #include "economy/shop/GoodType.h"
 #include "support/game/ServicesTest.h"
@@ -43,6 +42,7 @@ TEST_F(ReportingTest, EventsAreNamedByTheirKind) {
       {Kind::purchase_discount_click, {"gold"}, "gold_click"},
       {Kind::purchase_coins_buysucc, {"gold"}, "purchase_coins_buysucc"},
       {Kind::book_start, {1001, 3}, "book_start_1001_03"},
+      {Kind::book_complete, {7, 12}, "book_complete_07_12"},
       {Kind::book_node, {1001, 1, 10, 20}, "book_1001_01_10_20"},
       {Kind::book_option_choice, {1001, 1, 10, 20, 0}, "book_choice_1001_1_10_20_0_succ"}};
   for (const auto& [kind, args, name] : cases) EXPECT_EQ(AdjustDotManager::EventName(kind, args), name);
