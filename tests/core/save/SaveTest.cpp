@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "core/save/ServerDataType.h"
 #include "drive/Roads.h"
@@ -63,6 +64,25 @@ TEST_F(SaveTest, AReturningPlayerGetsPastBrokenAndEmptyFilesIntoTheHall) {
   Run("until window HallView\nexpect scene HallScene");
   EXPECT_EQ(StoryManager::Instance().CurrentBookId(), 1001);
   EXPECT_EQ(Files::Read("item.bad"), kForeign);
+}
+
+TEST_F(SaveTest, ASaveThatFailsAtAnyStepLeavesTheOldRecordOrTheNew) {
+  LoadSaves();
+  const std::optional<std::string> old = Files::Read("common");
+  const auto files = [] { return std::distance(std::filesystem::directory_iterator(Files::DataFolder()), {}); };
+  const auto before = files();
+  CommonData().openShopCount = 9;
+  int step = 1;
+  for (;; ++step) {
+    Files::FailStep(step);
+    DataManager::Instance().SaveDataByType(ServerDataType::common, true);
+    if (Files::IsFailurePending()) break;
+    EXPECT_EQ(Files::Read("common"), old) << "step " << step;
+    EXPECT_EQ(files(), before) << "step " << step;
+  }
+  EXPECT_GT(step, 1);
+  Files::FailStep(0);
+  EXPECT_THAT(Files::Read("common").value_or(""), testing::HasSubstr(R"("openShopCount":9,)"));
 }
 
 }  // namespace
