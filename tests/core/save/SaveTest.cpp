@@ -8,6 +8,7 @@
 #include "economy/lives/HeartManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "progress/achievements/AchievementManager.h"
 #include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
@@ -83,6 +84,19 @@ TEST_F(SaveTest, ASaveThatFailsAtAnyStepLeavesTheOldRecordOrTheNew) {
   EXPECT_GT(step, 1);
   Files::FailStep(0);
   EXPECT_THAT(Files::Read("common").value_or(""), testing::HasSubstr(R"("openShopCount":9,)"));
+}
+
+TEST_F(SaveTest, ClearedDataStaysClearedThroughTheRestart) {
+  Run("hall");
+  AchievementManager::Instance().AddStar(7);
+  AchievementManager::Instance().SaveServerDataImmediate();
+  ASSERT_NE(Files::Read("task"), "");
+  DataManager::Instance().ClearData(true);
+  EXPECT_EQ(Files::Read("task"), "");
+  EXPECT_EQ(AchievementManager::Instance().CurStarCnt(), 0);
+  EXPECT_THAT(Files::Read("achievement").value_or(""), testing::EndsWith(R"("CurStarCnt":0})"));
+  EXPECT_EQ(Count(Item::Diamond), 25);
+  EXPECT_THAT(Files::Read("common").value_or(""), testing::HasSubstr(R"("isHadLogin":true)"));
 }
 
 }  // namespace
