@@ -99,5 +99,17 @@ TEST_F(SaveTest, ClearedDataStaysClearedThroughTheRestart) {
   EXPECT_THAT(Files::Read("common").value_or(""), testing::HasSubstr(R"("isHadLogin":true)"));
 }
 
+TEST_F(SaveTest, NothingIsWrittenBeforeTheFilesAreRead) {
+  constexpr std::string_view kReturning = R"({"isHadLogin":true,"isFirstLogin":true,"payCount":3})";
+  Files::Write("common", kReturning);
+  Game();
+  ASSERT_FALSE(DataManager::Instance().IsLoaded());
+  DataManager::Instance().SaveDataByType(ServerDataType::common, true);
+  DataManager::Instance().SaveData();
+  EXPECT_EQ(Files::Read("common"), kReturning);
+  LoadSaves();
+  EXPECT_EQ(CommonData().payCount, 3);
+}
+
 }  // namespace
 }  // namespace Zorvik
