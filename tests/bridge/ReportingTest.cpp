@@ -3,10 +3,11 @@
 #include "bridge/tracking/DataTrackManager.h"
 #include "bridge/tracking/EliminateDataTrack.h"
 #include "core/ConstDefine.h"
+#include "core/GlobalDefine.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
-#include "economy/items/ItemManager.h"
 #include "economy/pay/PayManager.h"
+#include "economy/shop/GoodType.h"
 #include "support/game/ServicesTest.h"
 
 namespace Zorvik {
@@ -41,17 +42,34 @@ TEST_F(ReportingTest, EventsAreNamedByTheirKind) {
       {Kind::purchase_discount_click, {"gold"}, "gold_click"},
       {Kind::purchase_coins_buysucc, {"gold"}, "purchase_coins_buysucc"},
       {Kind::book_start, {1001, 3}, "book_start_1001_03"},
+      {Kind::book_complete, {7, 12}, "book_complete_07_12"},
       {Kind::book_node, {1001, 1, 10, 20}, "book_1001_01_10_20"},
       {Kind::book_option_choice, {1001, 1, 10, 20, 0}, "book_choice_1001_1_10_20_0_succ"}};
   for (const auto& [kind, args, name] : cases) EXPECT_EQ(AdjustDotManager::EventName(kind, args), name);
 }
 
-TEST_F(ReportingTest, EveryKindWithAFixedNameHasARow) {
+TEST_F(ReportingTest, EveryKindWithAFixedNameAndEveryGoodHasARow) {
   Launch();
+  const ConfigManager& config = ConfigManager::Instance();
+  const auto expectRow = [&](const std::string& name) {
+    EXPECT_NE(config.GetAdjustPointToken(name).repeat, 0) << name;
+  };
   for (const Kind kind : EnumValues<Kind>()) {
     const std::string name = AdjustDotManager::EventName(kind, {"?", "?", "?", "?", "?"});
-    if (name == EnumName(kind)) {
-      EXPECT_NE(ConfigManager::Instance().GetAdjustPointToken(name).repeat, 0) << name;
+    if (name == EnumName(kind)) expectRow(name);
+  }
+  // Packs and sales are reported under the good's own name.
+  for (const auto& [id, good] : config.goodDataDic) {
+    const auto type = static_cast<GoodType>(good.type);
+    if (type == GoodType::Pack || type == GoodType::Discount) {
+      expectRow(AdjustDotManager::EventName(Kind::purchase_pack_click, {good.adjust}));
+    }
+    if (type == GoodType::Pack) expectRow(AdjustDotManager::EventName(Kind::purchase_pack_buysucc, {good.adjust}));
+  }
+  // The login events are tried again every minute after midnight.
+  for (const auto& [point, row] : config.adjustDotDataDic) {
+    if (point.starts_with("login")) {
+      EXPECT_THAT(row.repeat, AnyOf(1, 3)) << point;
     }
   }
 }
@@ -106,16 +124,16 @@ TEST_F(ReportingTest, LoginDaysFormStreaks) {
   EXPECT_EQ(Sends("login_continue_day_7"), 3);
 }
 
-TEST_F(ReportingTest, AMessageHoldsTheSituationAndThenTheEvent) {
+TEST_F(ReportingTest, TheFirstRunReportsItsDiamondsWithTheSituation) {
   Run("native attribution organic");
   Launch(SceneType::Launcher);
-  NativeCalls("");
-  DataTrackManager::Instance().TrackEvent(Event::coin_add, {25, ItemChangeReason::GameFirstInit});
-  EXPECT_THAT(NativeCalls("OrbaneTrackEvent"),
-              ElementsAre(fmt::format("u_event=coin_add\r\nu_model=UNKNOW\r\nu_level=0\r\nu_coin_left=0\r\n"
-                                      "u_page=Launcher\r\nu_props_status={}\r\nu_extend1=organic\r\n"
-                                      "u_extend2=1704110400\r\nu_extend3=\r\nu_coin_added=25\r\nu_note=GameFirstInit",
-                                      ItemManager::Instance().GetItemCount(Item::Ticket))));
+  const std::vector<std::string> messages = NativeCalls("OrbaneTrackEvent");
+  ASSERT_THAT(messages, Not(IsEmpty()));
+  EXPECT_EQ(messages.front(),
+            fmt::format("u_event=coin_add\r\nu_model=UNKNOW\r\nu_level=0\r\nu_coin_left={0}\r\nu_page=Launcher\r\n"
+                        "u_props_status=0\r\nu_extend1=organic\r\nu_extend2=1704110400\r\nu_extend3=\r\n"
+                        "u_coin_added={0}\r\nu_note=GameFirstInit",
+                        GlobalDefine::initDiamond));
 }
 
 TEST_F(ReportingTest, TheAnalyticsGetEveryLineButFreeText) {

@@ -1,11 +1,11 @@
 #include "bridge/SDKBridge.h"
 
 #include "bridge/ads/AdManager.h"
-#include "bridge/ads/VideoGate.h"
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/CommonServerData.h"
 #include "core/util/GlobalFunction.h"
+#include "economy/items/ItemManager.h"
 #include "support/game/ServicesTest.h"
 #include "ui/window/UIManager.h"
 
@@ -124,21 +124,26 @@ TEST_F(SDKBridgeTest, TheVideoCardAlwaysAnswers) {
 }
 
 TEST_F(SDKBridgeTest, VideosAreKeptFromBuyersForThirtyDaysAndFromTheRich) {
-  EXPECT_TRUE(PassesVideoGate(0, 23));
-  EXPECT_FALSE(PassesVideoGate(0, 24));
-
   Start();
+  ItemManager::Instance().SetItemCount(ToInt(Item::Diamond), 24);
+  EXPECT_FALSE(Bridge().HasVideoAD("page"));
+  Run("expect native.HasVideoAD 0");
+  ItemManager::Instance().SetItemCount(ToInt(Item::Diamond), 23);
+  EXPECT_TRUE(Bridge().HasVideoAD("page"));
+  Run("expect native.HasVideoAD 1");
+
   Run("native pay success\nnative delay 2");
   Bridge().Pay("p");
   Wait(1);
   EXPECT_THAT(heard, IsEmpty());
   Wait(2);
+  ASSERT_THAT(heard, ElementsAre("pay p")) << "bought at noon on 1 January";
   Clock::Hold(Clock::FromUtc({2024, 1, 31, 23}));
   EXPECT_FALSE(Bridge().HasVideoAD("page"));
-  Run("expect native.HasVideoAD 0");
+  Run("expect native.HasVideoAD 1");
   Clock::Hold(Clock::FromUtc({2024, 2, 1}));
   EXPECT_TRUE(Bridge().HasVideoAD("page"));
-  Run("expect native.HasVideoAD 1");
+  Run("expect native.HasVideoAD 2");
 }
 
 TEST_F(SDKBridgeTest, TheShortcutsDecideWhatIsOffered) {

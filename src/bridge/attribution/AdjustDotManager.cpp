@@ -35,8 +35,8 @@ std::string_view NamePattern(AdjustDotType type) {
     case login_day: return "login_day_{}";
     case match3_start: return "match3_start_{}";
     case book_option_choice: return "book_choice_{}_{}_{}_{}_{}_succ";
-    case book_start: return "book_start_{}_{:0>2}";
-    case book_complete: return "book_complete_{}_{:0>2}";
+    case book_start: return "book_start_{:0>2}_{:0>2}";
+    case book_complete: return "book_complete_{:0>2}_{:0>2}";
     case book_node: return "book_{}_{:0>2}_{}_{}";
     case book_launch: return "book_{}_launch";
     case book_banner_click: return "book_banner_{}_click";

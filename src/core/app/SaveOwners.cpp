@@ -103,6 +103,8 @@ void Restart() {
   EliminateManager::Instance().Dispose();
   HeartManager::Instance().Reset();
   GarderobeManager::Instance().Dispose();
+  // The achievements have no load hook, so their goodbye would save the state from before the clearing.
+  AchievementManager::Instance().LoadServerData();
   AchievementManager::Instance().Dispose();
 }
 
