@@ -86,13 +86,24 @@ hall=$(shot hall)
 [[ $(colours "$hall" 0 0 "$WIDTH" "$HEIGHT") -gt 500 ]] || fail "the hall's shot is nearly blank"
 cmp -s "$story" "$hall" && fail "the clicks changed nothing on the screen"
 
+# A hall button: the daily tasks open over the hall, and their close button takes them away.
+click 990 245
+sleep 2
+alive
+tasks=$(shot tasks)
+[[ $(colours "$tasks" 0 0 "$WIDTH" "$HEIGHT") -gt 500 ]] || fail "the tasks' shot is nearly blank"
+click 974 255
+sleep 1.5
+
 # Wider than the picture: the game keeps its shape and letterboxes it, drawing the middle and leaving the sides plain.
-xdotool windowsize --sync "$window" 1000 700
+# Moved to the corner first, so that the whole window stays on the screen and in the shot.
+xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 1000 700
 sleep 2
 alive
 resized=$(shot resized)
 geometry
 [[ $WIDTH -eq 1000 && $HEIGHT -eq 700 ]] || fail "the window is ${WIDTH}x$HEIGHT, not 1000x700"
+python3 "$here/x11.py" size "$resized" | grep -qx '1000 700' || fail "the shot is not of the whole window"
 picture_width=$((700 * 1080 / 1920))
 side=$(((1000 - picture_width) / 2))
 [[ $(colours "$resized" $side 0 "$picture_width" 700) -gt 500 ]] || fail "the resized picture is nearly blank"

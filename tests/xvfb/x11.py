@@ -4,6 +4,7 @@
   x11.py close WINDOW        asks a window to close as a window manager does (WM_DELETE_WINDOW)
   x11.py colours FILE.xwd X Y W H
                              the number of distinct colours in a rectangle of a screenshot taken by xwd
+  x11.py size FILE.xwd       the width and height of a screenshot
   x11.py png FILE.xwd FILE.png
                              the screenshot as a picture to look at
 """
@@ -91,6 +92,8 @@ if __name__ == "__main__":
         close(int(sys.argv[2], 0))
     elif len(sys.argv) == 7 and sys.argv[1] == "colours":
         colours(sys.argv[2], *map(int, sys.argv[3:]))
+    elif len(sys.argv) == 3 and sys.argv[1] == "size":
+        print(*read_xwd(sys.argv[2])[:2])
     elif len(sys.argv) == 4 and sys.argv[1] == "png":
         png(sys.argv[2], sys.argv[3])
     else:
