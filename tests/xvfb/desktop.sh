@@ -2,12 +2,12 @@
 # desktop.sh ZORVIK [SHOTS_DIR]
 # The game itself in a real window of a virtual X server: real mouse clicks take the new player from the story's
 # start to the hall, the window is resized and still drawn, letterboxed, and closing it as a window manager does ends
-# the game with status 0 and a log without errors. The screenshots stay in SHOTS_DIR (by default a temporary folder).
+# the game with status 0 and a log without errors. The screenshots are kept in SHOTS_DIR when it is given.
 set -euo pipefail
 game=$(readlink -f "$1")
 here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
-shots=${2:-$work}
+shots=${2:-$work/shots}
 mkdir -p "$shots"
 
 fail() {
@@ -20,7 +20,7 @@ cleanup() {
   [[ -n ${game_pid:-} ]] && kill "$game_pid" 2>/dev/null || true
   [[ -n ${server_pid:-} ]] && kill "$server_pid" 2>/dev/null || true
   wait 2>/dev/null || true
-  [[ $shots == "$work" ]] || rm -rf "$work"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -36,7 +36,7 @@ export SDL_AUDIODRIVER=dummy
 
 "$game" --data "$work/data" >"$work/log.txt" 2>&1 &
 game_pid=$!
-window=$(xdotool search --sync --name '^Zorvik$' | head -n 1)
+window=$(timeout 30 xdotool search --sync --name '^Zorvik$' | head -n 1 || true)
 [[ -n $window ]] || fail "no window"
 
 # shot NAME: the window as the X server has it; prints the file.
