@@ -33,6 +33,9 @@ export DISPLAY=:$(cat "$work/display")
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 # A virtual server has no sound card either.
 export SDL_AUDIODRIVER=dummy
+# Under the sanitizers, the desktop's own libraries (D-Bus, the GL driver) leave allocations behind at exit that are
+# not the game's; the windowless tests check the game's own memory.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 "$game" --data "$work/data" >"$work/log.txt" 2>&1 &
 game_pid=$!
