@@ -73,10 +73,16 @@ read -r first_picture picture_frame < <(
 [[ -n $first_picture ]] || { echo "nothing was drawn in the first $LAUNCH_FRAMES frames" >&2; exit 1; }
 # Straight on to the hall at rest. The real game waits out its timers in real time, so the hall is ready when the
 # slower of the two has passed since the first picture: the game time of the frames in between, or their wall time.
-printf 'stats\nuntil window HallView\nuntil rest\nstats\n' | drive launch --data "$work/player" --draw
-hall_ready=$(awk -v p="$first_picture" -v k="$picture_frame" -v f="$(field launch 4 .frames)" -v s="$FRAME_SECONDS" \
-  -v w="$(awk -v a="$(moment launch 1)" -v b="$(moment launch 3)" 'BEGIN { print b - a }')" \
-  'BEGIN { g = (1 + f - k) * s; print p + (w > g ? w : g) }')
+# Answers: 1 the first frame; 3 the frames until the hall shows; 5 the frames from there until it is at rest.
+printf 'stats\nuntil window HallView\nstats\nuntil rest\nstats\n' | drive launch --data "$work/player" --draw
+# since_picture ANSWER FRAMES: seconds from the first picture to that answer, FRAMES frames after the launch's first.
+since_picture() {
+  awk -v p="$first_picture" -v k="$picture_frame" -v f="$2" -v s="$FRAME_SECONDS" \
+    -v w="$(awk -v a="$(moment launch 1)" -v b="$(moment launch "$1")" 'BEGIN { print b - a }')" \
+    'BEGIN { g = (1 + f - k) * s; print p + (w > g ? w : g) }'
+}
+hall_shown=$(since_picture 2 "$(field launch 3 .frames)")
+hall_ready=$(since_picture 4 "$(($(field launch 3 .frames) + $(field launch 5 .frames)))")
 
 echo "measuring the hall" >&2
 printf 'hall\nwait 3\nstats\n' | drive hall --data "$work/player" --draw
@@ -149,7 +155,7 @@ fixed() { printf "%.${2:-2}f" "$1"; }
 
 echo "| figure | target | measured | miss |"
 echo "|---|---|---|---|"
-row "first picture; hall ready" "0.7 s; 1.5 s" "$(fixed "$first_picture") s; $(fixed "$hall_ready") s" \
+row "first picture; hall ready" "0.7 s; 1.5 s" "$(fixed "$first_picture") s; $(fixed "$hall_ready") s (shown at $(fixed "$hall_shown") s)" \
   0.7 "$first_picture" 1.5 "$hall_ready"
 row "game logic in a frame, in heavy cascades" "p99 1 ms" "p99 $(fixed "$logic_p99") ms" 1 "$logic_p99"
 row "drawing a level frame" "p50 9 ms; p99 16 ms" "p50 $(fixed "$draw_p50" 1) ms; p99 $(fixed "$draw_p99" 1) ms" \
