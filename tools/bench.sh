@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 drive="$root/build/release/bin/zorvik-drive"
 export LP_NUM_THREADS=${LP_NUM_THREADS:-8}
-readonly FRAME_SECONDS=$(awk 'BEGIN { print 1 / 60 }')
+readonly FRAME_SECONDS=0.0166667  # one frame at 60 Hz, as the drive tool steps
 readonly CASCADE_LEVELS=(5 12 20 28 36 44 52 60)
 readonly DRAWN_LEVELS=(12 36 60)
 readonly BOOK=1001
