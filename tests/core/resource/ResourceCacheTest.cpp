@@ -4,9 +4,13 @@
 #include "core/app/GameDriver.h"
 #include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
+#include "core/resource/ResourcesAssetManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Manifest.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "support/game/ServicesTest.h"
@@ -33,6 +37,49 @@ protected:
 
   void AcceptMissing() { Game().AcceptMissing(); }
 };
+
+/// The bundle service on a manifest of the test's own, before anything has loaded a bundle.
+class BundleServiceTest : public Drive::GameTest {
+protected:
+  BundleServiceTest() {
+    options.firstScene = "";
+    Game().Launch();
+    GameDriver::Instance().SetEnabled(false);
+  }
+
+  /// Loads the bundles that `manifest` lists and counts the calls that say they have all come.
+  int LoadAll(const Manifest& manifest, int frames) {
+    Resources::Supply(Manifest::kResourcePath, manifest.ToText());
+    ResourcesAssetManager::Instance().LoadManifest();
+    ResourcesAssetManager::Instance().LoadAllBundles([this] { ++allLoaded_; });
+    const int beforeStepping = allLoaded_;
+    Step(frames);
+    return frames == 0 ? beforeStepping : allLoaded_;
+  }
+
+private:
+  int allLoaded_ = 0;
+};
+
+TEST_F(BundleServiceTest, AnEmptyManifestIsLoadedAtOnce) {
+  EXPECT_EQ(LoadAll(Manifest{}, 0), 1);
+}
+
+TEST_F(BundleServiceTest, ABundleIsServedOnceItHasLoadedAndABundleWithoutAssetsNever) {
+  const auto file = Bundle::Open(Resources::ContentRoot() / "bundles" / ConstDefine::MaterialBundle);
+  const std::string material = file->Entries().at(0).source.Name();
+  ASSERT_EQ(file->Entries().at(0).kind, Material::kAssetKind);
+  const Manifest manifest{{{std::string(ConstDefine::MaterialBundle), "", "", {}, {"Material/" + material + ".xml"}},
+                           {std::string(ConstDefine::AnimationBundle)}}};
+  ResourcesAssetManager& bundles = ResourcesAssetManager::Instance();
+
+  EXPECT_EQ(LoadAll(manifest, 0), 0);
+  EXPECT_FALSE(bundles.LoadAsset<Material>(ConstDefine::MaterialBundle, material)) << "not loaded yet";
+  Step(5);
+  EXPECT_TRUE(bundles.LoadAsset<Material>(ConstDefine::MaterialBundle, material));
+  EXPECT_FALSE(bundles.LoadAsset<Material>(ConstDefine::MaterialBundle, "no such material"));
+  for (const auto& open : Bundle::AllOpen()) EXPECT_FALSE(open->Name().ends_with(ConstDefine::AnimationBundle));
+}
 
 TEST_F(ResourceCacheTest, TemplatesComeFromTheirKindsBundleAndAMissIsKeptUntilTheSceneChanges) {
   RTemplate& templates = RTemplate::Instance();
