@@ -13,10 +13,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
+#include "support/engine/LogCapture.h"
 #include "support/game/ServicesTest.h"
 
 namespace Zorvik {
 namespace {
+
+using testing::ElementsAre;
 
 class ResourceCacheTest : public Drive::ServicesTest {
 protected:
@@ -79,6 +83,21 @@ TEST_F(BundleServiceTest, ABundleIsServedOnceItHasLoadedAndABundleWithoutAssetsN
   EXPECT_TRUE(bundles.LoadAsset<Material>(ConstDefine::MaterialBundle, material));
   EXPECT_FALSE(bundles.LoadAsset<Material>(ConstDefine::MaterialBundle, "no such material"));
   for (const auto& open : Bundle::AllOpen()) EXPECT_FALSE(open->Name().ends_with(ConstDefine::AnimationBundle));
+}
+
+TEST_F(BundleServiceTest, OutsideBundlesAnAssetIsFoundByItsFileName) {
+  ResourcesAssetManager& bundles = ResourcesAssetManager::Instance();
+  bundles.isLoadFromAB = false;
+  Resources::Supply("Assets/ui.v2/icon.bytes", "<Node name='a'/>");
+  Resources::Supply("Assets/ui", "<Node name='b'/>");
+  Resources::Supply("Assets/ui.v2/panel", "<Node name='c'/>");
+  LoadAll(Manifest{{{"ui", "", "", {}, {"Assets/ui.v2/icon.bytes.xml", "Assets/ui.v2/panel"}}}}, 1);
+
+  EXPECT_TRUE(bundles.LoadAsset<Template>("ui", "icon.bytes"));
+  EXPECT_TRUE(bundles.LoadAsset<Template>("ui", "panel")) << "the path without extension is Assets/ui";
+  LogCapture log;
+  EXPECT_FALSE(bundles.LoadAsset<Template>("ui", "icon"));
+  EXPECT_THAT(log.Take(), ElementsAre("ui@icon不存在"));
 }
 
 TEST_F(ResourceCacheTest, TemplatesComeFromTheirKindsBundleAndAMissIsKeptUntilTheSceneChanges) {
