@@ -18,6 +18,12 @@ std::string KeyOf(std::string_view fullName, std::string_view assetName) {
   return fmt::format("{}@{}", fullName, assetName);
 }
 
+/// "Assets/ui.v2/icon.bytes.png" names "icon.bytes": a dot in a folder is no extension.
+std::string FileNameOf(std::string_view assetPath) {
+  const std::string_view file = assetPath.substr(assetPath.rfind('/') + 1);
+  return std::string(file.substr(0, file.rfind('.')));
+}
+
 Manifest ReadManifest() {
   try {
     const auto text = Resources::ReadText(Manifest::kResourcePath);
@@ -37,8 +43,7 @@ void ResourcesAssetManager::LoadManifest() {
     const std::string fullName = bundle.FullName();
     for (const std::string& assetPath : bundle.assets) {
       bundleAssetsMaps_[fullName].push_back(assetPath);
-      const std::string path = assetPath.substr(0, assetPath.rfind('.'));
-      resourcesNamePathMaps_.emplace(KeyOf(fullName, path.substr(path.rfind('/') + 1)), path);
+      resourcesNamePathMaps_.emplace(KeyOf(fullName, FileNameOf(assetPath)), assetPath.substr(0, assetPath.rfind('.')));
     }
   }
 }

@@ -48,5 +48,28 @@ TEST_F(AudioManagerTest, EffectsWaitAreCappedEachFrameAndRemoveThemselves) {
   ExpectProblems(0, 1);
 }
 
+TEST_F(AudioManagerTest, TheSoundSwitchReachesOnlyTheGenericEffectsThatPlay) {
+  CommonData().isOpenSound = true;
+  const auto clip = std::make_shared<AudioClip>(AudioClip{"combo", 5});
+  AudioManager::Instance().PlayAudio(clip, AudioType::sound_combo1, false, false, true, 0.8f);
+  Play("click", AudioType::sound);
+  Step();
+  const Ref<AudioSource> combo = Sources(AudioType::sound_combo1).front();
+  const Ref<AudioSource> click = Sources(AudioType::sound).front();
+
+  CommonData().isOpenSound = false;
+  AudioManager::Instance().ResetVolume(AudioType::sound);
+  EXPECT_EQ(click->Volume(), 0);
+  EXPECT_FLOAT_EQ(combo->Volume(), 0.8f);
+  CommonData().isOpenSound = true;
+  AudioManager::Instance().ResetVolume(AudioType::sound);
+  EXPECT_EQ(click->Volume(), 1);
+  EXPECT_FLOAT_EQ(combo->Volume(), 0.8f);
+
+  CommonData().isOpenSound = false;
+  Play("late", AudioType::sound_combo1);
+  EXPECT_EQ(Sources(AudioType::sound_combo1).back()->Volume(), 0) << "a new effect starts silenced";
+}
+
 }  // namespace
 }  // namespace Zorvik

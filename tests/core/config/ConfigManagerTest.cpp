@@ -50,6 +50,33 @@ TEST_F(ConfigManagerTest, TheFirstBadRowKeepsWhatCameBeforeAndEndsTheLoading) {
   }
 }
 
+TEST_F(ConfigManagerTest, EachFieldTakesOnlyItsOwnKindOfValue) {
+  const struct {
+    std::string_view table;
+    std::string rows;
+    bool loads;
+  } cases[] = {
+      {"role", R"([{"id":1, "modelScale":1, "roleType":2}])", true},
+      {"role", R"([{"id":1, "roleType":"Vashen"}])", false},
+      {"chapter", R"([{"bookID":1, "chapterID":1, "ticket":1.0}])", false},
+      {"chapter", R"([{"bookID":1, "chapterID":1, "ticket":1e2}])", false},
+      {"book", R"([{"id":1, "isOpen":1}])", false},
+      {"scene", R"([{"id":1, "pictureDay":null}])", true},
+      {"scene", R"([{"id":1, "pictureDay":5}])", false},
+  };
+  for (const auto& [table, rows, loads] : cases) {
+    EXPECT_EQ(Load(table, rows), loads) << table << " " << rows;
+    Resources::Supply(fmt::format("Json/{}", table), "[]");
+    log.Take();
+  }
+  ASSERT_TRUE(Load("role", R"([{"id":1, "modelScale":1, "roleType":2}])"));
+  EXPECT_FLOAT_EQ(config.GetRoleDataById(1).modelScale, 1.0f);
+  EXPECT_EQ(config.GetRoleDataById(1).roleType, RoleType::Vashen);
+  ASSERT_TRUE(Load("book", R"([{"id":1001}])"));
+  ASSERT_NE(config.storyBookDataDic.Find(1001), nullptr);
+  EXPECT_FALSE(config.storyBookDataDic.Find(1001)->isOpen);
+}
+
 TEST_F(ConfigManagerTest, ALaterLookReplacesTheEarlierInItsPlace) {
   ASSERT_TRUE(Load("apprearance", R"([
     {"roleName":"role_me", "position":2, "type":5, "appearanceId":1},

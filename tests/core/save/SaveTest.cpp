@@ -99,6 +99,31 @@ TEST_F(SaveTest, ClearedDataStaysClearedThroughTheRestart) {
   EXPECT_THAT(Files::Read("common").value_or(""), testing::HasSubstr(R"("isHadLogin":true)"));
 }
 
+TEST_F(SaveTest, AReturningCommonRecordKeepsItsDefaultsAndTheShopFillsItsAbsentMap) {
+  Files::Write("common", R"({"goodBuyMap":null,"isHadLogin":true,"isFirstLogin":true})");
+  LoadSaves();
+  EXPECT_TRUE(CommonData().isFirstToHall);
+  SaveCommonData();
+  EXPECT_THAT(Files::Read("common").value_or(""), testing::StartsWith(R"({"goodBuyMap":{},"isOpenMusic":false,)"));
+}
+
+TEST_F(SaveTest, OnlyTheBookSaveWritesEveryBooksFile) {
+  Drive::FinishLoading(Game());
+  const std::vector<int> books = StoryManager::Instance().BookIds();
+  ASSERT_GE(books.size(), 2u);
+  const auto bookFiles = [&] {
+    int count = 0;
+    for (const int id : books) count += Files::Exists(fmt::format("allbook/book_{}", id));
+    return count;
+  };
+  std::filesystem::remove_all(Files::DataFolder() / "allbook");
+  std::filesystem::create_directory(Files::DataFolder() / "allbook");
+  DataManager::Instance().SaveData();
+  EXPECT_EQ(bookFiles(), 0);
+  DataManager::Instance().SaveDataByType(ServerDataType::book);
+  EXPECT_EQ(bookFiles(), std::ssize(books));
+}
+
 TEST_F(SaveTest, NothingIsWrittenBeforeTheFilesAreRead) {
   constexpr std::string_view kReturning = R"({"isHadLogin":true,"isFirstLogin":true,"payCount":3})";
   Files::Write("common", kReturning);
