@@ -6,7 +6,10 @@
 #include "core/debug/FpsComponent.h"
 #include "core/debug/SaveLog.h"
 #include "engine/platform/DebugOptions.h"
+#include "engine/scene/World.h"
+#include "engine/ui/text/Text.h"
 #include "support/game/ServicesTest.h"
+#include "ui/popups/ErrorView.h"
 
 namespace Zorvik {
 namespace {
@@ -46,6 +49,20 @@ TEST_F(DebugToolsTest, OnlyErrorsOfTheMainThreadAreReported) {
   EXPECT_THAT(NativeCalls("OrbaneTrackEvent"),
               ElementsAre(AllOf(StartsWith("u_event=bug_log"), EndsWith("u_note=first::second::\r\n"))));
   EXPECT_FALSE(IsShowing("ErrorView"));
+}
+
+TEST_F(DebugToolsTest, InDebugModeOneErrorWindowShowsTheLatestError) {
+  Launch();
+  DebugTools::Attach(GameDriver::Instance().GetNode());
+  GameDriver::Instance().DebugMode = true;
+  Log::Error("first");
+  Step();
+  Log::Error("second");
+  Step(3);
+  Run("expect ErrorView/errorText contains second");
+  const auto errors = World::Root().GetAllInChildren<UI::ErrorView>();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0]->GetNode().FindDeep<Text>("errorText")->GetText(), Not(HasSubstr("first")));
 }
 
 TEST_F(DebugToolsTest, TheOptionsAreHarmlessWithNoLevel) {
