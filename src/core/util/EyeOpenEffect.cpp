@@ -20,10 +20,12 @@ struct Fall {
   float from;
   float to;
   float secondsPerStep;
+  /// Steps taken in the first frame: the haze's first step is due at once.
+  int firstSteps;
 };
 
-constexpr Fall kDazzle{&BloomPostEffect::Intensity, 5, 1, 0.0575f};
-constexpr Fall kHaze{&BloomPostEffect::SoftThreshold, 1, 0, 0.02f};
+constexpr Fall kDazzle{&BloomPostEffect::Intensity, 5, 1, 0.0575f, 0};
+constexpr Fall kHaze{&BloomPostEffect::SoftThreshold, 1, 0, 0.02f, 1};
 
 /// Takes the bloom off its camera however the routine that holds it ends.
 struct BloomLease {
@@ -39,7 +41,7 @@ Routine Lower(Ref<BloomPostEffect> bloom, Fall fall) {
   for (int step = 0; step < kSteps;) {
     co_await NextFrame();
     elapsed += Time::Delta();
-    step = std::min(static_cast<int>(elapsed / fall.secondsPerStep), kSteps);
+    step = std::min(static_cast<int>(elapsed / fall.secondsPerStep) + fall.firstSteps, kSteps);
     (*bloom).*fall.value = Lerp(fall.from, fall.to, static_cast<float>(step) / kSteps);
   }
 }

@@ -1,12 +1,16 @@
 #include "core/debug/DebugTools.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "core/app/GameDriver.h"
 #include "core/debug/FpsComponent.h"
 #include "core/debug/SaveLog.h"
 #include "engine/platform/DebugOptions.h"
+#include "engine/scene/World.h"
+#include "engine/ui/text/Text.h"
 #include "support/game/ServicesTest.h"
+#include "ui/popups/ErrorView.h"
 
 namespace Zorvik {
 namespace {
@@ -48,6 +52,20 @@ TEST_F(DebugToolsTest, OnlyErrorsOfTheMainThreadAreReported) {
   EXPECT_FALSE(IsShowing("ErrorView"));
 }
 
+TEST_F(DebugToolsTest, InDebugModeOneErrorWindowShowsTheLatestError) {
+  Launch();
+  DebugTools::Attach(GameDriver::Instance().GetNode());
+  GameDriver::Instance().DebugMode = true;
+  Log::Error("first");
+  Step();
+  Log::Error("second");
+  Step(3);
+  Run("expect ErrorView/errorText contains second");
+  const auto errors = World::Root().GetAllInChildren<UI::ErrorView>();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0]->GetNode().FindDeep<Text>("errorText")->GetText(), Not(HasSubstr("first")));
+}
+
 TEST_F(DebugToolsTest, TheOptionsAreHarmlessWithNoLevel) {
   Launch();
   DebugTools::Attach(GameDriver::Instance().GetNode());
@@ -62,6 +80,29 @@ TEST_F(DebugToolsTest, TheOptionsAreHarmlessWithNoLevel) {
          expect OverlayText/label contains FPS)");
   EXPECT_TRUE(GameDriver::Instance().AutoPlayMode);
   EXPECT_NEAR(fps->GetFps(), 60, 1);
+}
+
+TEST_F(DebugToolsTest, TheFrameRateTurnsGreenAtThirty) {
+  Launch();
+  Node::Create("fps")->Add<FpsComponent>();
+  GameDriver::Instance().DebugMode = true;
+  struct Case {
+    float framesPerSecond;
+    int shown;
+    Color color;
+  };
+  for (const Case& c : {Case{29.5f, 29, Color::Hex(0xFF0000)}, Case{30.5f, 30, Color::Hex(0x00FF00)}}) {
+    for (int frame = 0; frame < 32; ++frame) World::Step(1 / c.framesPerSecond);
+    ASSERT_EQ(FpsComponent::GetFps(), c.shown);
+    Node* overlay = World::Root().TryFindDeep("OverlayText");
+    ASSERT_TRUE(overlay);
+    const auto labels = overlay->GetAllInChildren<Text>();
+    const auto rate =
+        std::ranges::find_if(labels, [](const auto& label) { return label->GetText().starts_with("FPS"); });
+    ASSERT_NE(rate, labels.end());
+    EXPECT_EQ((*rate)->GetText(), fmt::format("FPS: {}", c.shown));
+    EXPECT_EQ((*rate)->GetColor(), c.color) << c.shown;
+  }
 }
 
 }  // namespace

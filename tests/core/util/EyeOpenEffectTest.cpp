@@ -33,5 +33,15 @@ TEST_F(EyeOpenEffectTest, TheBloomFadesAndGoesAlsoWithItsScene) {
   EXPECT_FALSE(Bloom()) << "leaving the scene took the bloom away";
 }
 
+TEST_F(EyeOpenEffectTest, TheHazeTakesItsFirstStepInTheFrameAfterTheDazzle) {
+  Run("hall");
+  GlobalFunction::PlayEyeOpenAnim();
+  Game().Until([] { return Bloom() && Bloom()->Intensity == 1; }, "the dazzle's end", 4);
+  EXPECT_FLOAT_EQ(Bloom()->SoftThreshold, 1);
+  Step(1);
+  ASSERT_TRUE(Bloom());
+  EXPECT_FLOAT_EQ(Bloom()->SoftThreshold, 0.98f) << "the haze's first step is due at once, not a step later";
+}
+
 }  // namespace
 }  // namespace Zorvik
