@@ -44,7 +44,7 @@ done
 
 for program in build/fuzz/bin/fuzz-*; do
   name=${program##*/fuzz-}
-  printf '%-14s %s\n' "$name" "$(grep -E '^#[0-9]+ +DONE' build/fuzz/findings/"$name"/log.txt | tail -n 1)"
+  printf '%-14s %s\n' "$name" "$(grep -E '^#[0-9]+[[:space:]]+DONE' build/fuzz/findings/"$name"/log.txt | tail -n 1)"
 done
 if ((${#failed[@]} > 0)); then
   echo "Found faults in: ${failed[*]} (see build/fuzz/findings)" >&2

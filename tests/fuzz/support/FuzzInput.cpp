@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -13,12 +14,18 @@ void Quiet() {
 }
 
 void SupplyTables() {
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZORVIK_CONTENT) / "tables")) {
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    Engine::Resources::Supply("Json/" + entry.path().stem().string(), bytes.str());
-  }
+  // Read once: a table target supplies them again for every input.
+  static const std::vector<std::pair<std::string, std::string>> tables = [] {
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ZORVIK_CONTENT) / "tables")) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << file.rdbuf();
+      read.emplace_back("Json/" + entry.path().stem().string(), bytes.str());
+    }
+    return read;
+  }();
+  for (const auto& [path, bytes] : tables) Engine::Resources::Supply(path, bytes);
 }
 
 std::pair<std::string_view, std::string_view> SplitFirstLine(std::string_view text) {
