@@ -31,3 +31,18 @@ if(ZORVIK_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The fuzz targets of tests/fuzz. clang 14 cannot compile this code against the standard library of GCC 12 (its
+# ranges and nested defaults), so GCC instruments the comparisons for libFuzzer, whose runtime comes from clang's.
+option(ZORVIK_FUZZ "Build the fuzz targets with libFuzzer and the sanitizers" OFF)
+if(ZORVIK_FUZZ)
+  file(GLOB LIBFUZZER /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a)
+  if(NOT LIBFUZZER)
+    message(FATAL_ERROR "The fuzz targets need libFuzzer: install libclang-rt-14-dev")
+  endif()
+  list(GET LIBFUZZER 0 LIBFUZZER)
+  add_compile_options(-fsanitize=address,undefined -fsanitize-coverage=trace-cmp -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
