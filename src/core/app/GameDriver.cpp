@@ -26,16 +26,6 @@ const RegisterComponent<GameDriver> kRegistration("GameDriver");
 constexpr float kBundleDelay = 0.2f;
 constexpr int kTweenCapacity = 500 + 50 + 1000;
 
-Routine CLoadBundle(std::vector<std::string> urls, GameDriver::BundleHandler onPerLoaded,
-                    std::function<void()> onAllLoaded) {
-  for (const std::string& url : urls) {
-    const BundleRequest request(url);
-    co_await request;
-    if (onPerLoaded) onPerLoaded(url, request.Result());
-  }
-  if (onAllLoaded) onAllLoaded();
-}
-
 void ShowStartUpLoading() {
   if (const auto view = UIManager::Instance().ShowWindow<LoadingView>("LoadingView")) view->StartLoadGame();
 }
@@ -48,7 +38,19 @@ void GameDriver::StartGame(const std::function<void()>& onComplete) {
 
 void GameDriver::LoadBundle(std::vector<std::string> urls, BundleHandler onPerLoaded,
                             std::function<void()> onAllLoaded) {
-  StartRoutine(*this, CLoadBundle(std::move(urls), std::move(onPerLoaded), std::move(onAllLoaded)));
+  onPerLoaded_ = std::move(onPerLoaded);
+  onAllLoaded_ = std::move(onAllLoaded);
+  StartRoutine(*this, CLoadBundle(std::move(urls)));
+}
+
+// The handlers are read at each step: a later load replaces those of one still under way.
+Routine GameDriver::CLoadBundle(std::vector<std::string> urls) {
+  for (const std::string& url : urls) {
+    const BundleRequest request(url);
+    co_await request;
+    if (onPerLoaded_) onPerLoaded_(url, request.Result());
+  }
+  if (const auto onAllLoaded = std::exchange(onAllLoaded_, nullptr)) onAllLoaded();
 }
 
 void GameDriver::Describe(Fields& fields) {

@@ -10,7 +10,8 @@
 
 namespace Engine {
 class Bundle;
-}
+class Routine;
+}  // namespace Engine
 
 namespace Zorvik {
 
@@ -69,10 +70,13 @@ private:
   void FixedUpdate() override;
   void OnDestroy() override;
   void Initialize();
+  Routine CLoadBundle(std::vector<std::string> urls);
 
   std::shared_ptr<const Match3Core::CellInfos> cellInfos_;
   std::shared_ptr<const MatchGlobalConfig> globalConfig_;
   std::shared_ptr<const TaskGlobalConfig> taskConfig_;
+  BundleHandler onPerLoaded_;
+  std::function<void()> onAllLoaded_;
 };
 
 }  // namespace Zorvik

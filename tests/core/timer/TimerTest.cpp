@@ -58,6 +58,20 @@ TEST_F(TimerTest, RemoveAllInsideAnActionSparesOnlyLastingTimers) {
   EXPECT_EQ(journal_, "l");
 }
 
+TEST_F(TimerTest, RemoveAllWithCompletionRunsTheLiveActionsNewestFirst) {
+  const Timer removed = After(owner_, 0, Note('r'));
+  After(owner_, 5, Note('a'));
+  const Timer lasting = After(owner_, 5, Note('l'), {.isAutoDestory = false});
+  After(owner_, 5, Note('b'));
+  TimerManager::Instance().RemoveTimer(removed);
+  TimerManager::Instance().RemoveAll(true);
+  EXPECT_EQ(journal_, "bla");
+  Tick(1);
+  EXPECT_EQ(journal_, "bla") << "the removed timer was due, yet never fires";
+  EXPECT_TRUE(lasting);
+  EXPECT_FLOAT_EQ(lasting.Elapsed(), 1);
+}
+
 TEST_F(TimerTest, NewDayIsPublishedEveryMinuteAfterMidnight) {
   Clock::Hold(Clock::FromLocal({2024, 1, 1, 23, 30}));
   CommonData().lastLoginTimeTicks = TimerManager::GetCurrentTime();
