@@ -21,6 +21,7 @@ export TZ=UTC
 work=$(mktemp -d /tmp/zorvik-folder.XXXXXX)
 data="$work/data"
 mkdir "$data"
+# shellcheck disable=SC2317  # called by the trap
 cleanup() {
   if mountpoint -q "$data"; then umount "$data" || true; fi
   rm -rf "$work"

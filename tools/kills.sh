@@ -26,7 +26,8 @@ done
 
 drive=$(realpath -m "${drive:-$root/build/release/bin/zorvik-drive}")
 [[ -x $drive ]] || { echo "missing $drive: build the release preset first" >&2; exit 2; }
-level_count=$(ls "$root/content/levels" | grep -c '^level_001_[0-9]*\.txt$')
+level_files=("$root"/content/levels/level_001_*.txt)
+level_count=${#level_files[@]}
 export TZ=UTC
 RANDOM=$seed
 

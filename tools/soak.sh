@@ -32,7 +32,8 @@ drive=$(realpath -m "${drive:-$root/build/$build/bin/zorvik-drive}")
 [[ -x $drive ]] || { echo "missing $drive: build the $build preset first" >&2; exit 2; }
 ((jobs >= 1 && jobs <= 4)) || { echo "--jobs is 1 to 4" >&2; exit 2; }
 
-level_count=$(ls "$root/content/levels" | grep -c '^level_001_[0-9]*\.txt$')
+level_files=("$root"/content/levels/level_001_*.txt)
+level_count=${#level_files[@]}
 books=(1001 1002)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
