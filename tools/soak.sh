@@ -66,7 +66,8 @@ mkdir "$work/keep"
 run_one() {
   local drive=$1 work=$2 chunk=$3 kind=$4 seed=$5
   shift 5
-  local name="$kind-$seed-${*// /-}" status=0
+  local what="$*" status=0
+  local name="$kind-$seed-${what// /-}"
   local script="$work/$name.drive" answers="$work/$name.out" log="$work/$name.log"
   if [[ $kind == level ]]; then
     local level=$1 windows=$2
