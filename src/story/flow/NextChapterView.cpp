@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "story/flow/ChapterFlow.h"
 #include "story/flow/Typing.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
@@ -32,7 +33,6 @@ constexpr float kSlideSeconds = 0.3f;
 constexpr float kButtonStartScale = 0.7f;
 constexpr float kTypingDelaySeconds = 0.8f;
 constexpr float kGoOnDelaySeconds = 0.5f;
-constexpr float kHiddenSeconds = 5.0f;
 constexpr int kCountDownFrom = 10;
 constexpr int kHallTab = 1;
 constexpr int kBooksTab = 0;
@@ -218,13 +218,7 @@ void NextChapterView::GoOn() {
 }
 
 void NextChapterView::OnHideObjectClick() {
-  hideSlideController->Play("hideSlide");
-  timer.Remove();
-  pauseBtn->SetActive(false);
-  timer = AddTimer(kHiddenSeconds, [this] {
-    hideSlideController->Play("hideSlideReverse");
-    pauseBtn->SetActive(true);
-  });
+  StoryFlow::ShowPictureAWhile(*this, hideSlideController, pauseBtn, timer);
 }
 
 void NextChapterView::OnSDKAdReward(const std::string& page) {

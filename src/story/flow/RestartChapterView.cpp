@@ -9,6 +9,7 @@
 #include "economy/items/ItemManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/text/Text.h"
+#include "story/flow/ChapterFlow.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "ui/hall/BannerPanel.h"
@@ -19,7 +20,6 @@ namespace {
 
 const RegisterComponent<RestartChapterView> kRegistration("RestartChapterView");
 
-constexpr float kHiddenSeconds = 5.0f;
 constexpr int kHallTab = 1;
 constexpr int kFirstChapter = 1;
 constexpr int kFirstParagraph = 10;
@@ -84,13 +84,7 @@ void RestartChapterView::Restart() {
 }
 
 void RestartChapterView::OnHideObjectClick() {
-  hideSlideController->Play("hideSlide");
-  timer.Remove();
-  pauseBtn->SetActive(false);
-  timer = AddTimer(kHiddenSeconds, [this] {
-    hideSlideController->Play("hideSlideReverse");
-    pauseBtn->SetActive(true);
-  });
+  StoryFlow::ShowPictureAWhile(*this, hideSlideController, pauseBtn, timer);
 }
 
 void RestartChapterView::OnClose() {
