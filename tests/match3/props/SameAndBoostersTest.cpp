@@ -43,13 +43,6 @@ Cells WholeBoardWithout(std::initializer_list<GridPosition> gone) {
   return cells;
 }
 
-std::optional<GridPosition> GridAt(const Vec3& position) {
-  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
-    if (glm::distance(grid->transform->Position(), position) < 0.01f) return grid->gridPosition;
-  }
-  return std::nullopt;
-}
-
 struct Taken {
   Cells plain;
   std::multiset<GoalType> goals;

@@ -62,14 +62,6 @@ Sketch WithStoneGoal(Sketch sketch) {
   return sketch;
 }
 
-/// The grid that a goal message came from.
-std::optional<GridPosition> GridAt(const Vec3& position) {
-  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
-    if (glm::distance(grid->transform->Position(), position) < 0.01f) return grid->gridPosition;
-  }
-  return std::nullopt;
-}
-
 /// What one move took from the board: the plain pieces by where they stood, and the special pieces' goals.
 struct Taken {
   Cells plain;

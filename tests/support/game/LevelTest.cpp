@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
+#include "match3/board/Grid.h"
 
 namespace Zorvik {
 namespace {
@@ -67,6 +68,13 @@ Sketch NineByNine(const std::map<GridPosition, char>& pieces) {
     sketch.rows.push_back(line);
   }
   return sketch;
+}
+
+std::optional<GridPosition> LevelTest::GridAt(const Vec3& position) {
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    if (glm::distance(grid->transform->Position(), position) < 0.01f) return grid->gridPosition;
+  }
+  return std::nullopt;
 }
 
 }  // namespace Zorvik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ protected:
   static Grid& At(int row, int column) { return *Managers::board->GetGrid(row, column); }
   /// The rows from the top, one character for each grid, as in a `Sketch`; # is any other cell and a blank a hole.
   static std::vector<std::string> Rows();
+  /// The grid that stands at a point of the world, such as the place of a goal message.
+  static std::optional<GridPosition> GridAt(const Vec3& position);
   void Screenshot(std::string_view file);
 
   /// The number that the level is played under.
