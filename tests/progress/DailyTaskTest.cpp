@@ -118,7 +118,7 @@ TEST_F(DailyTaskTest, ALevelCountsOnlyWhenItIsWonAndTheHallShowsWhatItBrought) {
   EXPECT_EQ(TaskOf(T::CollectColor2).AlreadyCount, 4);
 
   Bus::Publish(ConstDefine::Event_ComeBackToHallView, Ref<UI::HallView>());
-  Run("wait 0.85\nexpect TaskItemView/sliderText 0/10\nwait 0.7\nexpect TaskItemView/sliderText 4/10");
+  Run("wait 0.85\nexpect TaskItemView/slider/text 0/10\nwait 0.7\nexpect TaskItemView/slider/text 4/10");
   Run("wait 2");
   EXPECT_EQ(UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("TaskItemView"), nullptr);
   EXPECT_EQ(Tasks().BufferedAmount(T::CollectColor2), 0);

@@ -247,7 +247,7 @@ void AchievementManager::AddStar(int add) {
 
 void AchievementManager::AchievementResultHandle(std::function<void()> onComplete) {
   if (resultQueue_.empty()) {
-    Log::Info("no achievement results to show");
+    Log::Info("AchievementResultHandle  empty");
     return;
   }
   constexpr float kFirstDelay = 0.1f;

@@ -36,7 +36,7 @@ void Recorder::Load(const RecorderData* data) {
     lastRecordTime_ = data->LastRecordTime;
     return;
   }
-  Log::Warning("Recorder {} has no saved data", type_);
+  Log::Warning("Recorder {} 无数据！", type_);
   count_ = 0;
   lastRecordTime_ = KeepsTime() ? TimerManager::GetCurrentTime(TimeUnit::Ticks, false) : 0;
 }
@@ -48,7 +48,7 @@ bool Recorder::CheckNeedReset() const {
     case RecorderResetType::EveryWeek: return false;
     case RecorderResetType::EveryDay: return !TimerManager::isSameDay(lastRecordTime_);
   }
-  Log::Error("CheckNeedReset error! unknown reset type {}", ToInt(resetType_));
+  Log::Error("CheckNeedReset error! 尚未处理的 ResetType : {}", ToInt(resetType_));
   return false;
 }
 

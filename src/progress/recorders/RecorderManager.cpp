@@ -116,7 +116,7 @@ bool RecorderManager::ResetRecorder(RecorderType type) {
 
 int RecorderManager::GetCount(RecorderType type) {
   if (Recorder* recorder = GetRecorder(type)) return recorder->Count();
-  Log::Warning("the count of {} was asked for before its recorder exists", type);
+  Log::Warning("获取 {} 计数器数据出错，尚未初始化！", type);
   return 0;
 }
 
@@ -164,7 +164,7 @@ void RecorderManager::RecordBoosterProps(const std::vector<Item>& boosterPropIdL
       case Item::SameBooster: Record(R::Use_booster_same, 1, false); break;
       case Item::BombBooster: Record(R::Use_booster_bomb, 1, false); break;
       case Item::LineBooster: Record(R::Use_booster_line, 1, false); break;
-      default: Log::Error("RecordBoosterProps error! {} is no booster to take into a level", ToInt(item));
+      default: Log::Error("RecordBoosterProps error! 尚未处理的预选道具 item : {}", ToInt(item));
     }
   }
   SaveDataImmediate();

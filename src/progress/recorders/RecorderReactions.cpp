@@ -53,7 +53,7 @@ bool IsUnlockLevel(Item booster) {
 
 // The streaks that a level's result moves, and the two achievements that follow them.
 void DropBoosterPrices() {
-  Log::Info("three fails in a row without a booster: every booster costs 1 less");
+  Log::Info("连续三场失败且未使用过道具，道具价格 -1");
   for (const Item booster :
        {Item::Hammer, Item::Cross, Item::Glove, Item::LineBooster, Item::BombBooster, Item::SameBooster}) {
     ItemManager::Instance().DecreaseItemPrice(booster, 1);

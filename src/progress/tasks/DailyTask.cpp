@@ -17,17 +17,17 @@ auto& StoredTasks() {
 }
 
 const char* YesNo(bool value) {
-  return value ? "yes" : "no";
+  return value ? "是" : "否";
 }
 
 }  // namespace
 
 TaskTarget DailyTask::TargetType() const {
-  if (Id == kUnloadedId) Log::Warning("a task was read before its saved data");
+  if (Id == kUnloadedId) Log::Warning("任务的 ServerData 数据读取有误！");
   const TaskData* row = ConfigManager::Instance().taskDict.Find(Id);
   if (!row) return TaskTarget::None;
   const auto target = ParseEnum<TaskTarget>(row->target);
-  if (!target) Log::Warning("task {} has a wrong target \"{}\"", Id, row->target);
+  if (!target) Log::Warning("任务 {} 的 target 字段配置有误！", Id);
   return target.value_or(TaskTarget::None);
 }
 
@@ -55,7 +55,7 @@ void DailyTask::Save(DailyTaskData& data) const {
 }
 
 std::string DailyTask::ToString() const {
-  return fmt::format("task {} -- genre {} -- finished {} -- claimed {}\nvalid until {}", Id, Genre,
+  return fmt::format("表Id:{} -- 任务类型:{} -- 是否完成:{} -- 是否领取奖励:{}\n任务有效期:{}", Id, Genre,
                      YesNo(HasCompeleted), YesNo(HasGottenPrize), DailyTaskManager::GetDateTimeStr(VaildTime));
 }
 
@@ -78,9 +78,10 @@ void DailyTaskHandler::AddTargetCount(int addCount) {
   if (!data_ || data_->VaildTime < 0 || data_->HasCompeleted) return;
   const int before = data_->AlreadyCount;
   data_->AlreadyCount += addCount;
-  Log::Info("task {} counts {} => {}", data_->Id, before, data_->AlreadyCount);
+  Log::Info("{} 响应事件，AddCount：{} => {}", data_->Id, before, data_->AlreadyCount);
   if (data_->AlreadyCount < data_->Need()) return;
   data_->HasCompeleted = true;
+  Log::Info("播放 任务完成时 音效：sound_ui_quest_finish");
   AudioManager::Instance().PlayAudio("sound_ui_quest_finish", AudioType::sound_ui_quest_finish, false, false, 1.0f);
   RedSpotManager::Instance().Get(RedSpotKey::DailyTask_GetGift).AddRedCount(1);
 }
@@ -93,7 +94,7 @@ void DailyTaskHandler::Save() const {
 void DailyTaskHandler::Load() {
   const DailyTaskData* record = StoredTasks().Find(saveKey_);
   if (!record) {
-    Log::Error("there is no saved daily task under the key \"{}\"", saveKey_);
+    Log::Error("不存在每日任务数据，saveKey：{}", saveKey_);
     return;
   }
   data_.emplace();

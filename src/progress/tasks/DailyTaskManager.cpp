@@ -43,7 +43,7 @@ void DailyTaskManager::Init() {
 
 void DailyTaskManager::StartModule() {
   if (!mIsOpen_) return;
-  Log::Info("the daily tasks start");
+  Log::Info("开启任务模块");
   InitDailyTask();
   GiftId_ = giftIds[static_cast<std::size_t>(GiftLevel_)];
   InitTaskCollection();
@@ -53,7 +53,7 @@ void DailyTaskManager::StartModule() {
 
 void DailyTaskManager::LoadServerData() {
   const TaskServerData& record = Record();
-  Log::Info("daily tasks: {}", record.LastRefreshTaskTime != 0 ? "reading the save" : "a first reading");
+  Log::Warning("{}", record.LastRefreshTaskTime != 0 ? "读档" : "初次读档");
   lastRefreshTaskTime_ = record.LastRefreshTaskTime;
   dailyTaskVaildTime_ = record.DailyTaskVaildTime;
   mIsOpen_ = record.IsOpen;
@@ -161,8 +161,13 @@ void DailyTaskManager::RefreshTaskHandle() {
 
 bool DailyTaskManager::CheckRefreshTask() const {
   if (!mIsOpen_ || !mCanRefreshTask_) return false;
-  if (lastRefreshTaskTime_ == 0) return true;
-  return Now() >= dailyTaskVaildTime_;
+  if (lastRefreshTaskTime_ == 0) {
+    Log::Info("第一次刷新任务");
+    return true;
+  }
+  if (Now() < dailyTaskVaildTime_) return false;
+  Log::Info("任务失效，需要刷新任务");
+  return true;
 }
 
 OrderedMap<int, int> DailyTaskManager::GetCanReceiveRewards(int& completeTaskCnt) {
@@ -181,11 +186,11 @@ OrderedMap<int, int> DailyTaskManager::GetCanReceiveRewards(int& completeTaskCnt
 }
 
 bool DailyTaskManager::TryPopTaskGifts() {
-  Log::Info("paying out the unclaimed daily tasks");
+  Log::Info("尝试弹出未领取的每日任务奖励");
   int completed = 0;
   const OrderedMap<int, int> rewards = GetCanReceiveRewards(completed);
   if (rewards.empty()) {
-    Log::Info("nothing to pay out");
+    Log::Info("无奖励可弹出");
     return false;
   }
   UIManager::Instance().ShowWindow("TaskView");
@@ -212,7 +217,7 @@ void DailyTaskManager::AfterGetPopTaskGifts2RefreshTask(int reason) {
 }
 
 void DailyTaskManager::RefreshTask() {
-  Log::Info("drawing the daily tasks");
+  Log::Info("刷新任务");
   DisposeDailyTasks();
   ClearDailyTaskServerData();
   const auto add = [this](TaskGenre genre) {
@@ -237,14 +242,18 @@ DailyTaskHandlerPtr DailyTaskManager::SpawnDailyTask(TaskGenre genre) {
     const DailyTask* task = handler->Data();
     if (!task) continue;
     const TaskTarget taken = task->TargetType();
-    std::erase_if(candidates, [&](const TaskData& row) { return ParseEnum<TaskTarget>(row.target) == taken; });
+    std::erase_if(candidates, [&](const TaskData& row) {
+      if (ParseEnum<TaskTarget>(row.target) != taken) return false;
+      Log::Warning("过滤重复任务 {}", taken);
+      return true;
+    });
   }
   if (candidates.empty()) {
     Log::Error("no task of genre {} is left to draw", genre);
     return nullptr;
   }
   const TaskData& row = candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
-  Log::Info("a new task of genre {}: {}", genre, row.id);
+  Log::Info("随机生成新 Task：{}", genre);
   const DailyTaskData record{.id = row.id, .genre = row.genre, .vaildTime = GetTaskVaildTime(TaskType::Day)};
   return std::make_shared<DailyTaskHandler>(std::to_string(row.id), record);
 }
@@ -260,6 +269,7 @@ void DailyTaskManager::ClearDailyTaskServerData() {
 }
 
 void DailyTaskManager::InitDailyTask() {
+  Log::Info("初始化任务");
   mDailyTaskDict_.clear();
   std::vector<std::string> dropped;
   for (const auto& [key, record] : Record().DailyTaskDataDict) {
@@ -280,11 +290,17 @@ std::int64_t DailyTaskManager::GetRefreshTaskTime(int intervalDay) {
 
 std::int64_t DailyTaskManager::GetTaskVaildTime(TaskType type) {
   if (type == TaskType::Week) {
-    Log::Error("there are no weekly tasks");
+    Log::Error("尚无每周任务");
     return GetRefreshTaskTime(0);
   }
   const std::int64_t today = GetRefreshTaskTime(0);
-  return Now() < today ? today : GetRefreshTaskTime(1);
+  if (Now() < today) {
+    Log::Info("今日任务未刷新，任务有效时间：{}", GetDateTimeStr(today));
+    return today;
+  }
+  const std::int64_t tomorrow = GetRefreshTaskTime(1);
+  Log::Info("今日任务已经刷新，任务有效时间：{}", GetDateTimeStr(tomorrow));
+  return tomorrow;
 }
 
 std::int64_t DailyTaskManager::GetVaildRemainTime(TaskType type) {

@@ -55,7 +55,7 @@ void TaskCollectionPool::Park(const TaskCollection& collection) {
 std::optional<TaskCollection> TaskCollectionPool::Spawn(TaskTarget targetType) {
   std::deque<TaskCollection>* queue = collectionPoolDict_.Find(targetType);
   if (!queue) {
-    Log::Error("the task target {} has no icons", targetType);
+    Log::Error("任务目标 {} 的对象池尚未初始化", targetType);
     return std::nullopt;
   }
   TaskCollection collection;
@@ -96,7 +96,7 @@ void DailyTaskManager::InitCollectionPools() {
 
 void DailyTaskManager::ResetCollectionPools() {
   if (!mIsOpen_) return;
-  Log::Info("the task icons are forgotten");
+  Log::Info("重置任务收集对象池");
   TaskCollectionPool::Instance().Reset();
 }
 

@@ -5,6 +5,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/resource/RTexture.h"
 #include "core/timer/Timer.h"
+#include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -33,20 +34,20 @@ constexpr Ease kFadeEase = Ease::InOutCubic;
 TaskItem::TaskItem(const DailyTask& task, const TaskData& scheme, Ref<Node> selfTrans, int posId, bool isShowResult)
     : task_(task), scheme_(scheme), selfTrans_(std::move(selfTrans)), posId_(posId) {
   Node& root = *selfTrans_;
-  icon_ = root.FindDeep<Image>("icon");
-  slider_ = root.FindDeep<Slider>("slider");
-  sliderTxt_ = root.FindDeep<Text>("sliderText");
-  info_ = root.FindDeep<Text>("info");
-  claimObj_ = root.FindDeep<Node>("claimReward");
-  claimTxt_ = root.FindDeep<Text>("claimText");
-  rewardBtn_ = root.FindDeep<Button>("rewardBtn");
-  rewardImg_ = root.FindDeep<Image>("rewardIcon");
-  rewardCount_ = root.FindDeep<Text>("num");
-  goBtn_ = root.FindDeep<Button>("goBtn");
-  objReward_ = root.FindDeep<Node>("Reward");
-  objComplete_ = root.FindDeep<Node>("CompleteImg");
-  objNormalBg_ = root.FindDeep<Node>("normalBg");
-  objDoneBg_ = root.FindDeep<Node>("doneBg");
+  icon_ = root.Find<Image>("icon");
+  slider_ = root.Find<Slider>("center/slider");
+  sliderTxt_ = root.Find<Text>("center/slider/text");
+  info_ = root.Find<Text>("center/info");
+  claimObj_ = root.Find<Node>("center/claimReward");
+  claimTxt_ = root.Find<Text>("center/claimReward/text");
+  rewardBtn_ = root.Find<Button>("Reward/rewardBtn");
+  rewardImg_ = root.Find<Image>("Reward/icon");
+  rewardCount_ = root.Find<Text>("Reward/icon/num");
+  goBtn_ = root.Find<Button>("Reward/goBtn");
+  objReward_ = root.Find<Node>("Reward");
+  objComplete_ = root.Find<Node>("CompleteImg");
+  objNormalBg_ = root.Find<Node>("normalBg");
+  objDoneBg_ = root.Find<Node>("doneBg");
   group_ = root.GetOrAdd<CanvasGroup>();
 
   UpdateSlider();
@@ -58,9 +59,7 @@ TaskItem::TaskItem(const DailyTask& task, const TaskData& scheme, Ref<Node> self
   rewardCount_->SetText(scheme_.rewardCount);
   icon_->SetSprite(Resource::RTexture::Instance().LoadSprite(scheme_.assets));
   if (isShowResult) return;
-  rewardBtn_->OnClick(root, [this] {
-    if (GiftState() == TaskGiftState::CanGet && onClaim) onClaim(*this);
-  });
+  rewardBtn_->OnClick(root, [this] { OnClickRewardBtn(); });
   goBtn_->OnClick(root, [this] {
     if (onGo) onGo(*this);
   });
@@ -68,6 +67,17 @@ TaskItem::TaskItem(const DailyTask& task, const TaskData& scheme, Ref<Node> self
 
 TaskItem::~TaskItem() {
   if (selfTrans_) selfTrans_->Destroy();
+}
+
+void TaskItem::OnClickRewardBtn() {
+  switch (GiftState()) {
+    case TaskGiftState::CanGet:
+      Log::Info("领取奖励");
+      if (onClaim) onClaim(*this);
+      break;
+    case TaskGiftState::Unfinished: Log::Info("任务还未完成"); break;
+    case TaskGiftState::HasGotten: Log::Info("任务奖励已经领取"); break;
+  }
 }
 
 float TaskItem::Progress() const {

@@ -46,6 +46,7 @@ public:
   std::function<void(TaskItem&)> onGo;
 
 private:
+  void OnClickRewardBtn();
   void SetClaimObj();
   void UpdateSlider();
   void UpdateSlider(int oldCount, int newCount, std::function<void()> onComplete);

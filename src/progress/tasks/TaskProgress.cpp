@@ -54,7 +54,7 @@ void DailyTaskManager::AddTaskTarget(TaskTarget targetType, int count, bool imme
     }
     SaveDataImmediate();
   }
-  Log::Info("task progress {}: {} => {}", targetType, before, *entry->amount);
+  Log::Warning("任务收集物 {} : {} => {}", targetType, before, *entry->amount);
 }
 
 void DailyTaskManager::BuildCollection() {
@@ -74,14 +74,14 @@ void DailyTaskManager::InitTaskCollection() {
 
 void DailyTaskManager::ResetTaskCollection() {
   if (!mIsOpen_) return;
-  Log::Info("the level buffer is rebuilt");
+  Log::Info("重置任务收集数据");
   BuildCollection();
   // The boosters taken from the start window were counted just before the level's own rebuild.
   if (Collected* boosters = collection_.Find(TaskTarget::UseBoosters); boosters && pendingBoosters_ > 0) {
     boosters->amount = pendingBoosters_;
   }
   pendingBoosters_ = 0;
-  Log::Info("the level buffer holds {} targets", collection_.size());
+  Log::Info("重置任务收集容器，容器Count：{}", collection_.size());
 }
 
 void DailyTaskManager::ApplyTaskCollection() {
@@ -99,7 +99,7 @@ void DailyTaskManager::ApplyTaskCollection() {
 
 void DailyTaskManager::LevelVictoryHandle() {
   if (!mIsOpen_) return;
-  Log::Info("the level is won");
+  Log::Info("关卡成功");
   ApplyTaskCollection();
   SaveDataImmediate();
 }
@@ -134,7 +134,7 @@ OrderedMap<std::shared_ptr<Sprite>, int> DailyTaskManager::GetCollectionSpriteDa
 
 DailyTaskHandlerPtr DailyTaskManager::GetTaskByTargetType(TaskTarget taskTarget) const {
   if (const Collected* entry = collection_.Find(taskTarget)) return entry->task;
-  Log::Error("the level buffer has no target {}", taskTarget);
+  Log::Error("尚未初始化的 TaskTarget : {}", taskTarget);
   return nullptr;
 }
 
@@ -151,15 +151,15 @@ bool DailyTaskManager::GetTaskItemReward(int taskId) {
     return false;
   }
   if (task->VaildTime < 0) {
-    Log::Error("task {} has expired and cannot be claimed", taskId);
+    Log::Error("{} 任务已失效，不能领取任务奖励", taskId);
     return false;
   }
   if (!task->HasCompeleted) {
-    Log::Error("task {} is not finished and cannot be claimed", taskId);
+    Log::Error("{} 任务未完成，不能领取任务奖励", taskId);
     return false;
   }
   if (task->HasGottenPrize) {
-    Log::Error("task {} has already been claimed", taskId);
+    Log::Error("{} 任务奖励已领取，不能重复领取", taskId);
     return false;
   }
   ++GiftProgressCnt_;
@@ -190,11 +190,12 @@ void DailyTaskManager::InitGiftDict(int giftId) {
   HasGottenGift_ = false;
   GiftDict_.clear();
   const std::vector<RewardObject> rewards = GameUtils::GetGiftRewards(giftId);
-  bool hasTwin = false;
-  for (const RewardObject& reward : rewards) hasTwin |= !GiftDict_.Add(reward.id, reward.count);
-  if (!hasTwin) return;
-  Log::Error("gift box {} drew one item twice; the first amount stays", giftId);
-  for (const RewardObject& reward : rewards) Log::Info("key : {} --- count : {}", reward.id, reward.count);
+  // A twin keeps the first amount; the whole roll is logged to find the table row.
+  for (const RewardObject& reward : rewards) {
+    if (GiftDict_.Add(reward.id, reward.count)) continue;
+    Log::Error("error 每日任务奖励礼盒 {} 重复Key：{}", giftId, reward.id);
+    for (const RewardObject& line : rewards) Log::Info("key : {} --- count : {}", line.id, line.count);
+  }
 }
 
 void DailyTaskManager::RefreshGiftBox() {

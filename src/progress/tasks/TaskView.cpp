@@ -287,7 +287,7 @@ void TaskView::OnClickGiftBox() {
                               ShowRewardViewReason::DailyTaskPopBox);
   tasks.RefreshGiftBox();
   AddTimer(kGiftBoxLockTime, [this] { isLockOperation_ = false; });
-  Log::Info("the gift box of the daily tasks is opened");
+  Log::Info("领取任务礼盒");
   RefreshGiftBox();
 }
 
