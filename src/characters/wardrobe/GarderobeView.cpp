@@ -239,7 +239,7 @@ RoleObject* GarderobeView::SetRole(int roleId) {
       roleId = ConfigManager::Instance().storyBookDataDic.ValueOr(bookId).mainRoleId;
     }
     wardrobe.curRoleObj = roles.CreateRoleModelRenderTexture(modeImage, roleId, -1, -1, -1);
-    if (RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
+    if (RoleItem* model = wardrobe.CurModel()) {
       model->modelRoot->SetLocalPosition(kModelPosition);
     }
     const Vec2 size = UI::UIRoot::uiSize * kModelImageScale;
@@ -291,8 +291,7 @@ void GarderobeView::OnColliderRole(const std::string& partName) {
   const EmotionData* row = ConfigManager::Instance().emotionDic.Find(partName);
   if (!row) return;
   const std::string* animation = expressAnimationDic.Find(row->emotion);
-  const auto& role = GarderobeManager::Instance().curRoleObj;
-  RoleItem* model = role ? role->Item() : nullptr;
+  RoleItem* model = GarderobeManager::Instance().CurModel();
   if (!animation || !model) return;
   std::vector<std::string> sounds;
   for (const std::string& sound : {row->sound1, row->sound2, row->sound3}) {

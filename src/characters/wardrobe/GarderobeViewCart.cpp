@@ -24,7 +24,7 @@ constexpr float kBoughtIdleSeconds = 2;
 void GarderobeView::RefreshSaveButtons() {
   GarderobeManager& wardrobe = GarderobeManager::Instance();
   wardrobe.isSaved = wardrobe.ShoppingCarInfoDic.empty();
-  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
+  if (const RoleItem* model = wardrobe.CurModel()) {
     for (const auto& [pos, type] : model->m_apprearanceDic) {
       const int* saved = wardrobe.lastSavedItemIndexDic.Find(ToInt(pos));
       if (saved && *saved != AppearanceIdOf(pos, type)) wardrobe.isSaved = false;
@@ -90,15 +90,20 @@ void GarderobeView::ReplayChangeEffects() {
   chooseClothAnima->SetActive(true);
 }
 
-void GarderobeView::OnShoppingCarSaveBtnClick() {
+void GarderobeView::KeepWornLook() {
   GarderobeManager& wardrobe = GarderobeManager::Instance();
-  ShowSaveGroup(false);
-  ReplayChangeEffects();
-  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
+  if (const RoleItem* model = wardrobe.CurModel()) {
     for (const auto& [pos, type] : model->m_apprearanceDic) {
       wardrobe.lastSavedItemIndexDic[ToInt(pos)] = AppearanceIdOf(pos, type);
     }
   }
+}
+
+void GarderobeView::OnShoppingCarSaveBtnClick() {
+  GarderobeManager& wardrobe = GarderobeManager::Instance();
+  ShowSaveGroup(false);
+  ReplayChangeEffects();
+  KeepWornLook();
   wardrobe.SaveGarderobe();
   wardrobe.isSaved = true;
 }
@@ -106,11 +111,7 @@ void GarderobeView::OnShoppingCarSaveBtnClick() {
 void GarderobeView::OnShoppingCarBuyBtnClick() {
   if (!PayForCart()) return;
   GarderobeManager& wardrobe = GarderobeManager::Instance();
-  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
-    for (const auto& [pos, type] : model->m_apprearanceDic) {
-      wardrobe.lastSavedItemIndexDic[ToInt(pos)] = AppearanceIdOf(pos, type);
-    }
-  }
+  KeepWornLook();
   wardrobe.BuyAllAppearanceSuccess();
   wardrobe.SaveGarderobe();
   wardrobe.isSaved = true;
@@ -120,15 +121,13 @@ void GarderobeView::OnShoppingCarBuyBtnClick() {
 
 void GarderobeView::SmoothPlayLater(std::string_view animation, float seconds) {
   TimerManager::Instance().AddTimer(Owner::Run(), seconds, [animation = std::string(animation)] {
-    const auto& role = GarderobeManager::Instance().curRoleObj;
-    if (RoleItem* model = role ? role->Item() : nullptr) model->SmoothPlay(animation, true);
+    if (RoleItem* model = GarderobeManager::Instance().CurModel()) model->SmoothPlay(animation, true);
   });
 }
 
 void GarderobeView::OnItemBought(const AppearanceInfoData& /*aid*/) {
   ReplayChangeEffects();
-  const auto& role = GarderobeManager::Instance().curRoleObj;
-  if (RoleItem* model = role ? role->Item() : nullptr) model->SmoothPlay(kLaugh, true);
+  if (RoleItem* model = GarderobeManager::Instance().CurModel()) model->SmoothPlay(kLaugh, true);
   SmoothPlayLater(kIdle, kBoughtIdleSeconds);
 }
 
