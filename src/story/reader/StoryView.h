@@ -95,7 +95,8 @@ private:
   void PlayEyeOpenEffect();
 
   // The controls.
-  void InitClickEvent();
+  void FindWidgets();
+  void BindButtons();
   void InitTopPanel();
   void UpdateProgross();
   void UpdateAdBtn();

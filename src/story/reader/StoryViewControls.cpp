@@ -58,7 +58,7 @@ int WardrobeRoleOf(const StoryModel::BookNode* node) {
 
 }  // namespace
 
-void StoryView::InitClickEvent() {
+void StoryView::FindWidgets() {
   talkTextComponent = FindDeep<Text>("talkText");
   noRoleTalkTextComponent = FindDeep<Text>("noRoleTalkText");
   nameText = FindDeep<Text>("nameText");
@@ -138,7 +138,9 @@ void StoryView::InitClickEvent() {
     optionItems.push_back(std::make_unique<OptionItem>(optionsObj->Find(name), i, OptionItemType::Default));
     optionItems2.push_back(std::make_unique<OptionItem>(optionsNoRoleObj->Find(name), i, OptionItemType::Default));
   }
+}
 
+void StoryView::BindButtons() {
   BindSilentButton("bgBtn", [this] { OnSceneTap(); });
   BindButton("clothBtn", [this] { OnClothClick(); });
   BindButton("settingBtn", [this] {
