@@ -133,11 +133,8 @@ void StoryView::FindWidgets() {
   scrollPageComponent->onScrollStart.Add(*this, [this](int page) { onScrollStart(page); });
   scrollPageComponent->onScrollEnd.Add(*this, [this](int page) { OnScrollEnd(page); });
 
-  for (int i = 1; i <= 4; ++i) {
-    const std::string name = fmt::format("optionItem{}", i);
-    optionItems.push_back(std::make_unique<OptionItem>(optionsObj->Find(name), i, OptionItemType::Default));
-    optionItems2.push_back(std::make_unique<OptionItem>(optionsNoRoleObj->Find(name), i, OptionItemType::Default));
-  }
+  optionItems = OptionItem::MakeAll(optionsObj, OptionItemType::Default);
+  optionItems2 = OptionItem::MakeAll(optionsNoRoleObj, OptionItemType::Default);
 }
 
 void StoryView::BindButtons() {

@@ -67,11 +67,8 @@ void PhoneView::Init() {
   animator_ = optionsObj_->Get<Animator>();
   nameText_->SetText("");
   nodeTemplate_->SetActive(false);
-  for (int i = 1; i <= 4; ++i) {
-    optionItems_.push_back(
-        std::make_unique<OptionItem>(optionsObj_->Find(fmt::format("optionItem{}", i)), i, OptionItemType::Phone));
-    optionItems_.back()->SetVisible(false);
-  }
+  optionItems_ = OptionItem::MakeAll(optionsObj_, OptionItemType::Phone);
+  for (const auto& button : optionItems_) button->SetVisible(false);
   AddEvent(ConstDefine::Event_StoryPhoneShowText, [this](const std::string& text) { OnPhoneShowText(text); });
   BindSilentButton("talkBtn", [this] { OnTalkClick(); });
   BindButton("pickBtn", [this] { ShowVoiceContent(); });
