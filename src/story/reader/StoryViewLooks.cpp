@@ -42,12 +42,6 @@ constexpr Vec3 kPremiumShrunk{0, 1, 1};
 constexpr int kGuideDiamonds = 23;
 constexpr std::size_t kScrollingRow = 3;
 
-int ToNumber(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 /// A look's price in whole diamonds, halves to even.
 int PriceOf(const AppearanceInfoData& info) {
   return static_cast<int>(std::nearbyint(info.cost));
@@ -76,7 +70,7 @@ void StoryView::ShowAppearanceNode() {
   suitIds_.clear();
   if (isSuit) {
     for (const std::string& id : StringUtils::StringSplit(data.suitList, ",")) {
-      if (!id.empty()) suitIds_.push_back(ToNumber(id));
+      if (!id.empty()) suitIds_.push_back(StringUtils::LeadingInt(id));
     }
   }
   apprearancePos = data.position;
@@ -94,9 +88,9 @@ void StoryView::ShowAppearanceNode() {
   } else {
     for (const std::string& param : node->optionParams) {
       const auto parts = StringUtils::StringSplit(param, "|");
-      const int type = ToNumber(parts[0]);
+      const int type = StringUtils::LeadingInt(parts[0]);
       apprearanceArray.push_back(type);
-      if (parts.size() > 1) branchArray.push_back(ToNumber(parts[1]));
+      if (parts.size() > 1) branchArray.push_back(StringUtils::LeadingInt(parts[1]));
       const AppearanceData look = config.GetAppearanceData(role->m_data.resPath, ToInt(apprearancePos), type);
       cards.push_back(config.GetAppearanceInfoData(look.appearanceId));
     }
