@@ -57,6 +57,11 @@ std::string_view Prompt(ApprearancePos pos) {
   }
 }
 
+void GoHome() {
+  ModelShowManager::Instance().ResetData();
+  GameDriver::Instance().GoBackToHallScene(kHallTab);
+}
+
 void FadeSelect(const Ref<Node>& flag, float alpha, float seconds) {
   if (!flag) return;
   if (const auto select = flag->Find<Image>(kSelectImage)) Tween::Fade(select, alpha, seconds);
@@ -69,6 +74,21 @@ void SetSelectAlpha(const Ref<Node>& flag, float alpha) {
 }  // namespace
 
 void ModelShowView::Init() {
+  FindWidgets();
+  BindControls();
+  curPosition = ApprearancePos::Skin;
+  RoleManager& roles = RoleManager::Instance();
+  for (const auto& [roleId, role] : roles.Roles()) {
+    const auto spares = roles.SpareModels(roleId);
+    for (auto spare = spares.rbegin(); spare != spares.rend(); ++spare) {
+      if (!*spare) continue;
+      (*spare)->ShowOrHide(false);
+      (*spare)->SetParent(roleItemContent, false, true);
+    }
+  }
+}
+
+void ModelShowView::FindWidgets() {
   scrollPageComponent = FindDeep<UI::ScrollPageComponent>("scrollPageComponent");
   roleItemContent = FindDeep("roleItemContent");
   flagTemplate = FindDeep("flagTemplate");
@@ -89,11 +109,10 @@ void ModelShowView::Init() {
   hideSlideController = FindDeep<Animator>("hideSlideController");
   apprearanceController = FindDeep<Animator>("apprearanceController");
   dialogueSeconds = startLogueController ? startLogueController->Length() : 0;
+}
 
-  BindButton("homeBtn", [] {
-    ModelShowManager::Instance().ResetData();
-    GameDriver::Instance().GoBackToHallScene(kHallTab);
-  });
+void ModelShowView::BindControls() {
+  BindButton("homeBtn", GoHome);
   BindButton("hideClickUp", [this] { SlideHideable(); });
   BindButton("hideClickDown", [this] { SlideHideable(); });
   pickBtn = BindButton("pickBtn", [this] { ToggleBottom(); });
@@ -108,10 +127,7 @@ void ModelShowView::Init() {
              [this] { bgImg->SetColor(bgImg->GetColor() == Color::White() ? Color::Black() : Color::White()); });
   BindButton("reStartBtn", [this] { Rebuild(); });
   BindButton("againBtn", [this] { Rebuild(); });
-  BindButton("townBtn", [] {
-    ModelShowManager::Instance().ResetData();
-    GameDriver::Instance().GoBackToHallScene(kHallTab);
-  });
+  BindButton("townBtn", GoHome);
 
   scrollPageComponent->onScrollStart.Add(*this, [this](int page) {
     if (currentPageIndex < static_cast<int>(flagItemList.size()))
@@ -123,17 +139,6 @@ void ModelShowView::Init() {
     currentPageIndex = page;
     RefreshPanel();
   });
-
-  curPosition = ApprearancePos::Skin;
-  RoleManager& roles = RoleManager::Instance();
-  for (const auto& [roleId, role] : roles.Roles()) {
-    const auto spares = roles.SpareModels(roleId);
-    for (auto spare = spares.rbegin(); spare != spares.rend(); ++spare) {
-      if (!*spare) continue;
-      (*spare)->ShowOrHide(false);
-      (*spare)->SetParent(roleItemContent, false, true);
-    }
-  }
 }
 
 void ModelShowView::OnShow() {

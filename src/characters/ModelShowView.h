@@ -44,6 +44,8 @@ private:
   /// Polls the debug gestures.
   void Update() override;
 
+  void FindWidgets();
+  void BindControls();
   void RefreshPanel();
   void Confirm();
   void AfterConfirm();

@@ -1,6 +1,6 @@
 #include "engine/scene/Time.h"
 #include "level/EliminateManager.h"
-#include "level/EliminatePropItem.h"
+#include "level/flight/EliminatePropItem.h"
 #include "support/game/ServicesTest.h"
 
 namespace Zorvik {

@@ -178,4 +178,8 @@ void GarderobeManager::ExitGarderobe() {
   // Pictures and models go with their last holder, so nothing is left to release here.
 }
 
+RoleItem* GarderobeManager::CurModel() const {
+  return curRoleObj ? curRoleObj->Item() : nullptr;
+}
+
 }  // namespace Zorvik

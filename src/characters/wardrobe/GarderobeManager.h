@@ -14,6 +14,7 @@
 
 namespace Zorvik {
 
+class RoleItem;
 class RoleObject;
 
 /// One wardrobe visit, shared by the wardrobe's screens: the role being dressed, the cart of unpaid looks (one per
@@ -76,6 +77,8 @@ public:
   Look tempAppearanceDic;
   /// A copy of the role with a model of its own.
   std::unique_ptr<RoleObject> curRoleObj;
+  /// The model of the role being dressed; null before it is made.
+  RoleItem* CurModel() const;
   std::string curRoleName = "role_me";
   bool isSaved = true;
   bool isInited = false;

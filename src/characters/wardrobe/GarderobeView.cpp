@@ -5,7 +5,6 @@
 #include "characters/RoleItem.h"
 #include "characters/RoleManager.h"
 #include "characters/RoleObject.h"
-#include "characters/wardrobe/CartPayment.h"
 #include "characters/wardrobe/GarderobeExitView.h"
 #include "characters/wardrobe/GarderobeManager.h"
 #include "characters/wardrobe/ShoppingCarInfo.h"
@@ -17,7 +16,6 @@
 #include "core/resource/RTexture.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
-#include "core/timer/TimerManager.h"
 #include "core/util/Collections.h"
 #include "core/util/GameUtils.h"
 #include "economy/items/ItemManager.h"
@@ -27,9 +25,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/graphics/RawImage.h"
-#include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "match3/props/effects/EffectManager.h"
@@ -47,15 +43,11 @@ const RegisterComponent<GarderobeView> kRegistration("GarderobeView");
 
 constexpr std::string_view kMusic = "music_match_1";
 constexpr std::string_view kChangeEffect = "effect_rehandling_choose";
-constexpr std::string_view kCartEffect = "effect_circle";
 constexpr std::string_view kClickEffect = "effect_click_invalid";
 constexpr std::string_view kIdle = "idle";
-constexpr std::string_view kLaugh = "laugh";
 constexpr Vec3 kChangeEffectPosition{0, 153, 0};
 /// The petals are drawn at a two-hundredth of their size, as the model viewer shows them.
 constexpr float kChangeEffectScale = 200;
-/// Smaller than the board's burst, so that the cart's icon still shows through the flash.
-constexpr float kCartEffectScale = 70;
 constexpr float kClickEffectScale = 80;
 constexpr int kClickEffectOrder = 999;
 constexpr Vec3 kModelPosition{-1, 0, 0};
@@ -63,7 +55,6 @@ constexpr Vec3 kModelPosition{-1, 0, 0};
 /// small enough that she stands whole between the title and the Buy button.
 constexpr float kModelImageScale = 0.6f;
 constexpr float kModelFadeSeconds = 0.6f;
-constexpr float kBoughtIdleSeconds = 2;
 constexpr float kDiamondCountSeconds = 0.2f;
 constexpr int kFirstVisit = 0;
 constexpr int kSecondVisit = 2;
@@ -248,7 +239,7 @@ RoleObject* GarderobeView::SetRole(int roleId) {
       roleId = ConfigManager::Instance().storyBookDataDic.ValueOr(bookId).mainRoleId;
     }
     wardrobe.curRoleObj = roles.CreateRoleModelRenderTexture(modeImage, roleId, -1, -1, -1);
-    if (RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
+    if (RoleItem* model = wardrobe.CurModel()) {
       model->modelRoot->SetLocalPosition(kModelPosition);
     }
     const Vec2 size = UI::UIRoot::uiSize * kModelImageScale;
@@ -288,170 +279,6 @@ void GarderobeView::OnViewInited() {
   }
 }
 
-void GarderobeView::showAppearanceScrollItem(int ap) {
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  const auto looks = wardrobe.GetAppearanceDataByPos(wardrobe.curRoleName, static_cast<ApprearancePos>(ap));
-  for (const AppearanceInfoData& look : looks) {
-    if (allAppearances.contains(look.id)) continue;
-    allAppearances[look.id] =
-        std::make_unique<ShowItemInfo>(showItemsInfo, showAppearanceScrollContent, look, wardrobe.curRoleName);
-  }
-  const int* chosen = wardrobe.lastChoosedItemIndexDic.Find(ap);
-  const int* worn = wardrobe.originalAppearanceData.Find(ap);
-  const int selected = chosen ? *chosen : worn ? *worn : 0;
-  std::vector<ShowItemInfo*> shown;
-  for (const auto& [id, card] : allAppearances) {
-    const AppearanceInfoData row = ConfigManager::Instance().GetAppearanceInfoData(id);
-    const bool belongs = card->roleName == wardrobe.curRoleName && row.position == ap;
-    card->SetActive(belongs);
-    if (belongs && id == selected) shown.push_back(card.get());
-  }
-  for (ShowItemInfo* card : shown) card->OnItemClick(ConfigManager::Instance().GetAppearanceInfoData(card->id));
-  StartRoutine(*this, AutoLocateScrollPos([this, ap] { LocateChosenCard(ap); }));
-}
-
-Routine GarderobeView::AutoLocateScrollPos(std::function<void()> OnComplete) {
-  co_await EndOfFrame{};
-  if (OnComplete) std::exchange(OnComplete, nullptr)();
-}
-
-void GarderobeView::LocateChosenCard(int ap) {
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  ScrollRect* scroll = showAppearanceArea->Get<ScrollRect>();
-  const auto* grid = showAppearanceScrollContent->Get<GridLayout>();
-  const int* chosen = wardrobe.lastChoosedItemIndexDic.Find(ap);
-  if (!scroll || !grid || !chosen) return;
-  const auto looks = wardrobe.GetAppearanceDataByPos(wardrobe.curRoleName, static_cast<ApprearancePos>(ap));
-  const auto at = std::ranges::find(looks, *chosen, &AppearanceInfoData::id);
-  if (at == looks.end()) return;
-  // The cards stand in rows, so the chosen card's row is brought into view, from the top.
-  const float range =
-      showAppearanceScrollContent->Rect().Size().y - showAppearanceScrollContent->Parent()->Rect().Size().y;
-  if (range <= 0) return;
-  const Vec2 step = grid->CellSize() + grid->Spacing();
-  const int columns =
-      std::max(static_cast<int>((showAppearanceScrollContent->Rect().Size().x + grid->Spacing().x) / step.x), 1);
-  const int row = static_cast<int>(at - looks.begin()) / columns;
-  scroll->SetVerticalNormalizedPosition(Clamp01(1 - step.y * static_cast<float>(row) / range));
-}
-
-void GarderobeView::OnItemChoose(const AppearanceInfoData& aid) {
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  wardrobe.lastChoosedItemIndexDic[aid.position] = aid.id;
-  RefreshSaveButtons();
-}
-
-void GarderobeView::RefreshSaveButtons() {
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  wardrobe.isSaved = wardrobe.ShoppingCarInfoDic.empty();
-  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
-    for (const auto& [pos, type] : model->m_apprearanceDic) {
-      const int* saved = wardrobe.lastSavedItemIndexDic.Find(ToInt(pos));
-      if (saved && *saved != AppearanceIdOf(pos, type)) wardrobe.isSaved = false;
-    }
-  }
-  const bool cartEmpty = wardrobe.ShoppingCarInfoDic.empty();
-  ShowSaveGroup(!wardrobe.isSaved && cartEmpty);
-  ShowBuyGroup(!wardrobe.isSaved && !cartEmpty);
-}
-
-void GarderobeView::ShowSaveGroup(bool shown) {
-  saveGroup->SetActive(shown);
-}
-
-void GarderobeView::ShowBuyGroup(bool shown) {
-  buyGroup->SetActive(shown);
-}
-
-void GarderobeView::RefreshShoppingCar(int pos) {
-  if (const Ref<Node> effect = EffectManager::Instance().Play2DEffect(kCartEffect, Ref<Node>(shoppingCarBtn->GetNode()),
-                                                                      UiType.uiLayer, 0, 1)) {
-    effect->SetLocalScale(effect->LocalScale() * kCartEffectScale);
-  }
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  const AppearanceInfoData* entry = wardrobe.ShoppingCarInfoDic.Find(pos);
-  if (const std::unique_ptr<ShoppingCarInfo>* row = allShoppingCarInfos.Find(pos)) {
-    if (entry) {
-      (*row)->RefreshData(*entry);
-    } else {
-      (*row)->DisableItem();
-    }
-  } else if (entry) {
-    allShoppingCarInfos[pos] = std::make_unique<ShoppingCarInfo>(shoppingCarItemInfo, shoppingCarScrollContent, *entry);
-  }
-  const bool empty = wardrobe.ShoppingCarInfoDic.empty();
-  if (empty) shoppingCarScroll->SetActive(false);
-  ShowSaveGroup(empty);
-  ShowBuyGroup(!empty);
-  if (!empty) shoppingCarCostTxt->SetText(wardrobe.GetShoppingCarItemsCost(false));
-  ShowCartCount(static_cast<int>(wardrobe.ShoppingCarInfoDic.size()));
-}
-
-void GarderobeView::ShowCartCount(int count) {
-  shoppingCarCountTxt->SetText(count);
-  // An empty cart wears no badge.
-  const bool shown = count > 0;
-  shoppingCarCountTxt->GetNode().SetActive(shown);
-  if (Node* badge = shoppingCarBtn->GetNode().TryFind("countBadge")) badge->SetActive(shown);
-}
-
-void GarderobeView::OnShoppingCarBtnClick() {
-  if (GarderobeManager::Instance().ShoppingCarInfoDic.empty()) {
-    shoppingCarScroll->SetActive(false);
-  } else {
-    shoppingCarScroll->SetActive(!shoppingCarScroll->IsActive());
-  }
-}
-
-void GarderobeView::ReplayChangeEffects() {
-  changedEffect->SetActive(false);
-  changedEffect->SetActive(true);
-  chooseClothAnima->SetActive(false);
-  chooseClothAnima->SetActive(true);
-}
-
-void GarderobeView::OnShoppingCarSaveBtnClick() {
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  ShowSaveGroup(false);
-  ReplayChangeEffects();
-  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
-    for (const auto& [pos, type] : model->m_apprearanceDic) {
-      wardrobe.lastSavedItemIndexDic[ToInt(pos)] = AppearanceIdOf(pos, type);
-    }
-  }
-  wardrobe.SaveGarderobe();
-  wardrobe.isSaved = true;
-}
-
-void GarderobeView::OnShoppingCarBuyBtnClick() {
-  if (!PayForCart()) return;
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  if (const RoleItem* model = wardrobe.curRoleObj ? wardrobe.curRoleObj->Item() : nullptr) {
-    for (const auto& [pos, type] : model->m_apprearanceDic) {
-      wardrobe.lastSavedItemIndexDic[ToInt(pos)] = AppearanceIdOf(pos, type);
-    }
-  }
-  wardrobe.BuyAllAppearanceSuccess();
-  wardrobe.SaveGarderobe();
-  wardrobe.isSaved = true;
-  ShowBuyGroup(false);
-  OnShoppingCarSaveBtnClick();
-}
-
-void GarderobeView::SmoothPlayLater(std::string_view animation, float seconds) {
-  TimerManager::Instance().AddTimer(Owner::Run(), seconds, [animation = std::string(animation)] {
-    const auto& role = GarderobeManager::Instance().curRoleObj;
-    if (RoleItem* model = role ? role->Item() : nullptr) model->SmoothPlay(animation, true);
-  });
-}
-
-void GarderobeView::OnItemBought(const AppearanceInfoData& /*aid*/) {
-  ReplayChangeEffects();
-  const auto& role = GarderobeManager::Instance().curRoleObj;
-  if (RoleItem* model = role ? role->Item() : nullptr) model->SmoothPlay(kLaugh, true);
-  SmoothPlayLater(kIdle, kBoughtIdleSeconds);
-}
-
 void GarderobeView::ChangeBackground(int id) {
   bgImage->SetTexture(nullptr);
   bgTexture.reset();
@@ -464,8 +291,7 @@ void GarderobeView::OnColliderRole(const std::string& partName) {
   const EmotionData* row = ConfigManager::Instance().emotionDic.Find(partName);
   if (!row) return;
   const std::string* animation = expressAnimationDic.Find(row->emotion);
-  const auto& role = GarderobeManager::Instance().curRoleObj;
-  RoleItem* model = role ? role->Item() : nullptr;
+  RoleItem* model = GarderobeManager::Instance().CurModel();
   if (!animation || !model) return;
   std::vector<std::string> sounds;
   for (const std::string& sound : {row->sound1, row->sound2, row->sound3}) {

@@ -75,6 +75,8 @@ private:
   void RefreshSaveButtons();
   void ShowCartCount(int count);
   void ReplayChangeEffects();
+  /// The look the model wears becomes the saved one.
+  void KeepWornLook();
   void RaiseViewClose();
   void ShowSaveGroup(bool shown);
   void ShowBuyGroup(bool shown);

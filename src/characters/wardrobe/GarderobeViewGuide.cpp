@@ -118,8 +118,7 @@ void GarderobeView::StartFirstGuide() {
   curDislogStrs.insert(curDislogStrs.end(), firstGuideStrs.begin(), firstGuideStrs.end());
   PlayViewAnim("firstInGuide");
   SetTouchLock(true);
-  const auto& role = GarderobeManager::Instance().curRoleObj;
-  if (RoleItem* model = role ? role->Item() : nullptr) {
+  if (RoleItem* model = GarderobeManager::Instance().CurModel()) {
     const Vec3 at = model->modelRoot->LocalPosition();
     model->modelRoot->SetLocalPosition({at.x - kModelSlide, 0, at.z});
     Tween::MoveLocal(model->modelRoot, {at.x, 0, 0}, kSlideSeconds);

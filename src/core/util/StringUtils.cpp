@@ -1,5 +1,7 @@
 #include "core/util/StringUtils.h"
 
+#include <charconv>
+
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -62,6 +64,12 @@ std::uint32_t StringToUInt(std::string_view text) {
 
 std::uint64_t StringToULong(std::string_view text) {
   return ParseOrLog<std::uint64_t>(text, "StringToULong");
+}
+
+int LeadingInt(std::string_view text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 float StringToFloat(std::string_view text) {

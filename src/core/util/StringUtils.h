@@ -79,6 +79,8 @@ int StringToInt(std::string_view text);
 std::int64_t StringToLong(std::string_view text);
 std::uint32_t StringToUInt(std::string_view text);
 std::uint64_t StringToULong(std::string_view text);
+/// The whole number that the text begins with, quietly 0 when it begins with none.
+int LeadingInt(std::string_view text);
 float StringToFloat(std::string_view text);
 double StringToDouble(std::string_view text);
 

@@ -1,4 +1,4 @@
-#include "level/EliminatePropItem.h"
+#include "level/flight/EliminatePropItem.h"
 
 #include "core/app/GameDriver.h"
 #include "core/resource/RTemplate.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "level/EliminateManager.h"
-#include "level/EliminatePropItem.h"
+#include "level/flight/EliminatePropItem.h"
 #include "level/hud/UILevelPanel.h"
 #include "match3/board/Board.h"
 #include "match3/board/Grid.h"

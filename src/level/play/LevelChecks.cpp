@@ -9,6 +9,7 @@
 #include "match3/props/effects/EffectManager.h"
 #include "match3/props/effects/EffectObject.h"
 #include "match3/props/input/CellInputManager.h"
+#include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "ui/window/UIManager.h"
 
@@ -38,6 +39,10 @@ bool IsLevelWon() {
 }
 
 }  // namespace
+
+bool EliminateManager::CheckStandState() const {
+  return Managers::fallManager && !Managers::fallManager->IsBoardBusy();
+}
 
 void EliminateManager::RepairPieces() {
   if (!Managers::board) return;

@@ -6,7 +6,6 @@
 
 #include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
@@ -15,7 +14,6 @@
 #include "level/hud/UIPropItem.h"
 #include "level/tutorial/HollowOutMask.h"
 #include "match3/board/Board.h"
-#include "match3/board/CellInfos.h"
 #include "match3/board/Managers.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/CellActions.h"
@@ -172,118 +170,6 @@ void UIGuide::OpenMask() {
   AllowBoardInput(false);
 }
 
-void UIGuide::CloseMask() {
-  isOpen_ = false;
-  ClearCellMasks();
-  for (const Ref<Node>& mask : boardInnerMasks_) {
-    if (mask) mask->Destroy();
-  }
-  boardInnerMasks_.clear();
-  guideMask_->SetActive(false);
-}
-
-void UIGuide::ClearCellMasks() {
-  for (const Ref<Node>& mask : maskList_) {
-    if (mask) mask->Destroy();
-  }
-  maskList_.clear();
-}
-
-bool UIGuide::MeasureBoard() {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera || !Managers::board || Managers::board->AllGrids().empty()) return false;
-  const auto& grids = Managers::board->AllGrids();
-  const auto pointOf = [&](const Grid& grid) {
-    return Canvas::ScreenToLocal(*guideMask_, camera->WorldToScreenPoint(grid.transform->Position()));
-  };
-  const Grid& first = *grids.front();
-  const Grid& last = *grids.back();
-  const float apart = first.gridPosition.GetEuclideanDistance(last.gridPosition);
-  if (apart > 0) {
-    gridSize_ = glm::distance(pointOf(first), pointOf(last)) / apart;
-  } else {
-    const Vec3 beside = first.transform->Position() + Vec3(Match3Core::CellSize(), 0, 0);
-    gridSize_ = glm::distance(pointOf(first), Canvas::ScreenToLocal(*guideMask_, camera->WorldToScreenPoint(beside)));
-  }
-  const GridPosition at = first.gridPosition;
-  origin_ = pointOf(first) - Vec2(static_cast<float>(at.column), static_cast<float>(at.row)) * gridSize_;
-  templateGridMask_->Rect().SetSize(Vec2(gridSize_));
-  return true;
-}
-
-Vec2 UIGuide::GridPos2AnchoredPos(GridPosition pos) const {
-  return origin_ + Vec2(static_cast<float>(pos.column), static_cast<float>(pos.row)) * gridSize_;
-}
-
-void UIGuide::CreateMask() {
-  // What the step before left lit may no longer be what this one is about.
-  ClearCellMasks();
-  switch (step_.gt) {
-    case GuideType::ClickBorad:
-    case GuideType::Drag:
-      CreateBoardHole();
-      CreateGridMask();
-      return;
-    case GuideType::ClickMagicProp: return CreatePropMask();
-    default:
-      // The board stays lit, but not what lies around it.
-      if (holeOnBoard_) CreateHoleMasks();
-      return;
-  }
-}
-
-void UIGuide::CreateHoleMasks() {
-  const LevelLoader& level = LevelLoader::Instance();
-  for (int c = 0; c < level.column; ++c) {
-    for (int r = 0; r < level.row; ++r) {
-      if (Managers::board->IsVaildPos(r, c)) continue;
-      const Ref<Node> mask = MakeCellMask({r, c});
-      mask->SetActive(true);
-      maskList_.push_back(mask);
-    }
-  }
-}
-
-void UIGuide::CreateBoardHole() {
-  const LevelLoader& level = LevelLoader::Instance();
-  const Vec2 low = GridPos2AnchoredPos({0, 0});
-  const Vec2 high = GridPos2AnchoredPos({level.row - 1, level.column - 1});
-  maskCtrl_->SetArea((low + high) * 0.5f, high - low + Vec2(gridSize_));
-  holeOnBoard_ = true;
-}
-
-Ref<Node> UIGuide::MakeCellMask(GridPosition pos) {
-  const Ref<Node> mask = templateGridMask_->Clone(cellMaskRoot_);
-  mask->Rect().SetAnchoredPosition(GridPos2AnchoredPos(pos));
-  return mask;
-}
-
-void UIGuide::CreateGridMask() {
-  const LevelLoader& level = LevelLoader::Instance();
-  for (int c = 0; c < level.column; ++c) {
-    for (int r = 0; r < level.row; ++r) {
-      const GridPosition pos{r, c};
-      if (std::ranges::count(step_.hightLightPos, pos) > 0) continue;
-      const Ref<Node> mask = MakeCellMask(pos);
-      mask->SetActive(true);
-      maskList_.push_back(mask);
-    }
-  }
-}
-
-Ref<Node> UIGuide::PropCover(int slot) const {
-  return slot >= 0 && slot < static_cast<int>(propAreas_.size()) ? propAreas_[slot] : nullptr;
-}
-
-void UIGuide::CreatePropMask() {
-  for (const Ref<Node>& cover : propAreas_) cover->SetActive(true);
-  const Ref<Node> cover = PropCover(step_.propPos);
-  if (!cover) return;
-  maskCtrl_->SetArea(cover->Rect().AnchoredPosition(), cover->Rect().Size());
-  holeOnBoard_ = false;
-  cover->SetActive(false);
-}
-
 void UIGuide::SetContent() {
   // Heights count in grids from the middle of a nine-row board.
   panelTrans_->Rect().SetAnchoredPosition({0, GridPos2AnchoredPos({step_.picPos + kPanelBaseRow, 0}).y});
@@ -403,23 +289,6 @@ void UIGuide::Pulse() {
   if (!Managers::board) return;
   for (const GridPosition pos : step_.ctrlPos) {
     if (const Ref<Grid> grid = Managers::board->FindGrid(pos)) grid->ClickSelectReaction();
-  }
-}
-
-void UIGuide::CreateBoardInnerMasks() {
-  for (const Ref<Node>& mask : boardInnerMasks_) {
-    if (mask) mask->Destroy();
-  }
-  boardInnerMasks_.clear();
-  if (!MeasureBoard()) return;
-  const LevelLoader& level = LevelLoader::Instance();
-  for (int c = 0; c < level.column; ++c) {
-    for (int r = 0; r < level.row; ++r) {
-      if (Managers::board->IsVaildPos(r, c)) continue;
-      const Ref<Node> mask = MakeCellMask({r, c});
-      mask->SetActive(false);
-      boardInnerMasks_.push_back(mask);
-    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "economy/items/Item.h"
@@ -63,6 +64,8 @@ private:
   /// Measures the board as it is drawn now; false when no level is on screen.
   bool MeasureBoard();
   Ref<Node> MakeCellMask(GridPosition pos);
+  /// A mask over each grid of the level's rectangle that is `covered`, added to `into`.
+  void MaskGrids(const std::function<bool(GridPosition)>& covered, std::vector<Ref<Node>>& into, bool shown);
   Ref<Node> PropCover(int slot) const;
   static bool IsControl(const Match3Core::HelpStep& step, GridPosition pos);
 

@@ -31,6 +31,7 @@ using StoryModel::BookNode;
 using StoryModel::OptionType;
 
 constexpr int kTicketsForDiamonds = 3;
+constexpr int kChoiceButtons = 4;
 constexpr int kEffectOrder = 32;
 constexpr int kHandOrder = 100;
 constexpr float kHandScale = 80;
@@ -68,6 +69,14 @@ std::optional<BranchParams> ParseBranchParams(std::string_view param) {
 
 int TicketPrice(int diamond, bool isExchange) {
   return isExchange ? diamond / kTicketsForDiamonds : 0;
+}
+
+std::vector<std::unique_ptr<OptionItem>> OptionItem::MakeAll(const Ref<Node>& options, OptionItemType itemType) {
+  std::vector<std::unique_ptr<OptionItem>> buttons;
+  for (int i = 1; i <= kChoiceButtons; ++i) {
+    buttons.push_back(std::make_unique<OptionItem>(options->Find(fmt::format("optionItem{}", i)), i, itemType));
+  }
+  return buttons;
 }
 
 OptionItem::OptionItem(const Ref<Node>& trans, int optionIndex, OptionItemType itemType)

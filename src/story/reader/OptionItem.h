@@ -46,6 +46,8 @@ int TicketPrice(int diamond, bool isExchange);
 class OptionItem {
 public:
   OptionItem(const Ref<Node>& trans, int optionIndex, OptionItemType itemType);
+  /// The buttons "optionItem1" to "optionItem4" under `options`, in order.
+  static std::vector<std::unique_ptr<OptionItem>> MakeAll(const Ref<Node>& options, OptionItemType itemType);
 
   void SetVisible(bool visible);
   void SetText(std::string_view text);

@@ -47,7 +47,8 @@ void FadeGroup(const Ref<CanvasGroup>& group, float alpha, float seconds) {
 }  // namespace
 
 void StoryView::Init() {
-  InitClickEvent();
+  FindWidgets();
+  BindButtons();
   stage_.Bind(GetNode(), UiType.uiLayer);
   AddEvent(ConstDefine::Event_StoryNodePlay, [this](const NodePtr& node) { OnStoryNodePlay(node); });
   AddEvent(ConstDefine::Event_StoryChangeChapterEvent, [this] { Close(); });

@@ -22,6 +22,10 @@ class Slider;
 class Text;
 }  // namespace Engine
 
+namespace Zorvik {
+class RoleObject;
+}
+
 namespace Zorvik::UI {
 class ScrollPageComponent;
 }
@@ -95,7 +99,8 @@ private:
   void PlayEyeOpenEffect();
 
   // The controls.
-  void InitClickEvent();
+  void FindWidgets();
+  void BindButtons();
   void InitTopPanel();
   void UpdateProgross();
   void UpdateAdBtn();
@@ -123,6 +128,11 @@ private:
 
   // Looks.
   void ShowAppearanceNode();
+  /// The cards of a look choice: a suit's, or one for each look the node offers.
+  std::vector<AppearanceInfoData> ReadLookCards(const StoryModel::BookNode& node, const RoleObject& role);
+  /// The model that tries the looks on, made for the choosing role.
+  void PreparePickerModel();
+  void ShowLookCards(const std::vector<AppearanceInfoData>& cards);
   void OnStoryShowItemClicked(int index);
   void StepLook(int step);
   void UpdateApprearancePanel();

@@ -58,7 +58,7 @@ int WardrobeRoleOf(const StoryModel::BookNode* node) {
 
 }  // namespace
 
-void StoryView::InitClickEvent() {
+void StoryView::FindWidgets() {
   talkTextComponent = FindDeep<Text>("talkText");
   noRoleTalkTextComponent = FindDeep<Text>("noRoleTalkText");
   nameText = FindDeep<Text>("nameText");
@@ -133,12 +133,11 @@ void StoryView::InitClickEvent() {
   scrollPageComponent->onScrollStart.Add(*this, [this](int page) { onScrollStart(page); });
   scrollPageComponent->onScrollEnd.Add(*this, [this](int page) { OnScrollEnd(page); });
 
-  for (int i = 1; i <= 4; ++i) {
-    const std::string name = fmt::format("optionItem{}", i);
-    optionItems.push_back(std::make_unique<OptionItem>(optionsObj->Find(name), i, OptionItemType::Default));
-    optionItems2.push_back(std::make_unique<OptionItem>(optionsNoRoleObj->Find(name), i, OptionItemType::Default));
-  }
+  optionItems = OptionItem::MakeAll(optionsObj, OptionItemType::Default);
+  optionItems2 = OptionItem::MakeAll(optionsNoRoleObj, OptionItemType::Default);
+}
 
+void StoryView::BindButtons() {
   BindSilentButton("bgBtn", [this] { OnSceneTap(); });
   BindButton("clothBtn", [this] { OnClothClick(); });
   BindButton("settingBtn", [this] {

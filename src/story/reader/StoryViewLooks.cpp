@@ -42,12 +42,6 @@ constexpr Vec3 kPremiumShrunk{0, 1, 1};
 constexpr int kGuideDiamonds = 23;
 constexpr std::size_t kScrollingRow = 3;
 
-int ToNumber(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 /// A look's price in whole diamonds, halves to even.
 int PriceOf(const AppearanceInfoData& info) {
   return static_cast<int>(std::nearbyint(info.cost));
@@ -72,11 +66,36 @@ void StoryView::ShowAppearanceNode() {
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
   if (!role) return Log::Error("the look choice {}_{} has no role {}", data.paragraphId, data.number, currentRoleId);
 
+  const std::vector<AppearanceInfoData> cards = ReadLookCards(*node, *role);
+  totalApprearanceCount = static_cast<int>(cards.size());
+  // Branches for only some of the looks cannot be followed by index: then the node simply goes on.
+  if (branchArray.size() != apprearanceArray.size()) branchArray.clear();
+  changeClothScrollRect->SetHorizontal(cards.size() > kScrollingRow);
+
+  PreparePickerModel();
+  const PayNodeData firstPay =
+      PayManager::GetPayNodeData(CurrentPlace().bookId, CurrentPlace().chapter, data.paragraphId, data.number, 1);
+  gameGuideObject->SetActive(!firstPay.apprearancePayId.empty() &&
+                             GameUtils::GetAppearanceCost(firstPay.apprearancePayId) >= 1 &&
+                             ItemManager::Instance().GetItemCount(Item::Diamond) <= kGuideDiamonds);
+  if (pickerModel_) pickerModel_->ShowOrHide(true);
+
+  ShowLookCards(cards);
+  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 0);
+  scrollPageComponent->ResetItems();
+  scrollPageComponent->SetCurrentPage(0);
+  roleInfoScrollContent->Rect().SetAnchoredPosition({0, 0});
+  if (isFirstChangeCloth) roleMaskAni->Play();
+  AddTimer(kSureButtonAfter, [this] { apprearanceSureBtn->SetActive(true); });
+}
+
+std::vector<AppearanceInfoData> StoryView::ReadLookCards(const BookNode& node, const RoleObject& role) {
+  const auto& data = node.m_data;
   isSuit = !data.suitList.empty();
   suitIds_.clear();
   if (isSuit) {
     for (const std::string& id : StringUtils::StringSplit(data.suitList, ",")) {
-      if (!id.empty()) suitIds_.push_back(ToNumber(id));
+      if (!id.empty()) suitIds_.push_back(StringUtils::LeadingInt(id));
     }
   }
   apprearancePos = data.position;
@@ -91,36 +110,29 @@ void StoryView::ShowAppearanceNode() {
       card.icon = suit ? suit->icon : std::string();
       cards.push_back(card);
     }
-  } else {
-    for (const std::string& param : node->optionParams) {
-      const auto parts = StringUtils::StringSplit(param, "|");
-      const int type = ToNumber(parts[0]);
-      apprearanceArray.push_back(type);
-      if (parts.size() > 1) branchArray.push_back(ToNumber(parts[1]));
-      const AppearanceData look = config.GetAppearanceData(role->m_data.resPath, ToInt(apprearancePos), type);
-      cards.push_back(config.GetAppearanceInfoData(look.appearanceId));
-    }
+    return cards;
   }
-  totalApprearanceCount = static_cast<int>(cards.size());
-  // Branches for only some of the looks cannot be followed by index: then the node simply goes on.
-  if (branchArray.size() != apprearanceArray.size()) branchArray.clear();
-  changeClothScrollRect->SetHorizontal(cards.size() > kScrollingRow);
+  for (const std::string& param : node.optionParams) {
+    const auto parts = StringUtils::StringSplit(param, "|");
+    const int type = StringUtils::LeadingInt(parts[0]);
+    apprearanceArray.push_back(type);
+    if (parts.size() > 1) branchArray.push_back(StringUtils::LeadingInt(parts[1]));
+    const AppearanceData look = config.GetAppearanceData(role.m_data.resPath, ToInt(apprearancePos), type);
+    cards.push_back(config.GetAppearanceInfoData(look.appearanceId));
+  }
+  return cards;
+}
 
+void StoryView::PreparePickerModel() {
   if (pickerModel_ && pickerModel_->roleId != currentRoleId) ReleasePickerModel();
-  if (!pickerModel_) {
-    pickerModel_ = RoleManager::Instance().GetRoleItem(currentRoleId);
-    if (pickerModel_) {
-      stage_.PlaceModel(*pickerModel_, roleItemContent);
-      pickerModel_->Play("idle", true, false);
-    }
-  }
-  const PayNodeData firstPay =
-      PayManager::GetPayNodeData(CurrentPlace().bookId, CurrentPlace().chapter, data.paragraphId, data.number, 1);
-  gameGuideObject->SetActive(!firstPay.apprearancePayId.empty() &&
-                             GameUtils::GetAppearanceCost(firstPay.apprearancePayId) >= 1 &&
-                             ItemManager::Instance().GetItemCount(Item::Diamond) <= kGuideDiamonds);
-  if (pickerModel_) pickerModel_->ShowOrHide(true);
+  if (pickerModel_) return;
+  pickerModel_ = RoleManager::Instance().GetRoleItem(currentRoleId);
+  if (!pickerModel_) return;
+  stage_.PlaceModel(*pickerModel_, roleItemContent);
+  pickerModel_->Play("idle", true, false);
+}
 
+void StoryView::ShowLookCards(const std::vector<AppearanceInfoData>& cards) {
   for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
     if (i < static_cast<int>(storyShowItems.size())) {
       storyShowItems[i]->UpdateData(cards[i]);
@@ -131,12 +143,6 @@ void StoryView::ShowAppearanceNode() {
     }
   }
   for (std::size_t i = cards.size(); i < storyShowItems.size(); ++i) storyShowItems[i]->SetVisible(false);
-  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 0);
-  scrollPageComponent->ResetItems();
-  scrollPageComponent->SetCurrentPage(0);
-  roleInfoScrollContent->Rect().SetAnchoredPosition({0, 0});
-  if (isFirstChangeCloth) roleMaskAni->Play();
-  AddTimer(kSureButtonAfter, [this] { apprearanceSureBtn->SetActive(true); });
 }
 
 void StoryView::OnStoryShowItemClicked(int index) {

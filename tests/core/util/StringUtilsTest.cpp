@@ -8,6 +8,7 @@ namespace Zorvik::StringUtils {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(StringUtilsTest, JoinsAndFillsIn) {
   const std::pair<std::string, std::string_view> cases[] = {
@@ -43,6 +44,15 @@ TEST(StringUtilsTest, EmptyTextIsMinusOneAndABadNumberALoggedZero) {
   EXPECT_TRUE(StringToBool(" tRue "));
   EXPECT_TRUE(IsNumber("05"));
   EXPECT_FALSE(IsNumber("+5"));
+}
+
+TEST(StringUtilsTest, LeadingIntTakesTheNumberATextBeginsWithAndQuietlyZeroForNone) {
+  LogCapture log;
+  EXPECT_EQ(LeadingInt("12x"), 12);
+  EXPECT_EQ(LeadingInt("-3"), -3);
+  EXPECT_EQ(LeadingInt(""), 0);
+  EXPECT_EQ(LeadingInt(" 4"), 0);
+  EXPECT_THAT(log.Take(), IsEmpty());
 }
 
 }  // namespace

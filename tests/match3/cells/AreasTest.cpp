@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
+#include "match3/cells/CellReasons.h"
 #include "match3/cells/areas/ChocolateCtrl.h"
 #include "match3/cells/areas/FootClothCtrl.h"
 #include "match3/cells/areas/JellyCtrl.h"
@@ -17,21 +18,10 @@ namespace Zorvik {
 namespace {
 
 using enum EliminateReasonType;
-using Reasons = std::vector<EliminateReasonType>;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr float kGrowth = 0.55f;
-constexpr EliminateReasonType kPropHits[] = {line, bomb, butterfly, butterfly_end, pie, full_bomb, magic_hammer};
-
-Reasons With(Reasons reasons, std::initializer_list<EliminateReasonType> more) {
-  reasons.insert(reasons.end(), more);
-  std::ranges::sort(reasons);
-  return reasons;
-}
-
-const Reasons kProps(std::begin(kPropHits), std::end(kPropHits));
-
 SpecialCtrlManager& Ctrls() {
   return *Managers::specialCtrlManager;
 }
@@ -129,11 +119,11 @@ TEST_F(AreasTest, EachAreaTakesItsReasonsAndIgnoresTheRest) {
     Reasons takes;
   } kinds[] = {
       {".", "jelly", CellType::jelly, {color_match, line, bomb, same, butterfly, butterfly_end}},
-      {"chocolate_2", "", CellType::chocolate, With(kProps, {color_around, lock_around})},
-      {"2", "oil", CellType::oil, With(kProps, {color_match, color_around, same})},
-      {"2", "moveoil", CellType::moveoil, With(kProps, {color_match, same})},
+      {"chocolate_2", "", CellType::chocolate, With(kPropHits, {color_around, lock_around})},
+      {"2", "oil", CellType::oil, With(kPropHits, {color_match, color_around, same})},
+      {"2", "moveoil", CellType::moveoil, With(kPropHits, {color_match, same})},
       // A piece that heeds matches beside it lets them through its bubble.
-      {"factory_1", "moveoil", CellType::moveoil, With(kProps, {color_match, color_around, same})},
+      {"factory_1", "moveoil", CellType::moveoil, With(kPropHits, {color_match, color_around, same})},
   };
   // One island for each reason.
   constexpr int kPerRow = 5, kRows = 7, kColumns = 9;
@@ -362,74 +352,6 @@ TEST_F(AreasTest, AreaLevelIsPlayedToItsEndWithTheListsMatchingTheBoard) {
   Start(FixtureLevels::Text(FixtureLevels::kAreas));
   EXPECT_EQ(Drive::Play(Game()), Drive::PlayResult::won);
   EXPECT_TRUE(Ctrls().chocolateCtrl().gplist.empty() && Ctrls().oilCtrl().gplist.empty());
-}
-
-/// Counts its turns' ends.
-struct CountingCtrl final : BaseLargeCellCtrl {
-  CountingCtrl() : BaseLargeCellCtrl(CellType::normal) {}
-  void TurnEndDo() override { ++turns; }
-  int turns = 0;
-};
-
-TEST_F(AreasTest, TurnEndPassWaitsForTheBoardAndAMoveMadeMeanwhileCancelsIt) {
-  Open({.rows = {"1 2 1", "2 1 2"}}, true);
-  CountingCtrl& counter = Ctrls().Create<CountingCtrl>();
-  const auto endTurn = [] { Bus::Publish(ConstDefine::Event_OnAllFallDownComplete, 1); };
-
-  endTurn();
-  EXPECT_EQ(counter.turns, 1);
-
-  At(0, 0).SetLockType(LockReasonType::eliminating);
-  endTurn();
-  Wait(0.1f);
-  EXPECT_EQ(counter.turns, 1);
-  At(0, 0).SetLockType(LockReasonType::none);
-  Wait(0.1f);
-  EXPECT_EQ(counter.turns, 2);
-
-  At(0, 0).SetLockType(LockReasonType::eliminating);
-  endTurn();
-  Bus::Publish(ConstDefine::Event_UseStep, 1);
-  At(0, 0).SetLockType(LockReasonType::none);
-  Wait(0.2f);
-  EXPECT_EQ(counter.turns, 2);
-}
-
-TEST_F(AreasTest, RegistryFindsTheFirstCoveringControllerAndForgetsARemovedOne) {
-  Open({.rows = {"1 2 1"}});
-  CountingCtrl& first = Ctrls().Create<CountingCtrl>();
-  CountingCtrl& second = Ctrls().Create<CountingCtrl>();
-  first.AddPos({0, 1});
-  second.AddPos({0, 1});
-  second.AddPos({0, 1});
-  EXPECT_EQ(second.gplist.size(), 1u);
-  EXPECT_EQ(Ctrls().PosToCtrl(CellType::normal, {0, 1}).Get(), &first);
-  EXPECT_FALSE(Ctrls().PosToCtrl(CellType::normal, {0, 2}));
-  Ctrls().RemoveCtrl(first);
-  EXPECT_EQ(Ctrls().PosToCtrl(CellType::normal, {0, 1}).Get(), &second);
-
-  // A controller made during the pass takes its step in the same pass.
-  struct Maker final : BaseLargeCellCtrl {
-    Maker() : BaseLargeCellCtrl(CellType::normal) {}
-    void TurnEndDo() override {
-      if (!made) made = &Managers::specialCtrlManager->Create<CountingCtrl>();
-    }
-    CountingCtrl* made = nullptr;
-  };
-  // And one that leaves in its own step does not cost the next its turn.
-  struct Leaver final : BaseLargeCellCtrl {
-    Leaver() : BaseLargeCellCtrl(CellType::normal) {}
-    void TurnEndDo() override { Managers::specialCtrlManager->RemoveCtrl(*this); }
-  };
-  Maker& maker = Ctrls().Create<Maker>();
-  Ctrls().Create<Leaver>();
-  CountingCtrl& after = Ctrls().Create<CountingCtrl>();
-  Ctrls().TurnEndDo();
-  ASSERT_TRUE(maker.made);
-  EXPECT_EQ(maker.made->turns, 1);
-  EXPECT_EQ(after.turns, 1);
-  EXPECT_EQ(second.turns, 1);
-  EXPECT_EQ(first.turns, 0);
 }
 
 }  // namespace

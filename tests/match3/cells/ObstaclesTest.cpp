@@ -1,89 +1,23 @@
+#include "match3/cells/ObstaclesTest.h"
+
 #include "core/ConstDefine.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
-#include "engine/render/SpriteRenderer.h"
 #include "match3/board/MatchGlobalConfig.h"
-#include "match3/board/MoveGridData.h"
-#include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
-#include "match3/cells/large/BigStoneCtrl.h"
-#include "match3/cells/large/ConveyorCtrl.h"
-#include "match3/cells/large/CoveringCtrl.h"
-#include "match3/cells/large/JellyBearCtrl.h"
+#include "match3/cells/CellReasons.h"
 #include "match3/cells/large/MushroomCtrl.h"
-#include "match3/cells/large/PieBombCtrl.h"
-#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/obstacles/Cell_stone.h"
 #include "match3/cells/skins/SkeletonSkin.h"
-#include "match3/props/input/CellInputManager.h"
-#include "match3/rules/goals/GoalMessage.h"
-#include "match3/rules/turn/StepManager.h"
-#include "support/engine/EngineTest.h"
-#include "support/game/LevelTest.h"
 
 namespace Zorvik {
 namespace {
 
 using enum EliminateReasonType;
-using Reasons = std::vector<EliminateReasonType>;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr GridPosition kCorner{0, 0};
-constexpr float kLongestDeath = 0.7f;
 constexpr std::string_view kChainsOnIslands =
     "[lock]1,0,1,0,1,0,1,0,1\n0\n1,0,1,0,1,0,1,0,1\n0\n1,0,1,0,1,0,1,0,1\n0\n1,0,1,0,1,0,1,0,1[lock]";
-const Reasons kPropHits = {line, bomb, butterfly, butterfly_end, pie, full_bomb, magic_hammer};
-
-Reasons With(Reasons reasons, std::initializer_list<EliminateReasonType> more) {
-  reasons.insert(reasons.end(), more);
-  std::ranges::sort(reasons);
-  return reasons;
-}
-
-class ObstaclesTest : public LevelTest {
-protected:
-  /// With `play`, frames run the board: pieces fall and blasts spread.
-  void Open(const Sketch& sketch, bool play = false) {
-    play ? Start(sketch) : Build(sketch);
-    reports.clear();
-    Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [this](const GoalMessage& message) {
-      reports.push_back(message.goalType == GoalType::none ? fmt::format("{}", message.cellType)
-                                                           : EnumName(message.goalType));
-    });
-  }
-
-  /// Whatever the grid's lock.
-  static void Hit(GridPosition pos, EliminateReasonType type, ColorType color = ColorType::none) {
-    CellActions::GridAt(pos).BeTriggered({.reasonType = type, .color = color}, true);
-  }
-  static MiddleCell* CellAt(GridPosition pos) { return CellActions::MiddleCellAt(pos); }
-  /// The chain or cover over the grid, else its middle cell.
-  static BaseCell& TopAt(GridPosition pos) {
-    const Grid& grid = CellActions::GridAt(pos);
-    if (grid.moveGrid && !grid.moveGrid->topObstacles.empty()) return *grid.moveGrid->topObstacles.back();
-    return *CellAt(pos);
-  }
-  static std::string SpriteOf(const BaseCell& cell) { return cell.skin->GetSpriteRenderer()->GetSprite()->name; }
-  static void Collect(ColorType color, int times) {
-    for (int i = 0; i < times; ++i) {
-      Bus::Publish(ConstDefine::Event_CellBeCollect, {.cellType = CellType::normal, .color = color});
-    }
-  }
-  template <class T>
-  static Ref<T> Sole() {
-    if constexpr (std::is_same_v<T, ConveyorCtrl>) {
-      const auto& roads = Managers::specialCtrlManager->ConveyorCtrls();
-      return roads.empty() ? Ref<T>() : roads.front();
-    } else {
-      for (const auto& ctrl : Managers::specialCtrlManager->DynamicCtrlList()) {
-        if (const Ref<T> found = ctrl.As<T>()) return found;
-      }
-      return {};
-    }
-  }
-
-  std::vector<std::string> reports;
-};
 
 TEST_F(ObstaclesTest, EachKindTakesItsReasonsAndReportsItsLastStageOnce) {
   const struct {
@@ -252,82 +186,6 @@ TEST_F(ObstaclesTest, ChainBreaksALinkAHitAndShakesItsNeighboursButNotItsPiece) 
   EXPECT_THAT(Rows(), ElementsAre("213"));
 }
 
-TEST_F(ObstaclesTest, CoverCountsCollectionsOfItsColourAnywhereAndOpensAtTheLast) {
-  const Sketch sketch{.rows = {"1 2 3", "3 . 1"}, .screen = "[covering]0,0,1,2,2,5[covering]"};
-  Open(sketch);
-  Ref<CoveringCtrl> cover = Sole<CoveringCtrl>();
-  ASSERT_TRUE(cover);
-  Hit(kCorner, bomb);
-  EXPECT_THAT(Rows(), ElementsAre("123", "3.1"));
-  Collect(ColorType::color2, 3);
-  Collect(ColorType::color1, 2);
-  EXPECT_EQ(cover->Count(), 2);
-
-  // Played again, the level starts a new cover, and the old one hears nothing.
-  Open(sketch);
-  cover = Sole<CoveringCtrl>();
-  ASSERT_TRUE(cover);
-  EXPECT_EQ(cover->Count(), 5);
-  Node& counter = *At(0, 0).transform->FindDeep("Count");
-  EXPECT_EQ(counter.Get<SpriteRenderer>()->GetSprite()->name, "num5");
-  Collect(ColorType::color2, 4);
-  EXPECT_EQ(counter.Get<SpriteRenderer>()->GetSprite()->name, "num1");
-  EXPECT_TRUE(At(0, 0).HasTopObstacle(CellType::covering));
-  Collect(ColorType::color2, 1);
-  EXPECT_EQ(cover->Count(), 0);
-  EXPECT_EQ(counter.Get<SpriteRenderer>()->GetSprite()->name, "num0");
-  Collect(ColorType::color2, 1);
-  Wait(0.6f);
-  EXPECT_FALSE(At(0, 0).HasTopObstacle() || At(0, 1).HasTopObstacle());
-  // The covered hole is open for pieces to fall into.
-  EXPECT_FALSE(At(0, 1).moveGrid && At(0, 1).moveGrid->middleCell);
-  EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::covering), 0);
-}
-
-TEST_F(ObstaclesTest, CoverTakesNoHitAndOnlyUnlocksItsCells) {
-  Open({.rows = {"1 2 3", "3 stone_1 1"}, .screen = "[covering]0,0,1,2,2,5[covering]"});
-  const Ref<CoveringCtrl> cover = Sole<CoveringCtrl>();
-  ASSERT_TRUE(cover);
-  for (const EliminateReasonType type : EnumValues<EliminateReasonType>()) {
-    SCOPED_TRACE(EnumName(type));
-    for (const GridPosition pos : {kCorner, GridPosition{0, 1}}) {
-      CellActions::GridAt(pos).SetLockType(LockReasonType::eliminating);
-      Hit(pos, type, ColorType::color2);
-      EXPECT_EQ(CellActions::GridAt(pos).GetLockType(), LockReasonType::none);
-    }
-  }
-  Wait(kLongestDeath);
-  EXPECT_THAT(Rows(), ElementsAre("123", "3#1"));
-  EXPECT_EQ(cover->Count(), 5);
-  EXPECT_THAT(reports, IsEmpty());
-}
-
-TEST_F(ObstaclesTest, BigStoneCountsAtMostFourHitsABlastAndGoesWithItsLastWare) {
-  Open({.rows = {"1 2 3", ". . 1", "bigstone_1 . 2"}, .goals = "[target_bigstone_type1]9[target_bigstone_type1]"});
-  const Ref<BigStoneCtrl> stone = Sole<BigStoneCtrl>();
-  ASSERT_TRUE(stone);
-  ASSERT_EQ(stone->Hp(), 9);
-  // A blast over all four cells, and the same again at once.
-  for (int i = 0; i < 2; ++i) {
-    for (const GridPosition pos : stone->gplist) Hit(pos, bomb);
-  }
-  Hit(kCorner, color_around);
-  Hit(kCorner, same);
-  EXPECT_EQ(stone->Hp(), 5);
-  Wait(0.1f);
-  Hit(kCorner, line);
-  EXPECT_EQ(stone->Hp(), 5);
-
-  Wait(0.4f);
-  for (const GridPosition pos : stone->gplist) Hit(pos, bomb);
-  Wait(0.5f);
-  Hit(kCorner, color_around, ColorType::color2);
-  EXPECT_EQ(stone->Hp(), 0);
-  EXPECT_EQ(reports, std::vector<std::string>(9, "bigstone_type1"));
-  EXPECT_FALSE(At(0, 0).moveGrid || At(1, 1).moveGrid);
-  EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::bigstone), 0);
-}
-
 TEST_F(ObstaclesTest, EnergyTileLetsGoOfItsCellForEveryHitAndStays) {
   Open({.rows = {"1 2"}});
   Grid& grid = At(0, 0);
@@ -396,143 +254,6 @@ TEST_F(ObstaclesTest, LotusStaysOpenThroughTheTurnOfItsHitAndClosesAfterAQuietOn
   Hit(kCorner, color_around, ColorType::color1);
   EXPECT_THAT(reports, ElementsAre("lotus"));
   EXPECT_EQ(Rows()[0][0], '.');
-}
-
-TEST_F(ObstaclesTest, PieLosesASliceAHitAndItsLastSetsOffAWaveOverTheRestOfTheBoard) {
-  // Stones of two stages show that the wave hits each cell once.
-  const Sketch sketch{
-      .rows = {"stone_2 stone_2 stone_2 stone_2", ". . stone_2 stone_2", "piebomb_1 . stone_2 stone_2"}};
-  Open(sketch, true);
-  Ref<PieBombCtrl> pie = Sole<PieBombCtrl>();
-  ASSERT_TRUE(pie);
-  for (const GridPosition pos : pie->gplist) Hit(pos, EliminateReasonType::pie);
-  Hit(kCorner, color_around);
-  Hit(kCorner, same);
-  EXPECT_EQ(pie->Hp(), 8);
-  for (int i = 0; i < 6; ++i) Hit({1, 1}, i % 2 == 0 ? line : color_around, ColorType::color0);
-  EXPECT_EQ(pie->Hp(), 2);
-  Hit(kCorner, bomb);
-  Hit(kCorner, magic_hammer);
-  EXPECT_EQ(pie->Hp(), 0);
-  Wait(3);
-  EXPECT_THAT(reports, ElementsAre("pie_bomb1"));
-  for (const GridPosition pos : {GridPosition{0, 2}, {1, 3}, {2, 0}, {2, 3}}) EXPECT_EQ(CellAt(pos)->info.HP, 1);
-  EXPECT_FALSE(At(0, 0).GetMiddleCell() || At(1, 1).GetMiddleCell());
-
-  // The whole-board blast sweeps it away with no wave and no report.
-  Open(sketch, true);
-  pie = Sole<PieBombCtrl>();
-  Hit(kCorner, line);
-  Hit(kCorner, full_bomb);
-  Wait(1);
-  EXPECT_THAT(reports, IsEmpty());
-  EXPECT_FALSE(At(0, 0).GetMiddleCell());
-  EXPECT_EQ(CellAt({0, 2})->info.HP, 2);
-}
-
-TEST_F(ObstaclesTest, BlastThatTakesAPiesLastSliceReleasesEveryGridOfItsRange) {
-  Open({.rows = {"1 2 3", ". . 1", "piebomb_1 . 2"}}, true);
-  const Ref<PieBombCtrl> pie = Sole<PieBombCtrl>();
-  ASSERT_TRUE(pie);
-  for (int i = 0; i < 7; ++i) Hit(kCorner, line);
-  ASSERT_EQ(pie->Hp(), 1);
-  // A row's blast locks both grids of the pie in its path, then hits them: the first takes the last slice.
-  constexpr std::array<GridPosition, 2> kPath = {kCorner, GridPosition{0, 1}};
-  for (const GridPosition pos : kPath) CellActions::GridAt(pos).SetLockType(LockReasonType::prop_range);
-  for (const GridPosition pos : kPath) Hit(pos, line);
-  Wait(2);
-  for (const GridPosition pos : kPath) EXPECT_EQ(CellActions::GridAt(pos).GetLockType(), LockReasonType::none);
-}
-
-TEST_F(ObstaclesTest, RoadMovesEverythingTowardItsHeadAndTheHeadsToItsTail) {
-  // Its middle piece, once moved, completes a column.
-  Open({.rows = {"2 1 3", "3 1 2", "1 3 1"}, .screen = "[road]0,0,0,1,0,2[road]"}, true);
-  Wait(0.5f);
-  const int moves = Managers::stepManager->LeftSteps();
-  const Ref<ConveyorCtrl> road = Sole<ConveyorCtrl>();
-  ASSERT_TRUE(road);
-  road->TurnEndDo();
-  EXPECT_EQ(Rows()[2], "311");
-  EXPECT_FALSE(road->TurnEndDoComplete || Managers::cellInputManager->AllowOperation());
-  EXPECT_EQ(At(0, 1).GetLockType(), LockReasonType::road_moving);
-
-  Wait(Tuning().ConveryMoveTime + 0.15f);
-  EXPECT_TRUE(road->TurnEndDoComplete && Managers::cellInputManager->AllowOperation());
-  Wait(1);
-  EXPECT_GE(std::ranges::count(reports, "normal"), 3);
-  EXPECT_EQ(Managers::stepManager->LeftSteps(), moves);
-}
-
-TEST_F(ObstaclesTest, RoadStaysStillWhenSomethingOnItCannotMoveOrNoMoveIsLeft) {
-  Open({.rows = {"1 stone_1 2"}, .screen = "[road]0,0,0,1,0,2[road]"});
-  Sole<ConveyorCtrl>()->TurnEndDo();
-  EXPECT_EQ(Rows()[0], "1#2");
-  EXPECT_TRUE(Sole<ConveyorCtrl>()->TurnEndDoComplete);
-
-  Open({.rows = {"1 . 2"}, .screen = "[road]0,0,0,1,0,2[road]"});
-  Managers::stepManager->SetChangeStep(-Managers::stepManager->LeftSteps());
-  Sole<ConveyorCtrl>()->TurnEndDo();
-  EXPECT_EQ(Rows()[0], "1.2");
-
-  Open({.rows = {"1 2 3"}, .screen = "[road]0,1[road]"});
-  Sole<ConveyorCtrl>()->TurnEndDo();
-  EXPECT_TRUE(Sole<ConveyorCtrl>()->TurnEndDoComplete);
-  EXPECT_EQ(At(0, 1).GetLockType(), LockReasonType::none);
-}
-
-TEST_F(ObstaclesTest, OpenRoadFeedsItsTailFromBeyondItAndALoopFromItsHead) {
-  // Head first: a piece, an empty grid, a piece.
-  Open({.rows = {"1 . 2"}, .screen = "[road]0,0,0,1,0,2[road]"});
-  const Ref<MoveGridData> head = At(0, 0).moveGrid;
-  ASSERT_TRUE(head);
-  const Vec3 beyondTail = 2.0f * At(0, 2).transform->Position() - At(0, 1).transform->Position();
-  Sole<ConveyorCtrl>()->TurnEndDo();
-  EXPECT_EQ(Rows()[0], ".21");
-  EXPECT_THAT(head->transform->Position(), IsNear(beyondTail));
-  Wait(Tuning().ConveryMoveTime + 0.15f);
-  EXPECT_THAT(head->transform->Position(), IsNear(At(0, 2).transform->Position()));
-  EXPECT_EQ(head->middleCell->gridPos, (GridPosition{0, 2}));
-
-  // Around a square, the tail is beside the head.
-  Open({.rows = {"1 2", "3 4"}, .screen = "[road]0,0,0,1,1,1,1,0[road]"});
-  const Ref<MoveGridData> loopHead = At(0, 0).moveGrid;
-  const Vec3 start = loopHead->transform->Position();
-  Sole<ConveyorCtrl>()->TurnEndDo();
-  EXPECT_THAT(Rows(), ElementsAre("31", "42"));
-  EXPECT_THAT(loopHead->transform->Position(), IsNear(start));
-}
-
-TEST_F(ObstaclesTest, TwoRoadsGiveTheBoardBackOnlyOnceBothHaveArrived) {
-  Open({.rows = {"1 2 3", "3 1 2"}, .screen = "[road]0,0,0,1,0,2\n1,0,1,1,1,2[road]"});
-  const auto& roads = Managers::specialCtrlManager->ConveyorCtrls();
-  ASSERT_EQ(roads.size(), 2u);
-  roads[0]->TurnEndDo();
-  Wait(0.2f);
-  roads[1]->TurnEndDo();
-  Wait(Tuning().ConveryMoveTime);
-  // The first has arrived and found the second on its way.
-  EXPECT_TRUE(roads[0]->TurnEndDoComplete);
-  EXPECT_FALSE(roads[1]->TurnEndDoComplete || Managers::cellInputManager->AllowOperation());
-  EXPECT_EQ(At(0, 0).GetLockType(), LockReasonType::road_moving);
-  Wait(0.3f);
-  EXPECT_TRUE(roads[1]->TurnEndDoComplete && Managers::cellInputManager->AllowOperation());
-  EXPECT_EQ(At(0, 0).GetLockType(), LockReasonType::none);
-  EXPECT_EQ(At(1, 2).GetLockType(), LockReasonType::none);
-}
-
-TEST_F(ObstaclesTest, BearIsFreedOnceWhenNoJellyIsLeftOverItAndThenFoundNoMore) {
-  Open({.rows = {"1 2", "3 4"}});
-  JellyBearCtrl& bear = Managers::specialCtrlManager->Create<JellyBearCtrl>();
-  bear.Init({{0, 0}, {0, 1}});
-  bear.skin = SkeletonSkin::FromTemplate("jellybear_generate", At(0, 0).transform, 0);
-  bear.JellyBearObj = bear.skin->model;
-  ASSERT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::jelly_bear), 1);
-
-  bear.Check();
-  bear.Check();
-  EXPECT_THAT(reports, ElementsAre("jelly_bear"));
-  EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::jelly_bear), 0);
-  EXPECT_FALSE(Managers::specialCtrlManager->CheckPosHaveCellType({0, 0}, CellType::jelly_bear));
 }
 
 }  // namespace

@@ -43,40 +43,10 @@ Cells WholeBoardWithout(std::initializer_list<GridPosition> gone) {
   return cells;
 }
 
-struct Taken {
-  Cells plain;
-  std::multiset<GoalType> goals;
-  /// When the first plain piece was taken.
-  std::optional<float> firstPlainAt;
-  /// When each was taken.
-  std::map<GridPosition, float> plainAt;
-};
-
 class SameAndBoostersTest : public LevelTest {
 protected:
-  /// Listens to the goal messages while nothing falls, then lets the board settle.
   Taken Listen(const std::function<void()>& move, float seconds = kEffectTime) {
-    Taken taken;
-    Subscription listening =
-        Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
-          if (message.goalType != GoalType::none) {
-            taken.goals.insert(message.goalType);
-            return;
-          }
-          if (message.cellType != CellType::normal) return;
-          if (!taken.firstPlainAt) taken.firstPlainAt = Time::Now();
-          if (const auto at = GridAt(message.position)) {
-            taken.plain.insert(*at);
-            taken.plainAt.try_emplace(*at, Time::Now());
-          }
-        });
-    Managers::fallManager->SetFallable(false);
-    move();
-    Wait(seconds);
-    listening.Dispose();
-    Managers::fallManager->SetFallable(true);
-    WaitForRest();
-    return taken;
+    return LevelTest::Listen(move, seconds);
   }
 
   static CellInputManager& Input() { return *Managers::cellInputManager; }

@@ -62,12 +62,6 @@ Sketch WithStoneGoal(Sketch sketch) {
   return sketch;
 }
 
-/// What one move took from the board: the plain pieces by where they stood, and the special pieces' goals.
-struct Taken {
-  Cells plain;
-  std::multiset<GoalType> goals;
-};
-
 /// When each plain piece was taken, in seconds after the piece's own goal message.
 struct Timeline {
   std::optional<double> fired;
@@ -79,29 +73,7 @@ constexpr double kLateness = 2.0 / 60;
 
 class SpecialPiecesTest : public LevelTest {
 protected:
-  /// Listens to the goal messages while nothing falls, so that each grid's own piece is what a hit there takes; then
-  /// lets the board settle.
-  Taken Listen(const std::function<void()>& move) {
-    Taken taken;
-    Subscription listening =
-        Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
-          if (message.goalType != GoalType::none) {
-            taken.goals.insert(message.goalType);
-            return;
-          }
-          if (message.cellType != CellType::normal) return;
-          const auto at = GridAt(message.position);
-          ASSERT_TRUE(at);
-          taken.plain.insert(*at);
-        });
-    Managers::fallManager->SetFallable(false);
-    move();
-    Wait(kEffectTime);
-    listening.Dispose();
-    Managers::fallManager->SetFallable(true);
-    WaitForRest();
-    return taken;
-  }
+  Taken Listen(const std::function<void()>& move) { return LevelTest::Listen(move, kEffectTime); }
 
   /// Follows the board frame by frame, while nothing falls, until `done` or a few seconds have passed.
   Timeline Follow(GoalType goal, const std::function<void()>& move, const std::function<void(double)>& everyFrame) {

@@ -1,8 +1,14 @@
 #include "support/game/LevelTest.h"
 
+#include <gtest/gtest.h>
+
+#include "core/ConstDefine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
 #include "match3/board/Grid.h"
+#include "match3/rules/falling/FallDownManager.h"
+#include "match3/rules/goals/GoalMessage.h"
 
 namespace Zorvik {
 namespace {
@@ -75,6 +81,33 @@ std::optional<GridPosition> LevelTest::GridAt(const Vec3& position) {
     if (glm::distance(grid->transform->Position(), position) < 0.01f) return grid->gridPosition;
   }
   return std::nullopt;
+}
+
+Taken LevelTest::Listen(const std::function<void()>& move, float seconds) {
+  Taken taken;
+  Subscription listening =
+      Bus::Subscribe(Managers::Level(), ConstDefine::Event_CellBeCollect, [&](const GoalMessage& message) {
+        if (message.goalType != GoalType::none) {
+          taken.goals.insert(message.goalType);
+          return;
+        }
+        if (message.cellType != CellType::normal) return;
+        if (!taken.firstPlainAt) taken.firstPlainAt = Time::Now();
+        const auto at = GridAt(message.position);
+        if (!at) {
+          ADD_FAILURE() << "a plain piece was taken off the board";
+          return;
+        }
+        taken.plain.insert(*at);
+        taken.plainAt.try_emplace(*at, Time::Now());
+      });
+  Managers::fallManager->SetFallable(false);
+  move();
+  Wait(seconds);
+  listening.Dispose();
+  Managers::fallManager->SetFallable(true);
+  WaitForRest();
+  return taken;
 }
 
 }  // namespace Zorvik

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "drive/Boards.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
+#include "match3/rules/goals/GoalType.h"
 #include "support/game/GameTest.h"
 
 namespace Zorvik {
@@ -36,6 +39,16 @@ struct Sketch {
 /// with the given pieces (a sketch's letters: - | B F S) at their places.
 Sketch NineByNine(const std::map<GridPosition, char>& pieces);
 
+/// What one move took from the board: the plain pieces by where they stood, and the special pieces' goals.
+struct Taken {
+  std::set<GridPosition> plain;
+  std::multiset<GoalType> goals;
+  /// When the first plain piece was taken.
+  std::optional<float> firstPlainAt;
+  /// When each was taken.
+  std::map<GridPosition, float> plainAt;
+};
+
 /// The real game on the board of one level, without the hall or any window that leads there. Positions are
 /// {row, column} with row 0 at the bottom.
 class LevelTest : public Drive::GameTest {
@@ -50,6 +63,9 @@ protected:
   void Swap(GridPosition from, GridPosition to) { Drive::Boards::Swap(Game(), from, to); }
   void TapCell(GridPosition pos) { Game().Tap(Drive::Boards::PointOf(pos)); }
   void WaitForRest() { Game().UntilRest(); }
+  /// Makes a move and listens to the goal messages for `seconds` while nothing falls, so that each grid's own piece
+  /// is what a hit there takes; then lets the board settle. A plain piece taken off the board is a failure.
+  Taken Listen(const std::function<void()>& move, float seconds);
 
   static Grid& At(int row, int column) { return *Managers::board->GetGrid(row, column); }
   /// The rows from the top, one character for each grid, as in a `Sketch`; # is any other cell and a blank a hole.

@@ -1,6 +1,8 @@
 #include "match3/cells/areas/Cell_oil.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 #include "core/audio/AudioType.h"
 #include "engine/base/Log.h"
@@ -21,9 +23,10 @@ const RegisterCell<Cell_moveoil> kMoveOil(CellType::moveoil);
 
 constexpr float kHitLockSeconds = 0.1f;
 
-/// By the hit points left; oil's last layer has its own.
+/// By the hit points left; the last layer has its own.
 constexpr std::string_view kOilEffects[] = {"effect_particle_oil1", "effect_particle_oil2", "effect_particle_oil3",
                                             "effect_particle_oil4", "effect_particle_oil5"};
+constexpr std::string_view kMoveOilEffects[] = {"effect_particle_moveoil1", "effect_particle_moveoil2"};
 
 /// The pieces that take matches beside them, and so let them through moving oil.
 constexpr CellType kHeedsNeighbours[] = {CellType::firefly, CellType::factory,    CellType::mushroom,
@@ -45,27 +48,37 @@ void LeaveTop(TopObstacleCell& cell, GridPosition selfPos) {
   if (isHeld && !layer->middleCell && layer->topObstacles.empty()) grid.DespawnMoveGrid();
 }
 
+/// Takes one layer of cover: the effect for the layers left and the new skin, or, when none is left, `cleared`, the
+/// count and the cover's leaving. A cover hit again after it has gone is only logged.
+void LoseLayer(TopObstacleCell& cell, std::span<const std::string_view> effects, const EliminateReason& reason,
+               GridPosition selfPos, const std::function<void()>& cleared) {
+  using namespace CellActions;
+  const int hp = --cell.info.HP;
+  if (hp > 0) {
+    if (hp < static_cast<int>(effects.size())) PlayEffect(effects[hp], selfPos);
+    cell.InitSkin(cell.Type(), ColorType::none, hp);
+  } else if (hp == 0) {
+    PlayEffect(effects.front(), selfPos);
+    cleared();
+    RecordRemoval();
+    PublishCollect(selfPos, cell.Type());
+    LeaveTop(cell, selfPos);
+  } else {
+    Log::Warning("{}被重复消除，EliminateReason：{}", cell.Type(), reason.reasonType);
+  }
+  GridAt(selfPos).SetLockTypeNone(LockReasonType::prop_range, kHitLockSeconds);
+}
+
 }  // namespace
 
 using namespace CellActions;
 
 void Cell_oil::BeTriggered(EliminateReason reason, GridPosition selfPos) {
   if (!TakesDirectHit(reason) && reason.reasonType != EliminateReasonType::color_around) return;
-  --info.HP;
-  if (info.HP > 0) {
-    if (info.HP < static_cast<int>(std::size(kOilEffects))) PlayEffect(kOilEffects[info.HP], selfPos);
-    InitSkin(CellType::oil, ColorType::none, info.HP);
-  } else if (info.HP == 0) {
-    PlayEffect(kOilEffects[0], selfPos);
+  LoseLayer(*this, kOilEffects, reason, selfPos, [&] {
     Managers::specialCtrlManager->oilCtrl().BeTrigger(reason, selfPos);
     PlayAudio(AudioType::sound_clear_oil);
-    RecordRemoval();
-    PublishCollect(selfPos, CellType::oil);
-    Die(selfPos);
-  } else {
-    Log::Warning("oil被重复消除，EliminateReason：{}", reason.reasonType);
-  }
-  GridAt(selfPos).SetLockTypeNone(LockReasonType::prop_range, kHitLockSeconds);
+  });
 }
 
 void Cell_oil::ClickAnim() {
@@ -80,20 +93,8 @@ void Cell_moveoil::BeTriggered(EliminateReason reason, GridPosition selfPos) {
   const bool passesToPiece =
       reason.IsColoredNeighbourHit() && std::ranges::count(kHeedsNeighbours, GridAt(selfPos).GetMiddleCellType()) > 0;
   if (!TakesDirectHit(reason) && !passesToPiece) return;
-  --info.HP;
   PlayAudio(AudioType::sound_clear_moveoil);
-  if (info.HP > 0) {
-    if (info.HP == 1) PlayEffect("effect_particle_moveoil2", selfPos);
-    InitSkin(CellType::moveoil, ColorType::none, info.HP);
-  } else if (info.HP == 0) {
-    PlayEffect("effect_particle_moveoil1", selfPos);
-    RecordRemoval();
-    PublishCollect(selfPos, CellType::moveoil);
-    Die(selfPos);
-  } else {
-    Log::Warning("moveoil被重复消除，EliminateReason：{}", reason.reasonType);
-  }
-  GridAt(selfPos).SetLockTypeNone(LockReasonType::prop_range, kHitLockSeconds);
+  LoseLayer(*this, kMoveOilEffects, reason, selfPos, [] {});
 }
 
 void Cell_moveoil::ClickAnim() {

@@ -7,7 +7,7 @@
 #include "core/util/Collections.h"
 #include "engine/base/Log.h"
 #include "level/EliminateManager.h"
-#include "level/EliminatePropItem.h"
+#include "level/flight/EliminatePropItem.h"
 #include "level/hud/UILevelPanel.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"

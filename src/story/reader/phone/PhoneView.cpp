@@ -7,6 +7,7 @@
 #include "core/config/ReaderRecords.h"
 #include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
+#include "core/util/StringUtils.h"
 #include "economy/pay/PayManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
@@ -41,12 +42,6 @@ constexpr float kRingingScale = 0.4f;
 constexpr float kRingingY = 92;
 constexpr std::string_view kDefaultCaller = "img_head_portrait_linda";
 
-int StringId(std::string_view text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 }  // namespace
 
 void PhoneView::Init() {
@@ -67,11 +62,8 @@ void PhoneView::Init() {
   animator_ = optionsObj_->Get<Animator>();
   nameText_->SetText("");
   nodeTemplate_->SetActive(false);
-  for (int i = 1; i <= 4; ++i) {
-    optionItems_.push_back(
-        std::make_unique<OptionItem>(optionsObj_->Find(fmt::format("optionItem{}", i)), i, OptionItemType::Phone));
-    optionItems_.back()->SetVisible(false);
-  }
+  optionItems_ = OptionItem::MakeAll(optionsObj_, OptionItemType::Phone);
+  for (const auto& button : optionItems_) button->SetVisible(false);
   AddEvent(ConstDefine::Event_StoryPhoneShowText, [this](const std::string& text) { OnPhoneShowText(text); });
   BindSilentButton("talkBtn", [this] { OnTalkClick(); });
   BindButton("pickBtn", [this] { ShowVoiceContent(); });
@@ -274,7 +266,8 @@ void PhoneView::ShowVoiceContent() {
 
 // Who calls shows while it rings, and stays for the whole call.
 void PhoneView::ShowCaller(const BookNode& node) {
-  const RoleData caller = ConfigManager::Instance().GetRoleDataById(StringId(node.m_data.functionTagParams));
+  const RoleData caller =
+      ConfigManager::Instance().GetRoleDataById(StringUtils::LeadingInt(node.m_data.functionTagParams));
   voiceNameText1_->SetText(caller.name);
   if (!std::exchange(isSetHeadIcon_, true)) {
     headImg_->SetSprite(RTexture::Instance().LoadSprite(caller.headIcon.empty() ? kDefaultCaller : caller.headIcon));
