@@ -121,11 +121,11 @@ void PromotionManager::AddPromotionGift(const std::vector<PromotionData>& candid
   }
   for (const int id : removal) {
     Log::Info("等待移除礼包{}", id);
-    for (std::size_t i = working.size(); i-- > 0;) {
-      if (working[i].id != id) continue;
-      working.erase(working.begin() + static_cast<std::ptrdiff_t>(i));
+    std::erase_if(working, [id](const PromotionData& row) {
+      if (row.id != id) return false;
       Log::Info("成功移除礼包{}", id);
-    }
+      return true;
+    });
   }
   std::erase_if(working, [this](const PromotionData& row) {
     const PromotionInfo* info = allPromotionGiftDic.Find(row.id);
