@@ -6,6 +6,8 @@
 #include "drive/Roads.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/animation/skeleton/TrackEntry.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -38,6 +40,21 @@ TEST_F(RewardViewTest, CellsSitInRowsOfFourCentredWithTheFirstRowLowest) {
     EXPECT_FLOAT_EQ(target.x, c.x) << c.index << " of row " << c.row;
     EXPECT_FLOAT_EQ(target.y, c.y) << c.index << " of row " << c.row;
   }
+}
+
+TEST_F(RewardViewTest, AClosedBoxDropsInHopsAndThrowsOffItsLidWhenTapped) {
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Ticket), 1}}, false, ItemChangeReason::Reward);
+  const auto box = UI::UIManager::Instance().FindWindow("RewardView")->FindDeep<SkeletonGraphic>("giftSkeleton");
+  const auto playing = [&box] { return box->Current() ? box->Current()->Name() : std::string(); };
+  Wait(0.1f);
+  EXPECT_EQ(playing(), "act_enter");
+  Wait(1);
+  EXPECT_EQ(playing(), "act_jump");
+  Run("tap RewardView rewardBtn");
+  EXPECT_EQ(playing(), "act_exit");
+  EXPECT_TRUE(box->GetNode().IsActive());
+  Wait(1.1f);
+  EXPECT_FALSE(box->GetNode().IsActive()) << "gone a second after it opened";
 }
 
 TEST_F(RewardViewTest, GrantsAtOnceAndAnnouncesTheCountOnlyWhenTheIconLands) {

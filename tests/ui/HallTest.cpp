@@ -1,7 +1,13 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "characters/RoleItem.h"
+#include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
+#include "core/app/GameDriver.h"
 #include "core/audio/AudioManager.h"
+#include "core/config/ConfigManager.h"
 #include "core/resource/RTemplate.h"
 #include "core/save/CommonServerData.h"
 #include "core/util/GlobalFunction.h"
@@ -270,6 +276,42 @@ TEST_F(HallTest, TheContinueButtonActsOnce) {
   goBtn->clicked.Emit();
   Run("wait 1\nuntil window StoryView");
   EXPECT_EQ(loadings, 1);
+}
+
+// The testers' row: one model per skeleton however often it is asked for, spares that go back to the pool with the
+// hall, and the roles' own models left where the reader finds them.
+TEST_F(HallTest, TheModelRowShowsEachSkeletonOnceAndGivesTheModelsBack) {
+  RoleManager& roles = RoleManager::Instance();
+  const auto modelsInUse = [&roles] {
+    std::size_t count = 0;
+    for (const auto& [id, role] : roles.Roles()) {
+      for (const Ref<RoleItem>& model : roles.SpareModels(id)) count += roles.IsInUse(model) ? 1 : 0;
+    }
+    return count;
+  };
+  std::set<std::string> skeletons;
+  for (const auto& [id, row] : ConfigManager::Instance().roleDataDic) skeletons.insert(row.resPath);
+
+  Run("tap-at 200 12\ntap-at 900 12\ntap-at 200 12\ntap-at 900 12\ntap-at 200 12\ntap-at 900 12");
+  ASSERT_TRUE(GameDriver::Instance().DebugMode) << "the hidden switch";
+  Run("tap HallView showModelBtn\nwait 5\ntap HallView showModelBtn\nwait 5");
+  EXPECT_EQ(modelsInUse(), skeletons.size());
+  for (const auto& [id, role] : roles.Roles()) {
+    if (role->Item()) {
+      EXPECT_EQ(role->Item()->modelRoot->Parent(), roles.PoolObject().Get()) << role->m_data.name;
+    }
+  }
+  Windows().CloseWindow("HallView");
+  Run("wait 1");
+  EXPECT_EQ(modelsInUse(), 0U);
+  std::size_t waiting = 0;
+  for (const auto& [id, role] : roles.Roles()) {
+    for (const Ref<RoleItem>& model : roles.SpareModels(id)) {
+      waiting += model && model->IsAlive() && model->modelRoot->Parent() == roles.PoolObject().Get() ? 1 : 0;
+    }
+  }
+  EXPECT_GE(waiting, skeletons.size()) << "the spares wait in the pool for the next use";
+  GameDriver::Instance().DebugMode = false;
 }
 
 }  // namespace

@@ -15,33 +15,41 @@ constexpr int kSecondsPerHour = 3600;
 
 /// Ends a check that failed.
 template <class Value>
-bool Refuse(CheckConditionResult& result, std::string_view test, Value have, Value need) {
+bool Refuse(CheckConditionResult& result, fmt::format_string<Value&, Value&> line, Value have, Value need) {
   result.resultCode = -1;
-  Log::Info("condition not met: {} is {}, needs {}", test, have, need);
+  Log::Info(line, have, need);
   return false;
 }
 
 bool PassesRelated(const ActivityConditionData& condition, const PromotionInfo& related, CheckConditionResult& result) {
   if (condition.actIsBought != kWaived && (condition.actIsBought == 1) != related.isBought) {
-    return Refuse(result, "the related gift's purchase", related.isBought, condition.actIsBought == 1);
+    return Refuse(result, "未到触发条件:关联礼包购买状态不符。 当前状态={0}， 需要的状态={1}", related.isBought,
+                  condition.actIsBought == 1);
   }
   if (condition.actBoughtPassTime != kWaived && related.isBought) {
     const std::int64_t need = std::int64_t{static_cast<int>(condition.actBoughtPassTime)} * kSecondsPerHour;
     const std::int64_t passed = PromotionManager::curTime() - related.finishTime;
-    if (passed < need) return Refuse(result, "the time since the related purchase", passed, need);
+    if (passed < need) {
+      return Refuse(result, "未到触发条件:关联礼包购买后的间隔时间不足。 当前间隔时间={0}， 需要的间隔时间={1}", passed,
+                    need);
+    }
   }
   if (condition.actActiveNum != kWaived && related.activeTimes < condition.actActiveNum) {
-    return Refuse(result, "the related gift's activations", related.activeTimes, condition.actActiveNum);
+    return Refuse(result, "未到触发条件:关联礼包的激活次数不足。 当前次数={0}， 需要的次数={1}", related.activeTimes,
+                  condition.actActiveNum);
   }
   if (condition.actState != kWaived && related.state != condition.actState) {
-    return Refuse(result, "the related gift's state", related.state, condition.actState);
+    return Refuse(result, "未到触发条件:关联礼包的状态不符。 当前状态={0}， 需要的状态={1}", related.state,
+                  condition.actState);
   }
+  Log::Info("关联检测通过，如果礼包检测通过，且关联礼包非自己，则移除关联的礼包");
   return true;
 }
 
 }  // namespace
 
 bool ActivityManager::CheckActivityRule(ActivityType type, int giftId, int conditionId, CheckConditionResult& result) {
+  Log::Info("开始检测礼包ID={0}， 礼包条件={1}", giftId, conditionId);
   result = {};
   const ActivityConditionData condition = ConfigManager::Instance().GetActivityConditionById(conditionId);
   auto& promotions = PromotionManager::Instance();
@@ -49,17 +57,24 @@ bool ActivityManager::CheckActivityRule(ActivityType type, int giftId, int condi
 
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
   if (condition.diamGreator >= 1 && diamonds < condition.diamGreator) {
-    return Refuse(result, "diamonds", diamonds, condition.diamGreator);
+    return Refuse(result, "未到触发条件:钻石数量。 拥有的钻石数量={0}， 需要的钻石数量={1}", diamonds,
+                  condition.diamGreator);
   }
   const int level = EliminateManager::Instance().Prepare2Level();
-  if (condition.level >= 1 && level < condition.level) return Refuse(result, "level", level, condition.level);
+  if (condition.level >= 1 && level < condition.level) {
+    return Refuse(result, "未到触发条件:未到达指定关卡数。 当前关卡数={0}， 需要的关卡数={1}", level, condition.level);
+  }
   if (condition.goShopNum >= 1) {
     const int visits = isPromotion ? promotions.goShopCountDic[giftId] : 0;
-    if (visits < condition.goShopNum) return Refuse(result, "shop visits", visits, condition.goShopNum);
+    if (visits < condition.goShopNum) {
+      return Refuse(result, "未到触发条件:进入商店的次数不够。 当前进入商店次数={0}， 需要的进入商店次数={1}", visits,
+                    condition.goShopNum);
+    }
   }
   PromotionData replaced;
   const PromotionData related = ConfigManager::Instance().GetPromotionDataById(condition.relateAct);
   if (isPromotion && related.id > 0) {
+    Log::Info("检测到关联礼包。 礼包ID={0}", related.id);
     if (!PassesRelated(condition, promotions.GetPromotionInfoByData(related), result)) return false;
     if (related.id != giftId) replaced = related;
   }
@@ -71,7 +86,7 @@ bool ActivityManager::CheckActivityRule(ActivityType type, int giftId, int condi
         condition.probability * static_cast<float>(GetContionCheckFailCount(type, giftId, conditionId));
     if (draw > chance) {
       AddContionCheckFailCount(type, giftId, conditionId);
-      return Refuse(result, "the draw", draw, chance);
+      return Refuse(result, "未到触发条件:概率不足。 当前概率={0}， 需要的概率={1}", draw, chance);
     }
   }
   ResetContionCheckFailCount(type, giftId, conditionId);

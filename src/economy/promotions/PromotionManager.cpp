@@ -116,17 +116,22 @@ void PromotionManager::AddPromotionGift(const std::vector<PromotionData>& candid
       removal.push_back(candidate.id);
       continue;
     }
-    Log::Info("gift {} passed its conditions", candidate.id);
+    Log::Info("礼包检测通过{}", candidate.id);
     if (!isWorking(candidate.id)) working.push_back(candidate);
   }
   for (const int id : removal) {
-    if (std::erase_if(working, [id](const PromotionData& row) { return row.id == id; }) > 0) {
-      Log::Info("gift {} withdrawn", id);
-    }
+    Log::Info("等待移除礼包{}", id);
+    std::erase_if(working, [id](const PromotionData& row) {
+      if (row.id != id) return false;
+      Log::Info("成功移除礼包{}", id);
+      return true;
+    });
   }
   std::erase_if(working, [this](const PromotionData& row) {
     const PromotionInfo* info = allPromotionGiftDic.Find(row.id);
-    return !IsLoop(row) && info && info->State() == PromotionGiftState::Closed;
+    if (IsLoop(row) || !info || info->State() != PromotionGiftState::Closed) return false;
+    Log::Info("礼包={0}被移除，因为它是非循环礼包，而且已经关闭", row.id);
+    return true;
   });
   std::ranges::stable_sort(working, std::greater{},
                            [](const PromotionData& row) { return GetGoodDataByPromotion(row).price_en; });
@@ -134,6 +139,7 @@ void PromotionManager::AddPromotionGift(const std::vector<PromotionData>& candid
   for (const PromotionData& row : working) {
     PromotionInfo& info = allPromotionGiftDic[row.id];
     info.id = row.id;
+    Log::Info("添加礼盒{}", row.id);
     if (info.State() == PromotionGiftState::None) ActivePromotionGift(row);
     promotionGiftDic.Add(row.id, &info);
   }
@@ -141,7 +147,7 @@ void PromotionManager::AddPromotionGift(const std::vector<PromotionData>& candid
 }
 
 void PromotionManager::ActivePromotionGift(const PromotionData& gift) {
-  Log::Info("gift {} activated", gift.id);
+  Log::Info("礼包激活{}", gift.id);
   PromotionInfo& info = allPromotionGiftDic[gift.id];
   const std::int64_t now = curTime();
   info.id = gift.id;
@@ -213,7 +219,7 @@ void PromotionManager::UpdateGift() {
 void PromotionManager::ResetPromotionGift(const PromotionData& gift) {
   PromotionInfo* info = ActiveRecord(gift.id);
   if (!info) return;
-  Log::Info("gift {} starts a new period", gift.id);
+  Log::Info("重置礼包{}", gift.id);
   if (info->State() == PromotionGiftState::Open) ActivePromotionGift(gift);
   if (info->State() == PromotionGiftState::Closed) ClosureLoopPromotionGift(gift);
   if (PromotionGiftType{gift.type} != PromotionGiftType::Free) return;
@@ -233,7 +239,7 @@ void PromotionManager::ClosureNotLoopPromotionGift(const PromotionData& gift) {
 }
 
 void PromotionManager::ClosePeriod(const PromotionData& gift) {
-  Log::Info("gift {} closed", gift.id);
+  Log::Info("关闭礼包{}", gift.id);
   allPromotionGiftDic[gift.id].finishTime = curTime();
   SaveServerDataImmediate();
 }
@@ -241,8 +247,8 @@ void PromotionManager::ClosePeriod(const PromotionData& gift) {
 void PromotionManager::BuyPromotionGift(const PromotionData& gift) {
   const PromotionInfo* info = ActiveRecord(gift.id);
   if (!info) return;
-  Log::Info("buying gift {}", gift.id);
-  if (info->isBought) return Log::Error("gift {} is already bought in this opening", gift.id);
+  Log::Info("购买礼包{}", gift.id);
+  if (info->isBought) return Log::Error("重复购买礼包，请确认礼包购买信息是否被重置:{}", gift.id);
   const GoodData good = GetGoodDataByPromotion(gift);
   if (PromotionGiftType{gift.type} == PromotionGiftType::Free) {
     // A claim goes the way of a completed purchase, so that the same receivers grant it and book it.
@@ -277,7 +283,7 @@ void PromotionManager::HandleRelateGift(const PromotionData& gift) {
     if (related.id <= 0 || condition.actActiveNum == -1 || !info || info->activeTimes < condition.actActiveNum) {
       continue;
     }
-    Log::Info("gift {} counts its activations afresh", related.id);
+    Log::Info("重新激活礼包{}", related.id);
     info->activeTimes = 0;
   }
 }
@@ -305,7 +311,7 @@ GoodData PromotionManager::GetGoodDataByPromotion(const PromotionData& gift) {
 
 bool PromotionManager::isGiftVisible(int giftId) const {
   if (promotionGiftDic.contains(giftId)) return true;
-  Log::Error("gift {} is not on offer", giftId);
+  Log::Error("该礼包不可用:{}", giftId);
   return false;
 }
 

@@ -12,6 +12,7 @@
 #include "economy/items/Item.h"
 #include "economy/items/ItemManager.h"
 #include "economy/rewards/ItemFlyView.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -33,7 +34,11 @@ constexpr float kSpreadTime = 0.5f;
 constexpr float kAutoClickDelay = 2;
 constexpr float kClickLockTime = 3;
 constexpr float kFlyScale = 0.21f;
-constexpr float kBoxPopTime = 0.3f;
+constexpr std::string_view kBoxEnter = "act_enter";
+constexpr std::string_view kBoxJump = "act_jump";
+constexpr std::string_view kBoxExit = "act_exit";
+constexpr std::string_view kBoxPop = "effect_GiftBox_pop";
+constexpr float kBoxPopSeconds = 1;
 constexpr std::string_view kFireworks = "effect_fireworks";
 constexpr Vec3 kFireworksPos{0, 80, 0};
 constexpr int kEffectOrder = 5;
@@ -71,10 +76,10 @@ void RewardView::Init() {
   diamondPoint_ = FindDeep("diamondPoint");
   ticketPoint_ = FindDeep("ticketPoint");
   elimatePoint_ = FindDeep("elimatePoint");
-  giftBox_ = FindDeep("giftBox");
+  giftSkeleton_ = FindDeep<SkeletonGraphic>("giftSkeleton");
   itemTemlate_->SetActive(false);
   rewardContent_->SetActive(false);
-  giftBox_->SetActive(false);
+  giftSkeleton_->GetNode().SetActive(false);
   BindSilentButton("rewardBtn", [this] { OnRewardClick(); });
 }
 
@@ -156,16 +161,23 @@ void RewardView::CreateRewards() {
 }
 
 void RewardView::ShowBoxEntry() {
-  giftBox_->SetActive(true);
-  giftBox_->SetLocalScale(0);
-  Tween::Scale(giftBox_, 1, kBoxPopTime, Ease::OutBack);
+  giftSkeleton_->GetNode().SetActive(true);
+  giftSkeleton_->Play(kBoxEnter, *this, [box = giftSkeleton_] {
+    if (box) box->Play(kBoxJump, true);
+  });
   rewardBtn_->SetActive(true);
 }
 
 void RewardView::ShowGiftBoxExitAnimation() {
   isShowReward_ = true;
-  if (giftBox_->IsActive()) {
-    Tween::Scale(giftBox_, 0, kBoxPopTime, Ease::InBack).OnComplete(*this, [box = giftBox_] { box->SetActive(false); });
+  if (Node& box = giftSkeleton_->GetNode(); box.IsActive()) {
+    giftSkeleton_->Play(kBoxExit);
+    const Ref<Node> pop =
+        EffectManager::Instance().Play2DEffect(kBoxPop, Ref<Node>(&box), UiType.uiLayer, kEffectOrder, 1);
+    AddTimer(kBoxPopSeconds, [box = Ref<Node>(&box), pop] {
+      if (pop) pop->Destroy();
+      if (box) box->SetActive(false);
+    });
   }
   PlaySound("sound_effect_firework");
   if (const Ref<Node> burst =

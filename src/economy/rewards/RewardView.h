@@ -8,8 +8,9 @@
 #include "ui/window/BaseWindow.h"
 
 namespace Engine {
+class SkeletonGraphic;
 class Text;
-}
+}  // namespace Engine
 
 namespace Zorvik::UI {
 
@@ -62,7 +63,7 @@ private:
   Ref<Node> diamondPoint_;
   Ref<Node> ticketPoint_;
   Ref<Node> elimatePoint_;
-  Ref<Node> giftBox_;
+  Ref<SkeletonGraphic> giftSkeleton_;
 
   std::vector<RewardObject> rewardObjectList_;
   std::vector<std::pair<RewardObject, Ref<Node>>> rewardList_;

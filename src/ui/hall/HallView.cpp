@@ -163,6 +163,7 @@ void HallView::OnClose() {
   recommendBookItems_.clear();
   allBookItems_.clear();
   DestroyActivityItems();
+  modelShow_.Clear();
   CommonData().isFirstToHall = false;
   SaveCommonData();
 }
@@ -242,6 +243,10 @@ void HallView::BindDebugTools() {
     ShowDebugTools(true);
   });
   BindButton("clearBtn", [] { DataManager::Instance().ClearData(true); });
+  BindButton("showModelBtn", [this] {
+    if (!modelShowRoutine_.IsRunning())
+      modelShowRoutine_ = StartRoutine(*this, modelShow_.ShowAll(Ref<Node>(GetNode())));
+  });
   const Ref<Node> gmInput = FindDeep("GMBtn")->Find("InputField");
   gmInput->SetActive(false);
   gmInput->Get<InputField>()->editEnded.Set(*this, [](const std::string& text) { GMBtnOnClick(text); });
@@ -252,6 +257,7 @@ void HallView::BindDebugTools() {
 // Only testers see them; the command field has this one listener.
 void HallView::ShowDebugTools(bool isShown) {
   FindDeep("clearBtn")->SetActive(isShown);
+  FindDeep("showModelBtn")->SetActive(isShown);
   FindDeep("GMBtn")->SetActive(isShown);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/Math.h"
 #include "engine/routine/Routine.h"
 #include "ui/hall/HallColumn.h"
+#include "ui/hall/HallModelShow.h"
 #include "ui/hall/HiddenSwitch.h"
 #include "ui/window/BaseWindow.h"
 
@@ -85,6 +86,8 @@ private:
   HallColumn column_;
   HiddenSwitch gmSwitch_;
   Timer gmClickTimer_;
+  HallModelShow modelShow_;
+  RoutineHandle modelShowRoutine_;
   Ref<Button> arrow_;
   Ref<Node> levelGiftWidget_;
   std::vector<std::unique_ptr<ActivityItem>> activityItems_;
