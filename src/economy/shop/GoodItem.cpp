@@ -72,7 +72,7 @@ void GoodItem::UpdateItem(const GoodData& good) {
 }
 
 void GoodItem::ShowPack(const GoodData& good) {
-  transform_->Get<Image>()->SetSprite(good.buyCount == 1 ? "card_highlight" : "card");
+  transform_->Get<Image>()->SetSprite(good.buyCount == 1 ? "img_shop_panel1" : "img_shop_panel2");
   transform_->FindDeep<Image>("packIcon")->SetSprite(fmt::format("img_shop_pack{}", index_));
   transform_->FindDeep<Text>("giftNameText")->SetText(good.desc);
   std::vector<RewardObject> rewards;

@@ -105,11 +105,10 @@ void TakeOffAButterfly(const Activation& piece, CellType load = CellType::none) 
 
 void PlayDieAnim(const Activation& piece) {
   const Grid& grid = GridAt(piece.pos);
-  if (const Ref<MiddleCell> cell = grid.GetMiddleCell()) {
-    cell->DieAnim(EliminateReasonType::butterfly, piece.dieAction);
-  } else {
-    Log::Warning("{} 的 {} is null", piece.pos, grid.moveGrid ? "middleCell" : "moveGrid");
-  }
+  if (!grid.moveGrid) return Log::Warning("{0} 的 moveGrid is null", piece.pos);
+  const Ref<MiddleCell> cell = grid.GetMiddleCell();
+  if (!cell) return Log::Warning("{0} 的 middleCell is null", piece.pos);
+  cell->DieAnim(EliminateReasonType::butterfly, piece.dieAction);
 }
 
 Positions HitNeighbours(const Activation& piece, Positions area, float lockSeconds) {

@@ -1,6 +1,7 @@
 #include "match3/props/butterfly/ButterflyTargets.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/util/Collections.h"
 #include "engine/base/Log.h"
@@ -133,10 +134,20 @@ Positions FilterEliminatingCell(Positions candidates) {
   return candidates;
 }
 
-/// Every candidate holds a cell of that kind.
+/// The candidates were chosen for holding a cell of that kind; one that does not is never among the weakest.
 GridPosition DrawByHp(const Positions& candidates, CellType type) {
-  const auto hpAt = [type](GridPosition pos) { return GridAt(pos).GetCell(type)->info.HP; };
-  const int lowest = hpAt(std::ranges::min(candidates, {}, hpAt));
+  const auto hpAt = [type](GridPosition pos) {
+    const auto cell = GridAt(pos).GetCell(type);
+    return cell ? std::optional<int>(cell->info.HP) : std::nullopt;
+  };
+  std::optional<int> lowest;
+  for (const GridPosition pos : candidates) {
+    if (const auto hp = hpAt(pos); hp && (!lowest || *hp < *lowest)) lowest = hp;
+  }
+  if (!lowest) {
+    Log::Error("GetMinHpPos error! 小火箭目标筛选出错，targetType：{0}", type);
+    return GetRandomItem(candidates);
+  }
   Positions weakest, others;
   for (const GridPosition pos : candidates) (hpAt(pos) == lowest ? weakest : others).push_back(pos);
   return GetRandomItem(TakesFavourite() || others.empty() ? weakest : others);

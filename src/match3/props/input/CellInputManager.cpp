@@ -50,12 +50,14 @@ void CellInputManager::Update() {
   if (!IsGaming() || !AllowOperation()) return pointer_.Ignore();
 
   if (Input::WasPressed()) pressedGrid_ = GetGridPositionByMousePoint(Input::PointerPosition());
-  switch (pointer_.TakeCommand()) {
+  const InputCommandType command = pointer_.TakeCommand();
+  switch (command) {
     case InputCommandType::Click_One: return OneClick2(pressedGrid_);
     case InputCommandType::Click_Double: return DoubleClick2(pressedGrid_);
     case InputCommandType::Drag: return Drag();
     case InputCommandType::None: return;
   }
+  Log::Error("处理用户输入指令出错，尚未定义的用户指令 InputCommandType : {0}", ToInt(command));
 }
 
 void CellInputManager::LateUpdate() {
