@@ -61,6 +61,12 @@ protected:
     Game().Tap(Canvas::LocalToScreen(node));
     Step();
   }
+  /// Presses the way out, where the wardrobe asks what to do with the changes.
+  Ref<GarderobeExitView> AskToLeave() {
+    Run("tap GarderobeView closeWindowBtn");
+    Wait(0.5f);
+    return UI::UIManager::Instance().GetWindow("GarderobeExitView").As<GarderobeExitView>();
+  }
   Look Worn() const { return Wardrobe().curRoleObj->Item()->m_apprearanceDic; }
   bool Shown(std::string_view path) { return view_->GetNode().Find(path)->IsActiveInHierarchy(); }
   int Published(std::string_view topic) {
@@ -161,9 +167,7 @@ TEST_F(GarderobeViewTest, ACartTheDiamondsDoNotCoverChargesNothingAndOpensTheSho
   Wait(2.5f);
 
   // The exit question pays the same way.
-  Run("tap GarderobeView closeWindowBtn");
-  Wait(0.5f);
-  const auto exit = UI::UIManager::Instance().GetWindow("GarderobeExitView").As<GarderobeExitView>();
+  const Ref<GarderobeExitView> exit = AskToLeave();
   ASSERT_TRUE(exit);
   EXPECT_TRUE(exit->GetNode().FindDeep("BuyExitBtn")->IsActive());
   EXPECT_FALSE(exit->GetNode().FindDeep("SaveBtn")->IsActive());
@@ -214,9 +218,7 @@ TEST_F(GarderobeViewTest, TakingACartRowBackPutsOnTheSavedLook) {
 TEST_F(GarderobeViewTest, ClosingAsksOnlyAboutChangesAndLeavingWithoutSavingKeepsTheOldLook) {
   Choose(kHarbourWalk);
   EXPECT_TRUE(Shown("CenterDownArea/save"));
-  Run("tap GarderobeView closeWindowBtn");
-  Wait(0.5f);
-  const auto exit = UI::UIManager::Instance().GetWindow("GarderobeExitView").As<GarderobeExitView>();
+  const Ref<GarderobeExitView> exit = AskToLeave();
   ASSERT_TRUE(exit);
   EXPECT_TRUE(exit->GetNode().FindDeep("SaveBtn")->IsActive());
   EXPECT_FALSE(exit->GetNode().FindDeep("shoppingCarScroll")->IsActive());

@@ -1,6 +1,5 @@
 #include "core/ConstDefine.h"
 #include "core/resource/RTemplate.h"
-#include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
 #include "economy/promotions/PromotionBannerView.h"
@@ -23,16 +22,6 @@ protected:
   static int PopUpsShown() { return static_cast<int>(IsShown(kPack)) + static_cast<int>(IsShown(kGems)); }
   static void CloseWindow(std::string_view window) {
     UI::UIManager::Instance().GetWindow<UI::BaseWindow>(window)->Close();
-  }
-  /// A player who has been to the hall before comes back on a later day.
-  void ComeBackNextDay() {
-    Drive::FinishLoading(Game());
-    UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")->Close(true);
-    CommonData().isFirstToHall = false;
-    SaveCommonData();
-    Clock::Skip(kTicksPerDay);
-    Run("restart");
-    Drive::FinishLoading(Game());
   }
 };
 

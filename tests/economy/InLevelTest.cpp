@@ -16,6 +16,15 @@
 namespace Zorvik {
 namespace {
 
+/// The video offers at a level's end, and the window each leads on to.
+struct Offer {
+  AdPopBoxType type;
+  std::string_view page;
+  std::string_view next;
+};
+constexpr Offer kOffers[] = {{AdPopBoxType::MatchScucc, AdPage::kDialogMatchSucc, "UIReward"},
+                             {AdPopBoxType::MatchFail, AdPage::kDialogMatchFail, "UIStart"}};
+
 class InLevelTest : public LevelTest {
 protected:
   /// The player has seen the level start window before, so that the way back leads there.
@@ -47,13 +56,7 @@ TEST_F(InLevelTest, ADiamondEarnedOverTheGiveUpPanelFliesToItsCoin) {
 }
 
 TEST_F(InLevelTest, AnOfferClosedWithoutAVideoLeadsOnAsItsLevelEnded) {
-  struct Case {
-    AdPopBoxType type;
-    std::string_view page;
-    std::string_view next;
-  };
-  for (const Case& c : {Case{AdPopBoxType::MatchScucc, AdPage::kDialogMatchSucc, "UIReward"},
-                        Case{AdPopBoxType::MatchFail, AdPage::kDialogMatchFail, "UIStart"}}) {
+  for (const Offer& c : kOffers) {
     StartSeasoned();
     Run("native video-ready false");
     GlobalFunction::ShowAdPopBoxView(c.type);
@@ -67,13 +70,7 @@ TEST_F(InLevelTest, AnOfferClosedWithoutAVideoLeadsOnAsItsLevelEnded) {
 }
 
 TEST_F(InLevelTest, AWatchedOfferLeadsOnOnlyWhenItsRewardCloses) {
-  struct Case {
-    AdPopBoxType type;
-    std::string_view page;
-    std::string_view next;
-  };
-  for (const Case& c : {Case{AdPopBoxType::MatchScucc, AdPage::kDialogMatchSucc, "UIReward"},
-                        Case{AdPopBoxType::MatchFail, AdPage::kDialogMatchFail, "UIStart"}}) {
+  for (const Offer& c : kOffers) {
     StartSeasoned();
     GlobalFunction::ShowAdPopBoxView(c.type);
     Wait(0.5f);

@@ -13,6 +13,15 @@ class LevelGiftTest : public Drive::GameTest {
 protected:
   void SetUp() override { Drive::FinishLoading(Game()); }
   static LevelGiftManager& Gifts() { return LevelGiftManager::Instance(); }
+  /// The hall's level gift button, in a game started again after the given level was won.
+  Ref<Node> HallButtonAfter(int level) {
+    EliminateManager::Instance().SetLastLevel(level);
+    Run("restart");
+    Drive::FinishLoading(Game());
+    if (UI::UIManager::Instance().IsShowWindow("SignView")) UI::UIManager::Instance().CloseWindow("SignView");
+    Run("wait 1");
+    return UI::UIManager::Instance().GetWindow("HallView")->FindDeep("levelGiftBtn");
+  }
 };
 
 TEST_F(LevelGiftTest, ProgressFollowsTheLevelAboutToBePlayed) {
@@ -47,12 +56,7 @@ TEST_F(LevelGiftTest, EachWaitingGiftOpensOnceAndTheCountIsSaved) {
 }
 
 TEST_F(LevelGiftTest, TheHallsButtonCarriesTheWidget) {
-  EliminateManager::Instance().SetLastLevel(2);
-  Run("restart");
-  Drive::FinishLoading(Game());
-  if (UI::UIManager::Instance().IsShowWindow("SignView")) UI::UIManager::Instance().CloseWindow("SignView");
-  Run("wait 1");
-  const Ref<Node> button = UI::UIManager::Instance().GetWindow("HallView")->FindDeep("levelGiftBtn");
+  const Ref<Node> button = HallButtonAfter(2);
   ASSERT_TRUE(button->IsActive());
   EXPECT_EQ(button->FindDeep<Text>("canotOpenText")->GetText(), "puzzle 10");
   Run("tap HallView popWindowBtn\nwait 0.5");
@@ -60,12 +64,7 @@ TEST_F(LevelGiftTest, TheHallsButtonCarriesTheWidget) {
 }
 
 TEST_F(LevelGiftTest, AWaitingGiftOpensFromTheHallOnceAndTheBarStartsAgain) {
-  EliminateManager::Instance().SetLastLevel(10);
-  Run("restart");
-  Drive::FinishLoading(Game());
-  if (UI::UIManager::Instance().IsShowWindow("SignView")) UI::UIManager::Instance().CloseWindow("SignView");
-  Run("wait 1");
-  const Ref<Node> button = UI::UIManager::Instance().GetWindow("HallView")->FindDeep("levelGiftBtn");
+  const Ref<Node> button = HallButtonAfter(10);
   ASSERT_TRUE(button->FindDeep("openBtn")->IsActive()) << "level 11 is about to be played";
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
   Run("tap HallView openBtn\nwait 0.5");

@@ -1,8 +1,6 @@
 #include "core/ConstDefine.h"
-#include "core/save/CommonServerData.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
-#include "engine/platform/Clock.h"
 #include "level/EliminateManager.h"
 #include "support/game/GameTest.h"
 #include "ui/window/BaseWindow.h"
@@ -16,15 +14,7 @@ using testing::ElementsAre;
 /// A player past the first levels comes back on a later day, when the hall offers its promotions, and plays.
 class QuitOfferTest : public Drive::GameTest {
 protected:
-  void SetUp() override {
-    Drive::FinishLoading(Game());
-    UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")->Close(true);
-    CommonData().isFirstToHall = false;
-    SaveCommonData();
-    Clock::Skip(kTicksPerDay);
-    Run("restart");
-    Drive::FinishLoading(Game());
-  }
+  void SetUp() override { ComeBackNextDay(); }
   /// The names of the offer's row, as it shows them from left to right.
   static std::vector<std::string> Row(std::string_view window) {
     std::vector<std::string> names;

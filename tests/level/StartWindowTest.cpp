@@ -51,6 +51,14 @@ protected:
     text.erase(text.find("[help]"));
     Resources::Supply(fmt::format("Levels/MainMap/level_001_{:03}", number), text);
   }
+  /// The start window after level 1, played from the book's side or from elsewhere.
+  void OpenAfterLevelFrom(GoEliminateOriginType origin) {
+    Run("level 1");
+    auto& stories = StoryModel::StoryManager::Instance();
+    stories.currentSelectBook = stories.FindBook(kBook);
+    Levels().OriginType = origin;
+    UIManager::Instance().ShowWindow("UIStart");
+  }
   void OpenStart(int level) {
     Run("hall");
     Levels().SetPrepareLevel(level);
@@ -165,11 +173,7 @@ TEST_F(StartWindowTest, ClosingTheWindowAfterALevelLeadsBackToWhereTheLevelWasEn
         Case{GoEliminateOriginType::HallView_home, "HallScene", 1}, Case{GoEliminateOriginType::Story, "StoryScene"},
         Case{GoEliminateOriginType::Garderobe, "GarderobeScene"}}) {
     SCOPED_TRACE(fmt::format("{}", origin));
-    Run("level 1");
-    auto& stories = StoryModel::StoryManager::Instance();
-    stories.currentSelectBook = stories.FindBook(kBook);
-    Levels().OriginType = origin;
-    UIManager::Instance().ShowWindow("UIStart");
+    OpenAfterLevelFrom(origin);
     Run("until window UIStart\nwait 0.5\ntap UIStart CloseBtn\nuntil closed UIStart");
     Run(fmt::format("until value scene {}", scene));
     Run("wait 2");
@@ -236,11 +240,7 @@ TEST_F(StartWindowTest, AfterALossTheLevelIsOfferedAgainAsAReplayAndEitherEndSho
 TEST_F(StartWindowTest, TheWayBackToTheStoryShowsOnlyAfterALevelFromItAndTellsWhatIsAffordable) {
   for (const GoEliminateOriginType origin : {GoEliminateOriginType::Story, GoEliminateOriginType::HallView_home}) {
     SCOPED_TRACE(fmt::format("{}", origin));
-    Run("level 1");
-    auto& stories = StoryModel::StoryManager::Instance();
-    stories.currentSelectBook = stories.FindBook(kBook);
-    Levels().OriginType = origin;
-    UIManager::Instance().ShowWindow("UIStart");
+    OpenAfterLevelFrom(origin);
     Run("until window UIStart\nwait 0.5");
     const Ref<BaseWindow> start = UIManager::Instance().FindWindow("UIStart");
     const bool fromStory = origin == GoEliminateOriginType::Story;

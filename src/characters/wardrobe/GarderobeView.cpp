@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "characters/RoleItem.h"
 #include "characters/RoleManager.h"
-#include "characters/RoleObject.h"
 #include "characters/wardrobe/GarderobeExitView.h"
 #include "characters/wardrobe/GarderobeManager.h"
 #include "characters/wardrobe/ShoppingCarInfo.h"
@@ -15,7 +13,6 @@
 #include "core/config/ConfigManager.h"
 #include "core/resource/RTexture.h"
 #include "core/save/CommonServerData.h"
-#include "core/save/DataManager.h"
 #include "core/util/Collections.h"
 #include "core/util/GameUtils.h"
 #include "economy/items/ItemManager.h"
@@ -29,11 +26,9 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "match3/props/effects/EffectManager.h"
-#include "story/model/StoryManager.h"
 #include "ui/widgets/CameraRenderTexture.h"
 #include "ui/widgets/TouchCheck.h"
 #include "ui/window/UIManager.h"
-#include "ui/window/UIRoot.h"
 
 namespace Zorvik {
 
@@ -44,16 +39,11 @@ const RegisterComponent<GarderobeView> kRegistration("GarderobeView");
 constexpr std::string_view kMusic = "music_match_1";
 constexpr std::string_view kChangeEffect = "effect_rehandling_choose";
 constexpr std::string_view kClickEffect = "effect_click_invalid";
-constexpr std::string_view kIdle = "idle";
 constexpr Vec3 kChangeEffectPosition{0, 153, 0};
 /// The petals are drawn at a two-hundredth of their size, as the model viewer shows them.
 constexpr float kChangeEffectScale = 200;
 constexpr float kClickEffectScale = 80;
 constexpr int kClickEffectOrder = 999;
-constexpr Vec3 kModelPosition{-1, 0, 0};
-/// The rig's camera sees a good deal more than a whole figure: its picture is drawn well below the screen's size,
-/// small enough that she stands whole between the title and the Buy button.
-constexpr float kModelImageScale = 0.6f;
 constexpr float kModelFadeSeconds = 0.6f;
 constexpr float kDiamondCountSeconds = 0.2f;
 constexpr int kFirstVisit = 0;
@@ -222,51 +212,6 @@ void GarderobeView::InitRole(int roleId) {
   if (CommonData().openGarderobeCount == kFirstVisit) roleMask->SetActive(true);
 }
 
-int GarderobeView::AppearanceIdOf(ApprearancePos pos, int type) const {
-  return ConfigManager::Instance()
-      .GetAppearanceData(GarderobeManager::Instance().curRoleName, ToInt(pos), type)
-      .appearanceId;
-}
-
-RoleObject* GarderobeView::SetRole(int roleId) {
-  GarderobeManager& wardrobe = GarderobeManager::Instance();
-  RoleManager& roles = RoleManager::Instance();
-  if (wardrobe.curRoleObj && roles.modelShowCameraObject) {
-    roles.SetRenderRawImage(modeImage);
-  } else {
-    if (roleId == 0) {
-      const int bookId = DataManager::Instance().GetData<StoryServerData>().currentBookId;
-      roleId = ConfigManager::Instance().storyBookDataDic.ValueOr(bookId).mainRoleId;
-    }
-    wardrobe.curRoleObj = roles.CreateRoleModelRenderTexture(modeImage, roleId, -1, -1, -1);
-    if (RoleItem* model = wardrobe.CurModel()) {
-      model->modelRoot->SetLocalPosition(kModelPosition);
-    }
-    const Vec2 size = UI::UIRoot::uiSize * kModelImageScale;
-    modeImage->GetNode().Rect().SetSize(size);
-    roleCollider->Rect().SetSize(size);
-  }
-  RoleObject* role = wardrobe.curRoleObj.get();
-  if (!role) {
-    Log::Error("the wardrobe has no role {} to dress", roleId);
-    return nullptr;
-  }
-  // Role 0 and 1 stand for another role: its looks are those of the model that was made.
-  wardrobe.curRoleName = wardrobe.SetCurRoleNameByRoleId(role->m_data.id);
-  if (wardrobe.GetEnterType() == EnterType::Eliminate && !wardrobe.tempAppearanceDic.empty()) {
-    for (const auto& [pos, type] : wardrobe.tempAppearanceDic) role->ChangeApprearance(Look{{pos, type}}, true);
-    wardrobe.tempAppearanceDic.clear();
-  }
-  for (const auto& [pos, type] : role->m_apprearanceDic) {
-    const int id = AppearanceIdOf(pos, type);
-    wardrobe.originalAppearanceData[ToInt(pos)] = id;
-    wardrobe.lastSavedItemIndexDic[ToInt(pos)] = id;
-  }
-  role->ShowOrHide(true);
-  if (RoleItem* model = role->Item()) model->Play(kIdle, true, false);
-  return role;
-}
-
 void GarderobeView::OnViewInited() {
   PlayMusic(kMusic, true);
   switch (CommonData().openGarderobeCount) {
@@ -284,27 +229,6 @@ void GarderobeView::ChangeBackground(int id) {
   bgTexture.reset();
   bgTexture = RTexture::Instance().LoadWebp(ConfigManager::Instance().GetAppearanceInfoData(id).combine, false);
   if (bgTexture) bgImage->SetTexture(bgTexture);
-}
-
-void GarderobeView::OnColliderRole(const std::string& partName) {
-  if (isEmotionAnimationLock || isTouchLocked) return;
-  const EmotionData* row = ConfigManager::Instance().emotionDic.Find(partName);
-  if (!row) return;
-  const std::string* animation = expressAnimationDic.Find(row->emotion);
-  RoleItem* model = GarderobeManager::Instance().CurModel();
-  if (!animation || !model) return;
-  std::vector<std::string> sounds;
-  for (const std::string& sound : {row->sound1, row->sound2, row->sound3}) {
-    if (!sound.empty()) sounds.push_back(sound);
-  }
-  isEmotionAnimationLock = true;
-  // The model calls back also when it cannot play the animation, so the lock never outlasts the reaction.
-  model->Play(*animation, true, true, [view = Ref<GarderobeView>(this)] {
-    if (view) view->isEmotionAnimationLock = false;
-  });
-  if (!sounds.empty()) {
-    PlaySound(sounds[Util::GetRandomInt(0, static_cast<int>(sounds.size()))]);
-  }
 }
 
 void GarderobeView::Update() {

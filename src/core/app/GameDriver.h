@@ -17,7 +17,6 @@ namespace Zorvik {
 
 enum class EnterType : int;
 enum class GoEliminateOriginType : int;
-struct TaskGlobalConfig;
 
 namespace Match3Core {
 struct CellInfos;
@@ -52,7 +51,6 @@ public:
   // The data assets, loaded at first use by the features that define them.
   const Match3Core::CellInfos& CellInfos();
   const MatchGlobalConfig& GlobalConfigAsset();
-  const TaskGlobalConfig& TaskConfigAsset();
 
   void Describe(Fields& fields) override;
 
@@ -74,7 +72,6 @@ private:
 
   std::shared_ptr<const Match3Core::CellInfos> cellInfos_;
   std::shared_ptr<const MatchGlobalConfig> globalConfig_;
-  std::shared_ptr<const TaskGlobalConfig> taskConfig_;
   BundleHandler onPerLoaded_;
   std::function<void()> onAllLoaded_;
 };

@@ -30,8 +30,6 @@ public:
   UIPropState State() const { return state_; }
 
 private:
-  void ShowOnly(const Ref<Node>& badge);
-
   Ref<Button> button_;
   Ref<Node> focus_;
   Ref<Node> check_;

@@ -29,25 +29,6 @@ constexpr int kPricedOptions = 3;
 constexpr std::string_view kParagraphKey = "paragraph";
 constexpr std::string_view kNodeNumberKey = "nodeNumber";
 
-template <class Value>
-OrderedMap<std::string, Value> WithTextKeys(const OrderedMap<int, Value>& map) {
-  OrderedMap<std::string, Value> result;
-  for (const auto& [key, value] : map) result[std::to_string(key)] = value;
-  return result;
-}
-
-// Saved keys that are no numbers are logged and dropped.
-template <class Value>
-void AddWithNumberKeys(const OrderedMap<std::string, Value>& saved, OrderedMap<int, Value>& map, int bookId) {
-  for (const auto& [key, value] : saved) {
-    if (const auto number = ParseNumber<int>(key)) {
-      map[*number] = value;
-    } else {
-      Log::Warning("book {} has saved the chapter \"{}\"", bookId, key);
-    }
-  }
-}
-
 void SaveBooks() {
   DataManager::Instance().SaveDataByType(ServerDataType::book);
 }
@@ -100,47 +81,6 @@ void StoryBook::StoreChapter(std::unique_ptr<BookChapter> chapter, std::vector<s
                            [](const auto& node) { return std::pair(node->m_data.paragraphId, node->m_data.number); });
   chapterDic[number] = std::move(chapter);
   nodeListMap[number] = std::move(nodes);
-}
-
-void StoryBook::LoadServerData(const BookServerData& serverData) {
-  currentViewName = serverData.currentViewName;
-  currentChapter = serverData.currentChapter;
-  currentParagraph = serverData.currentParagraph;
-  currentNodeNumber = serverData.currentNodeNumber;
-  recentReadOrder = serverData.recentReadOrder;
-  isRead = serverData.isRead;
-  isEnd = serverData.isEnd;
-  lastChapter = currentChapter;
-  if (currentChapter == 0) currentChapter = 1;
-  if (!serverData.nodeReadRecordDic.empty()) {
-    nodeReadRecordDic = serverData.nodeReadRecordDic;
-    tempNodeReadRecordDic = nodeReadRecordDic;
-  }
-  if (!serverData.optionReadRecordDic.empty()) optionReadRecordDic = serverData.optionReadRecordDic;
-  AddWithNumberKeys(serverData.chapterRewardRecordDic, chapterRewardRecordDic, Id());
-  AddWithNumberKeys(serverData.lockChapterDic, lockChapterDic, Id());
-  AddWithNumberKeys(serverData.chapterReadParagraphDic, chapterReadParagraphDic, Id());
-}
-
-BookServerData StoryBook::SaveServerData() const {
-  // The cursor held in memory is written whether or not its chapter was loaded in this run, so that a book not opened
-  // since start-up keeps its place.
-  return {
-      .id = m_data.id,
-      .currentChapter = currentChapter,
-      .currentParagraph = currentParagraph,
-      .currentNodeNumber = currentNodeNumber,
-      .lockChapterDic = WithTextKeys(lockChapterDic),
-      .chapterReadParagraphDic = WithTextKeys(chapterReadParagraphDic),
-      .nodeReadRecordDic = nodeReadRecordDic,
-      .optionReadRecordDic = optionReadRecordDic,
-      .chapterRewardRecordDic = WithTextKeys(chapterRewardRecordDic),
-      .isRead = isRead,
-      .isEnd = isEnd,
-      .currentViewName = currentViewName,
-      .recentReadOrder = recentReadOrder,
-      .currentPhoneVoiceRole = 0,
-  };
 }
 
 void StoryBook::ResetNewChapter(int chapter) {

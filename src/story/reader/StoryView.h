@@ -100,6 +100,8 @@ private:
 
   // The controls.
   void FindWidgets();
+  /// The look choice's panel, its cards and the model that tries them on.
+  void FindLookWidgets();
   void BindButtons();
   void InitTopPanel();
   void UpdateProgross();

@@ -108,6 +108,12 @@ void StoryView::FindWidgets() {
   progressSlider = FindDeep<Slider>("progressSlider");
   chapterCanvasGroup = FindDeep<CanvasGroup>("chapterBlock");
   sceneDescGroup = FindDeep<CanvasGroup>("sceneDesc");
+  FindLookWidgets();
+  optionItems = OptionItem::MakeAll(optionsObj, OptionItemType::Default);
+  optionItems2 = OptionItem::MakeAll(optionsNoRoleObj, OptionItemType::Default);
+}
+
+void StoryView::FindLookWidgets() {
   clothBtn = FindDeep<Button>("clothBtn");
   apprearanceObj = FindDeep("apprearanceObj");
   apprearanceSureBtn = FindDeep("apprearanceSureBtn");
@@ -132,9 +138,6 @@ void StoryView::FindWidgets() {
   scrollPageComponent = FindDeep<ScrollPageComponent>("roleScroll");
   scrollPageComponent->onScrollStart.Add(*this, [this](int page) { onScrollStart(page); });
   scrollPageComponent->onScrollEnd.Add(*this, [this](int page) { OnScrollEnd(page); });
-
-  optionItems = OptionItem::MakeAll(optionsObj, OptionItemType::Default);
-  optionItems2 = OptionItem::MakeAll(optionsNoRoleObj, OptionItemType::Default);
 }
 
 void StoryView::BindButtons() {

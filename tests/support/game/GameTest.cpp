@@ -1,8 +1,13 @@
 #include "support/game/GameTest.h"
 
+#include "core/save/CommonServerData.h"
 #include "drive/Arguments.h"
+#include "drive/Roads.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Clock.h"
+#include "ui/window/BaseWindow.h"
+#include "ui/window/UIManager.h"
 
 namespace Drive {
 
@@ -39,6 +44,16 @@ JsonValue GameTest::Run(std::string_view script) {
     }
   }
   return answer;
+}
+
+void GameTest::ComeBackNextDay() {
+  FinishLoading(Game());
+  Zorvik::UI::UIManager::Instance().GetWindow<Zorvik::UI::BaseWindow>("SignView")->Close(true);
+  Zorvik::CommonData().isFirstToHall = false;
+  Zorvik::SaveCommonData();
+  Clock::Skip(kTicksPerDay);
+  Run("restart");
+  FinishLoading(Game());
 }
 
 }  // namespace Drive

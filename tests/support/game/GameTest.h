@@ -21,6 +21,9 @@ protected:
   Engine::JsonValue Run(std::string_view script);
   void Step(int frames = 1) { Game().Step(frames); }
   void Wait(float seconds) { Game().Wait(seconds); }
+  /// A player who has been to the hall before comes back on a later day: the game is restarted, and waits in the hall
+  /// with today's sign-in closed.
+  void ComeBackNextDay();
 
   Options options;
 

@@ -41,12 +41,6 @@ bool GoalObjPool::Despawn(GoalObj& obj) {
   return true;
 }
 
-int GoalObjPool::FlyingCount() const {
-  int count = 0;
-  for (const auto& [goal, pool] : pools_) count += pool->LiveCount();
-  return count;
-}
-
 void GoalObjPool::Dispose() {
   for (const auto& [goal, pool] : std::exchange(pools_, {})) pool->Dispose();
   if (root_) root_->Destroy();

@@ -30,8 +30,6 @@ public:
   /// Null, and logged, for a goal without a pool.
   GoalObj* Spawn(GoalType goalType);
   bool Despawn(GoalObj& obj);
-  /// The icons that are out of their pools.
-  int FlyingCount() const;
 
   /// Destroys every icon, those in flight too.
   void Dispose();
