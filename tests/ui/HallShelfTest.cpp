@@ -50,6 +50,8 @@ TEST_F(HallShelfTest, RecommendedBooksComeInTheirOrderAndAClosedOneIsComingSoon)
   EXPECT_THAT(titles, testing::ElementsAre("The Lighthouse"));
   EXPECT_TRUE(IsShown("libraryTf"));
   EXPECT_EQ(Hall()->FindDeep("libraryTf")->Child(0).Find<Text>("bookNameText")->GetText(), "Lanterns of Zorvik");
+  EXPECT_TRUE(Hall()->FindDeep("libraryTf")->Child(0).Find("slider")->IsActive()) << "how far it is read";
+  EXPECT_FALSE(list->Child(1).Find("slider")->IsActive()) << "a book not begun";
 
   Hall()->OpenRecommendBook(7);
   EXPECT_FALSE(UIManager::Instance().IsShowWindow("ShowTipView"));
