@@ -99,7 +99,8 @@ TEST_F(TaskWindowTest, GoLeadsToABookForAStoryTaskAndToALevelForAPuzzleTask) {
   options.seed = 2;  // it draws a puzzle task
   Open();
   TapGo(TaskGenre::Story);
-  Run("until closed TaskView\nuntil window BookInfoView");
+  Run("until closed TaskView\nuntil window BookInfoView\nwait 0.5\ntap BookInfoView closeBtn\nuntil closed "
+      "BookInfoView");
 
   Run("hall\ntap HallView taskBtn\nuntil window TaskView\nwait 0.5");
   TapGo(TaskGenre::Elimate);
