@@ -14,10 +14,10 @@ namespace Zorvik {
 namespace {
 
 constexpr std::string_view kBooks = R"([
-  {"id": 1001, "title": "Lanterns of Zorvik", "isOpen": true, "isRecommend": true, "order": 2, "viewNum": 10,
+  {"id": 1001, "name": "Lanterns of Zorvik", "title": "Lanterns of Zorvik", "isOpen": true, "isRecommend": true, "order": 2, "viewNum": 10,
    "chapterNum": 8, "coverImg": "bg_loading", "desc": "A night of lanterns."},
-  {"id": 1002, "title": "The Lighthouse", "isRecommend": true, "order": 1, "coverImg": "bg_wardrobe"},
-  {"id": 1003, "title": "Not on offer", "isOpen": true, "order": 0, "bannerImage": "BANNER"}
+  {"id": 1002, "name": "The Lighthouse", "title": "The Lighthouse", "isRecommend": true, "order": 1, "coverImg": "bg_wardrobe"},
+  {"id": 1003, "name": "Not on offer", "title": "Not on offer", "isOpen": true, "order": 0, "bannerImage": "BANNER"}
 ])";
 
 /// The hall over a shelf of three books. The third, open and not yet begun, has a banner picture when `bannerImage`
@@ -44,12 +44,14 @@ TEST_F(HallShelfTest, RecommendedBooksComeInTheirOrderAndAClosedOneIsComingSoon)
   const Ref<Node> list = Hall()->FindDeep("recommendTf");
   std::vector<std::string> titles;
   for (const Ref<Node>& card : list->Children()) {
-    if (card->IsActive()) titles.push_back(card->Find<Text>("title")->GetText());
+    if (card->IsActive()) titles.push_back(card->Find<Text>("bookNameText")->GetText());
   }
   // A new player has begun the first book, which so stands in the library instead.
   EXPECT_THAT(titles, testing::ElementsAre("The Lighthouse"));
   EXPECT_TRUE(IsShown("libraryTf"));
-  EXPECT_EQ(Hall()->FindDeep("libraryTf")->Child(0).Find<Text>("title")->GetText(), "Lanterns of Zorvik");
+  EXPECT_EQ(Hall()->FindDeep("libraryTf")->Child(0).Find<Text>("bookNameText")->GetText(), "Lanterns of Zorvik");
+  EXPECT_TRUE(Hall()->FindDeep("libraryTf")->Child(0).Find("slider")->IsActive()) << "how far it is read";
+  EXPECT_FALSE(list->Child(1).Find("slider")->IsActive()) << "a book not begun";
 
   Hall()->OpenRecommendBook(7);
   EXPECT_FALSE(UIManager::Instance().IsShowWindow("ShowTipView"));

@@ -29,7 +29,10 @@ float ReadShare(const StoryModel::StoryBook& book) {
 BookItem::BookItem(const Ref<Node>& trans, const StoryModel::StoryBook& book, Owner owner)
     : transform_(trans), bookId_(book.Id()) {
   transform_->SetActive(true);
-  if (const auto button = transform_->Get<Button>()) button->OnClick(std::move(owner), [this] { OnClick(); });
+  // The tap keeps no reference to this object, so a card outlasts it.
+  if (const auto button = transform_->Get<Button>()) {
+    button->OnClick(std::move(owner), [bookId = bookId_] { Open(bookId); });
+  }
   ShowBookLabels(*transform_, book.m_data.label);
   if (const auto name = transform_->FindDeep<Text>("bookNameText")) name->SetText(book.m_data.name);
   if (ShowBookPicture(transform_->FindDeep<RawImage>("bg"), book.m_data.coverImg)) {
@@ -41,12 +44,12 @@ BookItem::BookItem(const Ref<Node>& trans, const StoryModel::StoryBook& book, Ow
   slider->SetValue(ReadShare(book));
 }
 
-void BookItem::OnClick() const {
+void BookItem::Open(int bookId) {
   PlayClick();
-  const StoryModel::StoryBook* book = StoryModel::StoryManager::Instance().FindBook(bookId_);
+  const StoryModel::StoryBook* book = StoryModel::StoryManager::Instance().FindBook(bookId);
   if (!book || !book->IsOpen()) return GlobalFunction::ShowTip("Coming Soon!");
-  if (const auto view = UIManager::Instance().ShowWindow<BookInfoView>("BookInfoView")) view->SetBook(bookId_);
-  AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_poster_book, {bookId_});
+  if (const auto view = UIManager::Instance().ShowWindow<BookInfoView>("BookInfoView")) view->SetBook(bookId);
+  AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_poster_book, {bookId});
 }
 
 }  // namespace Zorvik::UI

@@ -16,7 +16,9 @@ public:
   /// `owner` ends the card's tap with it.
   BookItem(const Ref<Node>& trans, const StoryModel::StoryBook& book, Owner owner);
 
-  void OnClick() const;
+  void OnClick() const { Open(bookId_); }
+  /// The book's details, or a tip that it is still to come.
+  static void Open(int bookId);
   const Ref<Node>& Transform() const { return transform_; }
 
 private:

@@ -1,22 +1,20 @@
 // The hall's story side: the current chapter, the continue button and the book lists.
 
-#include "bridge/attribution/AdjustDotManager.h"
 #include "core/GlobalDefine.h"
 #include "core/app/GameDriver.h"
 #include "core/audio/Sounds.h"
 #include "core/config/ConfigManager.h"
-#include "core/util/GlobalFunction.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
+#include "story/books/BookItem.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "ui/hall/HallPictures.h"
 #include "ui/hall/HallView.h"
-#include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -133,24 +131,14 @@ void HallView::BuildBookLists() {
   for (const auto& [id, row] : ConfigManager::Instance().storyBookDataDic) rows.push_back(row);
   std::ranges::stable_sort(rows, {}, &StoryBookData::order);
 
-  const auto makeCard = [&](const StoryBookData& row, std::string_view listName) {
-    const Ref<Node> card = itemTemplate->Clone(FindDeep(listName));
-    card->SetActive(true);
-    card->Find("coverArt")->SetActive(!ShowPicture(card->Find<RawImage>("cover"), row.coverImg));
-    card->Find<Text>("title")->SetText(row.title);
-    card->Get<Button>()->OnClick(*this, [id = row.id, isOpen = row.isOpen] {
-      PlayClick();
-      if (!isOpen) return GlobalFunction::ShowTip("Coming Soon!");
-      UIManager::Instance().ShowWindow("BookInfoView", {std::to_string(id)});
-      AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_poster_book, {id});
-    });
-    return card;
+  const auto makeCard = [&](const StoryBook& book, std::string_view listName) {
+    return BookItem(itemTemplate->Clone(FindDeep(listName)), book, *this).Transform();
   };
   for (const StoryBookData& row : rows) {
     const StoryBook* book = StoryManager::Instance().FindBook(row.id);
-    const bool isRead = book && book->isRead;
-    if (row.isRecommend && !isRead) recommendBookItems_.push_back(makeCard(row, "recommendTf"));
-    if (isRead) allBookItems_.push_back(makeCard(row, "libraryTf"));
+    if (!book) continue;
+    if (row.isRecommend && !book->isRead) recommendBookItems_.push_back(makeCard(*book, "recommendTf"));
+    if (book->isRead) allBookItems_.push_back(makeCard(*book, "libraryTf"));
   }
   FindDeep("recommendTitle")->SetActive(!recommendBookItems_.empty());
   FindDeep("recommendScroll")->SetActive(!recommendBookItems_.empty());
