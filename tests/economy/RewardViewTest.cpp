@@ -6,6 +6,7 @@
 #include "drive/Roads.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -37,6 +38,23 @@ TEST_F(RewardViewTest, CellsSitInRowsOfFourCentredWithTheFirstRowLowest) {
     const Vec3 target = UI::RewardView::CellTarget(c.index, c.rowSize, c.row, c.rows);
     EXPECT_FLOAT_EQ(target.x, c.x) << c.index << " of row " << c.row;
     EXPECT_FLOAT_EQ(target.y, c.y) << c.index << " of row " << c.row;
+  }
+}
+
+TEST_F(RewardViewTest, ItsCountersAndTheirLandingPlacesLieOverTheHalls) {
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 5}}, true, ItemChangeReason::Reward);
+  Wait(0.5f);
+  const auto at = [](std::string_view window, std::string_view name) {
+    return Canvas::LocalToScreen(*UI::UIManager::Instance().GetWindow(window)->FindDeep(name));
+  };
+  struct Pair {
+    std::string_view reward, hall;
+  };
+  for (const auto& [reward, hall] :
+       {Pair{"diamondCounter", "diamondCounter"}, Pair{"ticketCounter", "ticketCounter"},
+        Pair{"diamondText", "diamondText"}, Pair{"ticketText", "ticketText"}, Pair{"diamondPoint", "diamondIconTrans"},
+        Pair{"ticketPoint", "ticketIconTrans"}}) {
+    EXPECT_LT(glm::distance(at("RewardView", reward), at("HallView", hall)), 1) << reward;
   }
 }
 
