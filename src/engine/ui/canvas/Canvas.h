@@ -21,10 +21,14 @@ public:
 
   // Conversions through the camera of the node's root canvas, or else the main camera.
   static Ref<Camera> CameraOf(const Node& node);
+  /// Where the screen point lies in the world that such a camera shows.
+  static Vec2 ScreenToWorld(const Ref<Camera>& camera, Vec2 screenPoint);
   static Vec2 ScreenToLocal(const Node& node, Vec2 screenPoint);
   static Vec2 LocalToScreen(const Node& node, Vec2 localPoint = Vec2(0));
   /// Whether the point is in the node's rectangle, grown by `padding`.
   static bool ContainsScreenPoint(const Node& node, Vec2 screenPoint, Insets padding = {});
+  /// The same for a point that `ScreenToWorld` has brought into the world of the node's camera.
+  static bool ContainsWorldPoint(const Node& node, Vec2 worldPoint, Insets padding = {});
   /// The box around `target`'s rectangle in the space of `space`.
   static Rect RelativeBounds(const Node& space, const Node& target);
 

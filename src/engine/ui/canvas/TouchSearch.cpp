@@ -10,16 +10,17 @@ void TouchSearch::Visit(const Canvas& canvas) {
   if (!canvas.IsActiveAndEnabled()) return;
   const Node& node = canvas.GetNode();
   const Ref<Camera> camera = Canvas::CameraOf(node);
-  VisitTree(node, {camera ? camera->Depth() : 0, canvas.SortingOrder(), -node.Position().z, canvasCount_++});
+  VisitTree(node, {camera ? camera->Depth() : 0, canvas.SortingOrder(), -node.Position().z, canvasCount_++},
+            Canvas::ScreenToWorld(camera, point_));
 }
 
-void TouchSearch::VisitTree(const Node& node, const Rank& rank) {
+void TouchSearch::VisitTree(const Node& node, const Rank& rank, Vec2 worldPoint) {
   bool isAdmitted = true;
   Graphic* hit = nullptr;
   ForEachElement(node, [&](CanvasElement& element) {
     isAdmitted = isAdmitted && element.AdmitsTouch(point_);
     auto* graphic = dynamic_cast<Graphic*>(&element);
-    if (isAdmitted && graphic && graphic->IsTouchedAt(point_)) hit = graphic;
+    if (isAdmitted && graphic && graphic->IsTouchedAtWorld(worldPoint)) hit = graphic;
   });
   if (!isAdmitted) return;
 
@@ -37,7 +38,7 @@ void TouchSearch::VisitTree(const Node& node, const Rank& rank) {
     if (const Canvas* nested = child.Get<Canvas>()) {
       Visit(*nested);
     } else {
-      VisitTree(child, rank);
+      VisitTree(child, rank, worldPoint);
     }
   }
 }

@@ -21,7 +21,8 @@ private:
   /// Camera depth, sorting order, nearness and the canvas's turn in the tree.
   using Rank = std::tuple<float, int, float, int>;
 
-  void VisitTree(const Node& node, const Rank& rank);
+  /// `worldPoint` is the point in the world of the canvas's camera, which every node under it shares.
+  void VisitTree(const Node& node, const Rank& rank, Vec2 worldPoint);
 
   Vec2 point_;
   int canvasCount_ = 0;
