@@ -30,27 +30,12 @@ std::vector<Node*> ActiveNodesNamed(Node& root, std::string_view name) {
   return nodes;
 }
 
-/// A label or an icon takes no touches of its own, and is reached by way of the control that it stands on.
-bool Reaches(Vec2 point, const Node& node) {
-  if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) return false;
-  const Ref<Graphic> graphic = Canvas::Raycast(point);
-  if (!graphic) return false;
-  const Node* target = EventSystem::TargetAt(point);
-  if (node.Get<Control>()) return target == &node;
+/// The node whose graphics a touch must meet to reach `node`: the node, or for a label or an icon the control that it
+/// stands on, which its touches go to.
+const Node& ScopeOf(const Node& node) {
+  if (node.Get<Control>()) return node;
   const Control* control = node.GetInParent<Control>();
-  return graphic->GetNode().IsUnder(node) || (control && target == &control->GetNode());
-}
-
-std::optional<Vec2> PointWithin(Node& part, const Node& node) {
-  if (!part.HasRect() || !part.IsActiveInHierarchy()) return std::nullopt;
-  const Rect area = part.Rect().LocalRect();
-  for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-    for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-      const Vec2 point = Canvas::LocalToScreen(part, area.min + area.Size() * Vec2(x, y));
-      if (Reaches(point, node)) return point;
-    }
-  }
-  return std::nullopt;
+  return control ? control->GetNode() : node;
 }
 
 std::string WhyUntouchable(Node& node) {
@@ -92,13 +77,55 @@ std::optional<std::string> ShownText(Node& node) {
   return std::nullopt;
 }
 
-std::optional<Vec2> TouchablePoint(Node& node) {
+const TouchProbe::Hit& TouchProbe::HitAt(Vec2 point) {
+  const auto [entry, isNew] = hits_.try_emplace({point.x, point.y});
+  if (isNew) {
+    const Ref<Graphic> graphic = Canvas::Raycast(point);
+    Node* touched = graphic ? &graphic->GetNode() : nullptr;
+    entry->second = {touched, EventSystem::TargetOf(touched)};
+  }
+  return entry->second;
+}
+
+/// A label or an icon takes no touches of its own, and is reached by way of the control that it stands on.
+bool TouchProbe::Reaches(Vec2 point, const Node& node, const Node& scope) {
+  if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) return false;
+  // The hit test goes through every canvas; a point that no graphic of the scope takes is missed at far less cost.
+  if (!std::exchange(isUpdated_, true)) Canvas::UpdateAll();
+  if (std::ranges::none_of(scopeGraphics_, [&](const Ref<Graphic>& graphic) { return graphic->IsTouchedAt(point); })) {
+    return false;
+  }
+  const Hit& hit = HitAt(point);
+  if (!hit.touched) return false;
+  if (node.Get<Control>()) return hit.target == &node;
+  return hit.touched->IsUnder(node) || (&scope != &node && hit.target == &scope);
+}
+
+std::optional<Vec2> TouchProbe::PointWithin(Node& part, const Node& node, const Node& scope) {
+  if (!part.HasRect() || !part.IsActiveInHierarchy()) return std::nullopt;
+  const Rect area = part.Rect().LocalRect();
+  for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
+    for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
+      const Vec2 point = Canvas::LocalToScreen(part, area.min + area.Size() * Vec2(x, y));
+      if (Reaches(point, node, scope)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> TouchProbe::TouchablePoint(Node& node) {
   std::optional<Vec2> point;
   if (!EventSystem::IsEnabled()) return point;
+  const Node& scope = ScopeOf(node);
+  scopeGraphics_ = scope.GetAllInChildren<Graphic>();
   node.Walk([&](Node& part) {
-    if (!point) point = PointWithin(part, node);
+    if (!point) point = PointWithin(part, node, scope);
   });
   return point;
+}
+
+std::optional<Vec2> TouchablePoint(Node& node) {
+  return TouchProbe().TouchablePoint(node);
 }
 
 void TapNode(Driver& driver, const Ref<Node>& node) {

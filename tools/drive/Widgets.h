@@ -1,10 +1,17 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Node.h"
+
+namespace Engine {
+class Graphic;
+}  // namespace Engine
 
 namespace Drive {
 
@@ -19,6 +26,30 @@ Engine::Node* TryFindWidget(Engine::Node& window, std::string_view path);
 
 /// The first active text on or under the node.
 std::optional<std::string> ShownText(Engine::Node& node);
+
+/// Finds where touches would reach nodes, asking the interface once for each point. The scene must stand still while
+/// it is in use: no frame may run.
+class TouchProbe {
+public:
+  /// A point at which a touch would reach the node; none when it is covered or off the screen.
+  std::optional<Engine::Vec2> TouchablePoint(Engine::Node& node);
+
+private:
+  /// What a touch at a point meets: the graphic on top, and the node that a press there reaches.
+  struct Hit {
+    const Engine::Node* touched = nullptr;
+    const Engine::Node* target = nullptr;
+  };
+
+  const Hit& HitAt(Engine::Vec2 point);
+  bool Reaches(Engine::Vec2 point, const Engine::Node& node, const Engine::Node& scope);
+  std::optional<Engine::Vec2> PointWithin(Engine::Node& part, const Engine::Node& node, const Engine::Node& scope);
+
+  std::map<std::pair<float, float>, Hit> hits_;
+  /// The graphics of the scope of the node being probed, which a touch must meet to reach it.
+  std::vector<Engine::Ref<Engine::Graphic>> scopeGraphics_;
+  bool isUpdated_ = false;
+};
 
 /// A point at which a touch would reach the node; none when it is covered or off the screen.
 std::optional<Engine::Vec2> TouchablePoint(Engine::Node& node);
