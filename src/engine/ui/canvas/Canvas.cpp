@@ -31,8 +31,12 @@ Rect LocalRectOf(const Node& node) {
 }  // namespace
 
 Ref<Graphic> Canvas::Raycast(Vec2 screenPoint) {
+  return RaycastAll(std::span(&screenPoint, 1)).front();
+}
+
+std::vector<Ref<Graphic>> Canvas::RaycastAll(std::span<const Vec2> screenPoints) {
   UpdateAll();
-  TouchSearch search(screenPoint);
+  TouchSearch search(screenPoints);
   for (const Canvas* canvas : EnabledCanvases()) {
     if (IsOutermost(*canvas)) search.Visit(*canvas);
   }

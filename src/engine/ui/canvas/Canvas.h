@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/base/Math.h"
 #include "engine/render/Renderer.h"
 
@@ -16,6 +19,8 @@ class Canvas final : public Renderer {
 public:
   /// The topmost graphic of all canvases that takes a touch at this point; empty when there is none.
   static Ref<Graphic> Raycast(Vec2 screenPoint);
+  /// The same for each point, in one search: a caller with many points to try saves most of the work.
+  static std::vector<Ref<Graphic>> RaycastAll(std::span<const Vec2> screenPoints);
   /// Fits every root to its camera and rebuilds the layouts that have changed. Runs late in each frame by itself.
   static void UpdateAll();
 
