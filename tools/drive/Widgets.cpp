@@ -77,51 +77,60 @@ std::optional<std::string> ShownText(Node& node) {
   return std::nullopt;
 }
 
-const TouchProbe::Hit& TouchProbe::HitAt(Vec2 point) {
-  const auto [entry, isNew] = hits_.try_emplace({point.x, point.y});
-  if (isNew) {
-    const Ref<Graphic> graphic = Canvas::Raycast(point);
-    Node* touched = graphic ? &graphic->GetNode() : nullptr;
-    entry->second = {touched, EventSystem::TargetOf(touched)};
+std::vector<Vec2> TouchProbe::Candidates(Node& node, const Node& scope) {
+  // A touch reaches the node only through a graphic of its scope. Asking that of the few graphics there costs far less
+  // than the hit test, which goes through every canvas.
+  const std::vector<Ref<Graphic>> graphics = scope.GetAllInChildren<Graphic>();
+  std::vector<Vec2> points;
+  node.Walk([&](Node& part) {
+    if (!part.HasRect() || !part.IsActiveInHierarchy()) return;
+    const Rect area = part.Rect().LocalRect();
+    for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
+      for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
+        const Vec2 point = Canvas::LocalToScreen(part, area.min + area.Size() * Vec2(x, y));
+        if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) continue;
+        // As the hit test does before it looks.
+        if (!std::exchange(isUpdated_, true)) Canvas::UpdateAll();
+        if (std::ranges::any_of(graphics, [&](const Ref<Graphic>& graphic) { return graphic->IsTouchedAt(point); })) {
+          points.push_back(point);
+        }
+      }
+    }
+  });
+  return points;
+}
+
+void TouchProbe::Ask(const std::vector<Vec2>& points) {
+  std::vector<Vec2> unknown;
+  for (const Vec2 point : points) {
+    if (!hits_.contains({point.x, point.y}) && std::ranges::find(unknown, point) == unknown.end()) {
+      unknown.push_back(point);
+    }
   }
-  return entry->second;
+  if (unknown.empty()) return;
+  const std::vector<Ref<Graphic>> graphics = Canvas::RaycastAll(unknown);
+  for (std::size_t i = 0; i < unknown.size(); ++i) {
+    Node* touched = graphics[i] ? &graphics[i]->GetNode() : nullptr;
+    hits_[{unknown[i].x, unknown[i].y}] = {touched, EventSystem::TargetOf(touched)};
+  }
 }
 
 /// A label or an icon takes no touches of its own, and is reached by way of the control that it stands on.
-bool TouchProbe::Reaches(Vec2 point, const Node& node, const Node& scope) {
-  if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) return false;
-  // The hit test goes through every canvas; a point that no graphic of the scope takes is missed at far less cost.
-  if (!std::exchange(isUpdated_, true)) Canvas::UpdateAll();
-  if (std::ranges::none_of(scopeGraphics_, [&](const Ref<Graphic>& graphic) { return graphic->IsTouchedAt(point); })) {
-    return false;
-  }
-  const Hit& hit = HitAt(point);
+bool TouchProbe::Reaches(const Hit& hit, const Node& node, const Node& scope) {
   if (!hit.touched) return false;
   if (node.Get<Control>()) return hit.target == &node;
   return hit.touched->IsUnder(node) || (&scope != &node && hit.target == &scope);
 }
 
-std::optional<Vec2> TouchProbe::PointWithin(Node& part, const Node& node, const Node& scope) {
-  if (!part.HasRect() || !part.IsActiveInHierarchy()) return std::nullopt;
-  const Rect area = part.Rect().LocalRect();
-  for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-    for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-      const Vec2 point = Canvas::LocalToScreen(part, area.min + area.Size() * Vec2(x, y));
-      if (Reaches(point, node, scope)) return point;
-    }
+std::optional<Vec2> TouchProbe::TouchablePoint(Node& node) {
+  if (!EventSystem::IsEnabled()) return std::nullopt;
+  const Node& scope = ScopeOf(node);
+  const std::vector<Vec2> points = Candidates(node, scope);
+  Ask(points);
+  for (const Vec2 point : points) {
+    if (Reaches(hits_.at({point.x, point.y}), node, scope)) return point;
   }
   return std::nullopt;
-}
-
-std::optional<Vec2> TouchProbe::TouchablePoint(Node& node) {
-  std::optional<Vec2> point;
-  if (!EventSystem::IsEnabled()) return point;
-  const Node& scope = ScopeOf(node);
-  scopeGraphics_ = scope.GetAllInChildren<Graphic>();
-  node.Walk([&](Node& part) {
-    if (!point) point = PointWithin(part, node, scope);
-  });
-  return point;
 }
 
 std::optional<Vec2> TouchablePoint(Node& node) {

@@ -9,10 +9,6 @@
 
 #include "engine/scene/Node.h"
 
-namespace Engine {
-class Graphic;
-}  // namespace Engine
-
 namespace Drive {
 
 class Driver;
@@ -27,8 +23,8 @@ Engine::Node* TryFindWidget(Engine::Node& window, std::string_view path);
 /// The first active text on or under the node.
 std::optional<std::string> ShownText(Engine::Node& node);
 
-/// Finds where touches would reach nodes, asking the interface once for each point. The scene must stand still while
-/// it is in use: no frame may run.
+/// Finds where touches would reach nodes, asking the hit test about each point once and about a node's points in one
+/// search. The scene must stand still while it is in use: no frame may run.
 class TouchProbe {
 public:
   /// A point at which a touch would reach the node; none when it is covered or off the screen.
@@ -40,14 +36,14 @@ private:
     const Engine::Node* touched = nullptr;
     const Engine::Node* target = nullptr;
   };
+  using Key = std::pair<float, float>;
 
-  const Hit& HitAt(Engine::Vec2 point);
-  bool Reaches(Engine::Vec2 point, const Engine::Node& node, const Engine::Node& scope);
-  std::optional<Engine::Vec2> PointWithin(Engine::Node& part, const Engine::Node& node, const Engine::Node& scope);
+  /// The points to try on the node's parts, in order, leaving out those that no graphic of `scope` takes.
+  std::vector<Engine::Vec2> Candidates(Engine::Node& node, const Engine::Node& scope);
+  void Ask(const std::vector<Engine::Vec2>& points);
+  static bool Reaches(const Hit& hit, const Engine::Node& node, const Engine::Node& scope);
 
-  std::map<std::pair<float, float>, Hit> hits_;
-  /// The graphics of the scope of the node being probed, which a touch must meet to reach it.
-  std::vector<Engine::Ref<Engine::Graphic>> scopeGraphics_;
+  std::map<Key, Hit> hits_;
   bool isUpdated_ = false;
 };
 
