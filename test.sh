@@ -11,13 +11,9 @@ failed=()
 find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 |
   xargs -0 -n 50 -P "$(job_count)" clang-format --dry-run --Werror || failed+=(formatting)
 
-# Under load the leak checker's own tracer now and then crashes at a program's exit ("Tracer caught signal 11"),
-# after every test in it has passed. A real leak is reported on every run, so a test may have a second try there.
-declare -A retry=([release]="" [asan]="--repeat until-pass:2")
 for preset in release asan; do
   build "$preset"
-  # shellcheck disable=SC2086
-  ctest --preset "$preset" --parallel "$(job_count)" --no-tests=error ${retry[$preset]} "$@" || failed+=("$preset")
+  ctest --preset "$preset" --parallel "$(job_count)" --no-tests=error "$@" || failed+=("$preset")
 done
 
 if ((${#failed[@]} > 0)); then

@@ -110,16 +110,21 @@ TEST_F(ModelShowTest, InDebugModeDoublePressesBringBackTheHiddenControlsAndSwitc
   driver.TestMode = testMode;
 }
 
-using DebugPanelTest = CastTest;
+/// The game as a returning player finds it: the hall, and no book loaded.
+using DebugPanelTest = Drive::GameTest;
 
 TEST_F(DebugPanelTest, OpensTheModelViewer) {
+  Run("hall");
   DebugOptions::Show();
   Step();
   Node* row = World::Root().FindDeep("DebugOptions")->TryFindDeep("ModelShowView");
   ASSERT_TRUE(row);
   Game().Tap(Canvas::LocalToScreen(*row));
   Wait(0.5f);
-  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("ModelShowView"));
+  const auto view = UI::UIManager::Instance().FindWindow<ModelShowView>("ModelShowView");
+  ASSERT_TRUE(view);
+  Wait(1.6f);
+  EXPECT_EQ(view->ShownModels().size(), 4u) << "the heroine's four skins, with no book loaded before";
 }
 
 }  // namespace

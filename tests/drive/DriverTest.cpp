@@ -110,6 +110,13 @@ TEST_F(DriverTest, TheMonkeyRepeatsItselfAndFavoursControls) {
   EXPECT_EQ(clicks, first);
 }
 
+TEST_F(DriverTest, ABoardFollowsAWonOneAtOnce) {
+  Run("board 1");
+  ASSERT_EQ(Run("play").Find("result")->AsString(), "won");
+  EXPECT_EQ(FailureOf("board 2"), "no failure");
+  Run("expect level.number 2");
+}
+
 TEST_F(DriverTest, TheDebugPanelAndTheOverlayStandOverEverything) {
   ShowWindow();
   bool isOn = false;

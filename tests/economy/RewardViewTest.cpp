@@ -8,6 +8,7 @@
 #include "economy/items/ItemManager.h"
 #include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/animation/skeleton/TrackEntry.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -55,6 +56,23 @@ TEST_F(RewardViewTest, AClosedBoxDropsInHopsAndThrowsOffItsLidWhenTapped) {
   EXPECT_TRUE(box->GetNode().IsActive());
   Wait(1.1f);
   EXPECT_FALSE(box->GetNode().IsActive()) << "gone a second after it opened";
+}
+
+TEST_F(RewardViewTest, ItsCountersAndTheirLandingPlacesLieOverTheHalls) {
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 5}}, true, ItemChangeReason::Reward);
+  Wait(0.5f);
+  const auto at = [](std::string_view window, std::string_view name) {
+    return Canvas::LocalToScreen(*UI::UIManager::Instance().GetWindow(window)->FindDeep(name));
+  };
+  struct Pair {
+    std::string_view reward, hall;
+  };
+  for (const auto& [reward, hall] :
+       {Pair{"diamondCounter", "diamondCounter"}, Pair{"ticketCounter", "ticketCounter"},
+        Pair{"diamondText", "diamondText"}, Pair{"ticketText", "ticketText"}, Pair{"diamondPoint", "diamondIconTrans"},
+        Pair{"ticketPoint", "ticketIconTrans"}}) {
+    EXPECT_LT(glm::distance(at("RewardView", reward), at("HallView", hall)), 1) << reward;
+  }
 }
 
 TEST_F(RewardViewTest, GrantsAtOnceAndAnnouncesTheCountOnlyWhenTheIconLands) {

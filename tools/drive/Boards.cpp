@@ -57,6 +57,8 @@ void Build(Driver& driver, int level) {
   if (!DataManager::Instance().IsLoaded()) LoadGame(driver);
   if (!LevelLoader::Instance().CreateMap(level)) throw Error("the game refuses level {}", level);
   EliminateManager::Instance().SetPrepareLevel(level);
+  // A level left at its victory, before the bonus that would unlock the input, must not keep the next one locked.
+  EliminateManager::Instance().SetClickLock(false);
   UIManager::Instance().CloseAllWindow();
   LoadScene(driver);
   SpriteManager::Instance().OnGameStart();

@@ -30,27 +30,12 @@ std::vector<Node*> ActiveNodesNamed(Node& root, std::string_view name) {
   return nodes;
 }
 
-/// A label or an icon takes no touches of its own, and is reached by way of the control that it stands on.
-bool Reaches(Vec2 point, const Node& node) {
-  if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) return false;
-  const Ref<Graphic> graphic = Canvas::Raycast(point);
-  if (!graphic) return false;
-  const Node* target = EventSystem::TargetAt(point);
-  if (node.Get<Control>()) return target == &node;
+/// The node whose graphics a touch must meet to reach `node`: the node, or for a label or an icon the control that it
+/// stands on, which its touches go to.
+const Node& ScopeOf(const Node& node) {
+  if (node.Get<Control>()) return node;
   const Control* control = node.GetInParent<Control>();
-  return graphic->GetNode().IsUnder(node) || (control && target == &control->GetNode());
-}
-
-std::optional<Vec2> PointWithin(Node& part, const Node& node) {
-  if (!part.HasRect() || !part.IsActiveInHierarchy()) return std::nullopt;
-  const Rect area = part.Rect().LocalRect();
-  for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-    for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
-      const Vec2 point = Canvas::LocalToScreen(part, area.min + area.Size() * Vec2(x, y));
-      if (Reaches(point, node)) return point;
-    }
-  }
-  return std::nullopt;
+  return control ? control->GetNode() : node;
 }
 
 std::string WhyUntouchable(Node& node) {
@@ -92,13 +77,64 @@ std::optional<std::string> ShownText(Node& node) {
   return std::nullopt;
 }
 
-std::optional<Vec2> TouchablePoint(Node& node) {
-  std::optional<Vec2> point;
-  if (!EventSystem::IsEnabled()) return point;
+std::vector<Vec2> TouchProbe::Candidates(Node& node, const Node& scope) {
+  // A touch reaches the node only through a graphic of its scope. Asking that of the few graphics there costs far less
+  // than the hit test, which goes through every canvas.
+  const std::vector<Ref<Graphic>> graphics = scope.GetAllInChildren<Graphic>();
+  std::vector<Vec2> points;
   node.Walk([&](Node& part) {
-    if (!point) point = PointWithin(part, node);
+    if (!part.HasRect() || !part.IsActiveInHierarchy()) return;
+    const Rect area = part.Rect().LocalRect();
+    for (const float y : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
+      for (const float x : {0.5f, 0.25f, 0.75f, 0.05f, 0.95f}) {
+        const Vec2 point = Canvas::LocalToScreen(part, area.min + area.Size() * Vec2(x, y));
+        if (!Rect{Vec2(0), Screen::Size()}.Contains(point)) continue;
+        // As the hit test does before it looks.
+        if (!std::exchange(isUpdated_, true)) Canvas::UpdateAll();
+        if (std::ranges::any_of(graphics, [&](const Ref<Graphic>& graphic) { return graphic->IsTouchedAt(point); })) {
+          points.push_back(point);
+        }
+      }
+    }
   });
-  return point;
+  return points;
+}
+
+void TouchProbe::Ask(const std::vector<Vec2>& points) {
+  std::vector<Vec2> unknown;
+  for (const Vec2 point : points) {
+    if (!hits_.contains({point.x, point.y}) && std::ranges::find(unknown, point) == unknown.end()) {
+      unknown.push_back(point);
+    }
+  }
+  if (unknown.empty()) return;
+  const std::vector<Ref<Graphic>> graphics = Canvas::RaycastAll(unknown);
+  for (std::size_t i = 0; i < unknown.size(); ++i) {
+    Node* touched = graphics[i] ? &graphics[i]->GetNode() : nullptr;
+    hits_[{unknown[i].x, unknown[i].y}] = {touched, EventSystem::TargetOf(touched)};
+  }
+}
+
+/// A label or an icon takes no touches of its own, and is reached by way of the control that it stands on.
+bool TouchProbe::Reaches(const Hit& hit, const Node& node, const Node& scope) {
+  if (!hit.touched) return false;
+  if (node.Get<Control>()) return hit.target == &node;
+  return hit.touched->IsUnder(node) || (&scope != &node && hit.target == &scope);
+}
+
+std::optional<Vec2> TouchProbe::TouchablePoint(Node& node) {
+  if (!EventSystem::IsEnabled()) return std::nullopt;
+  const Node& scope = ScopeOf(node);
+  const std::vector<Vec2> points = Candidates(node, scope);
+  Ask(points);
+  for (const Vec2 point : points) {
+    if (Reaches(hits_.at({point.x, point.y}), node, scope)) return point;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> TouchablePoint(Node& node) {
+  return TouchProbe().TouchablePoint(node);
 }
 
 void TapNode(Driver& driver, const Ref<Node>& node) {

@@ -106,6 +106,11 @@ void Restart() {
   // The achievements have no load hook, so their goodbye would save the state from before the clearing.
   AchievementManager::Instance().LoadServerData();
   AchievementManager::Instance().Dispose();
+  // Started again on the cleared records, as at a launch: disposed, they would hear no level, task or win.
+  RecorderManager::Instance().Init();
+  EliminateManager::Instance().Init();
+  DailyTaskManager::Instance().Init();
+  AchievementManager::Instance().Init();
 }
 
 std::vector<int> BookIds() {

@@ -1,6 +1,7 @@
 #include "economy/gifts/GiftBoxOpenView.h"
 
 #include "core/TextEnum.h"
+#include "core/util/GameUtils.h"
 #include "core/util/Util.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/graphics/Image.h"
@@ -40,7 +41,7 @@ void GiftBoxOpenView::ShowGiftOpenRewardItems(int itemId, int count) {
   const Ref<Image> icon = line->FindDeep<Image>("icon");
   Util::SetItemIcon(itemId, *icon);
   icon->SetNativeSize();
-  line->FindDeep<Text>("numText")->SetText(count);
+  line->FindDeep<Text>("numText")->SetText(GameUtils::GetItemNumDesc(itemId, count));
 }
 
 }  // namespace Zorvik::UI

@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "progress/achievements/AchievementManager.h"
+#include "progress/recorders/RecorderManager.h"
 #include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
@@ -97,6 +98,16 @@ TEST_F(SaveTest, ClearedDataStaysClearedThroughTheRestart) {
   EXPECT_THAT(Files::Read("achievement").value_or(""), testing::EndsWith(R"("CurStarCnt":0})"));
   EXPECT_EQ(Count(Item::Diamond), 25);
   EXPECT_THAT(Files::Read("common").value_or(""), testing::HasSubstr(R"("isHadLogin":true)"));
+}
+
+TEST_F(SaveTest, AfterTheClearingALevelWonIsStillRewardedAndCounted) {
+  Run("hall");
+  DataManager::Instance().ClearData(true);
+  const int tickets = Count(Item::Ticket);
+  Run("board 1");
+  ASSERT_EQ(Run("play").Find("result")->AsString(), "won");
+  EXPECT_GT(Count(Item::Ticket), tickets);
+  EXPECT_EQ(RecorderManager::Instance().GetCount(RecorderType::Success_count_total), 1);
 }
 
 TEST_F(SaveTest, AReturningCommonRecordKeepsItsDefaultsAndTheShopFillsItsAbsentMap) {

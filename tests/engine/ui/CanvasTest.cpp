@@ -83,5 +83,23 @@ TEST_F(CanvasTest, AFilterLetsTouchesThrough) {
   EXPECT_EQ(Touched(-50, 0), "below");
 }
 
+TEST_F(CanvasTest, OneSearchForSeveralPointsAnswersAsASearchForEachWould) {
+  Show(R"(<Node name="window">
+    <RectMask name="view" size="200" pos="-200 0">
+      <Image name="inside" size="600"><Canvas sortingOrder="1"/></Image>
+    </RectMask>
+    <Image name="raised" size="100" pos="200 0"><Canvas sortingOrder="5"/></Image>
+    <Image name="back" size="600"/>
+    <Image name="front" size="100"/>
+  </Node>)");
+  std::vector<Vec2> points;
+  for (const float x : {-450.f, -290.f, -110.f, -80.f, 0.f, 150.f, 200.f, 450.f}) points.push_back(ScreenPoint(x, 0));
+  const std::vector<Ref<Graphic>> found = Canvas::RaycastAll(points);
+  ASSERT_EQ(found.size(), points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) EXPECT_EQ(found[i], Canvas::Raycast(points[i])) << i;
+  EXPECT_EQ(found[2]->GetNode().Name(), "inside");
+  EXPECT_EQ(found[3]->GetNode().Name(), "back") << "the mask keeps its canvas from the touch";
+}
+
 }  // namespace
 }  // namespace Engine

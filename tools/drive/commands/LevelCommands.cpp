@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "drive/Driver.h"
 #include "drive/Registry.h"
 #include "drive/Roads.h"
@@ -21,9 +23,18 @@ bool IsReadyForFirstMove() {
   return Managers::cellInputManager->AllowOperation() || UIManager::Instance().IsShowWindow("UIGuide");
 }
 
+/// A player who reached a level has seen the welcome and the ticket tip on the first road to the levels.
+void MarkFirstRoadTaken() {
+  EliminateManager& levels = EliminateManager::Instance();
+  if (levels.NeedShowWelcomeWnd()) levels.ShowWelcomeWndHandle();
+  if (std::exchange(levels.HadShowUIStart, true)) return;
+  levels.SaveDataImmediate();
+}
+
 const Command kLevel("level", "N", [](Driver& driver, Arguments& arguments) {
   const int level = arguments.Int();
   GoToHall(driver);
+  MarkFirstRoadTaken();
   EliminateManager::Instance().SetPrepareLevel(level);
   const auto start = UIManager::Instance().ShowWindow<UI::UIStart>("UIStart");
   driver.Until([] { return TryFindWindow("UIStart") != nullptr; }, "the window UIStart");

@@ -29,9 +29,10 @@ Vec2 AnyPoint(RandomSource& dice) {
 std::optional<Vec2> AnyControl(RandomSource& dice) {
   std::vector<Ref<Control>> controls = World::Root().GetAllInChildren<Control>();
   dice.Shuffle(controls);
+  TouchProbe probe;
   for (const Ref<Control>& control : controls) {
     if (!control->IsActiveAndEnabled() || !control->IsInteractable()) continue;
-    if (const auto point = TouchablePoint(control->GetNode())) return point;
+    if (const auto point = probe.TouchablePoint(control->GetNode())) return point;
   }
   return std::nullopt;
 }

@@ -31,8 +31,12 @@ Rect LocalRectOf(const Node& node) {
 }  // namespace
 
 Ref<Graphic> Canvas::Raycast(Vec2 screenPoint) {
+  return RaycastAll(std::span(&screenPoint, 1)).front();
+}
+
+std::vector<Ref<Graphic>> Canvas::RaycastAll(std::span<const Vec2> screenPoints) {
   UpdateAll();
-  TouchSearch search(screenPoint);
+  TouchSearch search(screenPoints);
   for (const Canvas* canvas : EnabledCanvases()) {
     if (IsOutermost(*canvas)) search.Visit(*canvas);
   }
@@ -52,10 +56,12 @@ Ref<Camera> Canvas::CameraOf(const Node& node) {
   return Camera::Main();
 }
 
+Vec2 Canvas::ScreenToWorld(const Ref<Camera>& camera, Vec2 screenPoint) {
+  return camera ? Vec2(camera->ScreenToWorldPoint(screenPoint)) : screenPoint;
+}
+
 Vec2 Canvas::ScreenToLocal(const Node& node, Vec2 screenPoint) {
-  const Ref<Camera> camera = CameraOf(node);
-  const Vec2 world = camera ? Vec2(camera->ScreenToWorldPoint(screenPoint)) : screenPoint;
-  return node.ToLocal(Vec3(world, node.Position().z));
+  return node.ToLocal(Vec3(ScreenToWorld(CameraOf(node), screenPoint), node.Position().z));
 }
 
 Vec2 Canvas::LocalToScreen(const Node& node, Vec2 localPoint) {
@@ -65,11 +71,15 @@ Vec2 Canvas::LocalToScreen(const Node& node, Vec2 localPoint) {
 }
 
 bool Canvas::ContainsScreenPoint(const Node& node, Vec2 screenPoint, Insets padding) {
+  return ContainsWorldPoint(node, ScreenToWorld(CameraOf(node), screenPoint), padding);
+}
+
+bool Canvas::ContainsWorldPoint(const Node& node, Vec2 worldPoint, Insets padding) {
   const Mat4& world = node.WorldMatrix();
   const bool isFlattened = world[0].x * world[1].y == world[0].y * world[1].x;
   const Rect rect = LocalRectOf(node);
   const Rect padded{rect.min - Vec2(padding.left, padding.bottom), rect.max + Vec2(padding.right, padding.top)};
-  return !isFlattened && padded.Contains(ScreenToLocal(node, screenPoint));
+  return !isFlattened && padded.Contains(Vec2(node.ToLocal(Vec3(worldPoint, node.Position().z))));
 }
 
 Rect Canvas::RelativeBounds(const Node& space, const Node& target) {

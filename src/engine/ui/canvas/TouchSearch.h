@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <tuple>
+#include <vector>
 
 #include "engine/ui/graphics/Graphic.h"
 
@@ -8,25 +10,35 @@ namespace Engine {
 
 class Canvas;
 
-/// Finds, among the graphics that take a touch at one point, the one that is drawn last.
+/// Finds, among the graphics that take a touch at a point, the one that is drawn last: for several points in one walk
+/// through the tree, each found as a search of its own would find it.
 class TouchSearch {
 public:
-  explicit TouchSearch(Vec2 screenPoint) : point_(screenPoint) {}
+  explicit TouchSearch(std::span<const Vec2> screenPoints);
 
   /// Searches the canvas and those nested in it.
   void Visit(const Canvas& canvas);
-  Ref<Graphic> Topmost() const { return topmost_; }
+  /// One for each point, in their order; empty where none takes the touch.
+  std::vector<Ref<Graphic>> Topmost() const;
 
 private:
   /// Camera depth, sorting order, nearness and the canvas's turn in the tree.
   using Rank = std::tuple<float, int, float, int>;
 
-  void VisitTree(const Node& node, const Rank& rank);
+  struct Probe {
+    Vec2 screenPoint;
+    /// The point in the world of the canvas being searched, which every node under it shares.
+    Vec2 worldPoint{};
+    Graphic* topmost = nullptr;
+    Rank topmostRank;
+  };
 
-  Vec2 point_;
+  /// `probes` lists those of the points that every node above admits.
+  void VisitCanvas(const Canvas& canvas, const std::vector<Probe*>& probes);
+  void VisitTree(const Node& node, const Rank& rank, const std::vector<Probe*>& probes);
+
+  std::vector<Probe> probes_;
   int canvasCount_ = 0;
-  Graphic* topmost_ = nullptr;
-  Rank topmostRank_;
 };
 
 }  // namespace Engine

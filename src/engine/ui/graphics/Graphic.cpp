@@ -26,6 +26,10 @@ bool Graphic::IsTouchedAt(Vec2 screenPoint) const {
   return isRaycastTarget_ && Canvas::ContainsScreenPoint(GetNode(), screenPoint, raycastPadding_);
 }
 
+bool Graphic::IsTouchedAtWorld(Vec2 worldPoint) const {
+  return isRaycastTarget_ && Canvas::ContainsWorldPoint(GetNode(), worldPoint, raycastPadding_);
+}
+
 Rect Graphic::LocalRect() const {
   const RectTransform* rect = GetNode().TryRect();
   return rect ? rect->LocalRect() : Rect{};

@@ -31,6 +31,8 @@ public:
   void SetRaycastPadding(Insets padding) { raycastPadding_ = padding; }
   /// Leaves filters, groups, masks and other graphics out of account; `Canvas::Raycast` does not.
   bool IsTouchedAt(Vec2 screenPoint) const;
+  /// The same for a point that `Canvas::ScreenToWorld` has brought into the world of the graphic's camera.
+  bool IsTouchedAtWorld(Vec2 worldPoint) const;
 
   Rect LocalRect() const;
 

@@ -190,7 +190,11 @@ bool IsEnabled() {
 }
 
 Node* TargetAt(Vec2 screenPoint, Gesture gesture) {
-  return Nearest(Touched(screenPoint), gesture);
+  return TargetOf(Touched(screenPoint), gesture);
+}
+
+Node* TargetOf(Node* touched, Gesture gesture) {
+  return Nearest(touched, gesture);
 }
 
 bool IsOverInterface(Vec2 screenPoint) {

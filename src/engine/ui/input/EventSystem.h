@@ -11,6 +11,8 @@ bool IsEnabled();
 
 /// The node that a gesture at this point would reach; null when there is none.
 Node* TargetAt(Vec2 screenPoint, Gesture gesture = Gesture::Press);
+/// The same for a gesture that touched this node: it or the nearest above it that handles the gesture.
+Node* TargetOf(Node* touched, Gesture gesture = Gesture::Press);
 /// Whether any graphic takes touches at this point.
 bool IsOverInterface(Vec2 screenPoint);
 
