@@ -78,8 +78,12 @@ void WhitenBackground() {
 
 void UIStart::Init() {
   UiType = UIType::PopUp();
-  EliminateManager& levels = EliminateManager::Instance();
+  BindControls();
+  FindWidgets();
+  LoadLevel();
+}
 
+void UIStart::BindControls() {
   come2StoryBtn_ = FindDeep("Come2StoryBtn");
   TryShowCome2StoryBtn();
   BindButton("Come2StoryBtn", [this] { Come2Story(); });
@@ -105,7 +109,9 @@ void UIStart::Init() {
     EliminateManager::Instance().SendBoosterAdRewardProp();
     StartLevel();
   });
+}
 
+void UIStart::FindWidgets() {
   levelText_ = FindDeep("LevelText");
   playBtn1_ = FindDeep("PlayBtn1");
   playBtn2_ = FindDeep("PlayBtn2");
@@ -122,7 +128,10 @@ void UIStart::Init() {
     propList_[static_cast<std::size_t>(slot)] = BoosterSlot(*root);
     BindButton(root->Name(), [this, slot] { UseProp(slot); });
   }
+}
 
+void UIStart::LoadLevel() {
+  EliminateManager& levels = EliminateManager::Instance();
   Match3Core::LevelLoader& loader = Match3Core::LevelLoader::Instance();
   isLevelLoaded_ = loader.CreateMap(levels.Prepare2Level());
   if (isLevelLoaded_) EliminateDataTrack::Instance().OnGameStart(loader.stepCount);

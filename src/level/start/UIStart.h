@@ -42,6 +42,11 @@ protected:
   void OnShow() override;
 
 private:
+  void BindControls();
+  /// The goals' and the boosters' slots among them.
+  void FindWidgets();
+  /// Reads the level about to be played, and shows whether it is a hard one.
+  void LoadLevel();
   void UseProp(int slot);
   void ShowBoosters();
   void SetPlayText(std::string_view text);

@@ -39,8 +39,9 @@ constexpr Color kSelectedTab{0.9607843f, 0.30980393f, 0.62352943f, 1};
 constexpr Color kIdleTab{0.54509807f, 0.3372549f, 0.27450982f, 1};
 constexpr std::int64_t kSecondsPerHour = 3'600;
 
-/// Runs `action` once: when the reward's flight lands, or after a safety delay.
-void FlyThenRun(int itemId, Vec3 start, std::function<void()> action) {
+}  // namespace
+
+void TaskView::FlyThenRun(int itemId, Vec3 start, std::function<void()> action) {
   auto once = std::make_shared<std::function<void()>>(std::move(action));
   const auto run = [once] {
     if (!*once) return;
@@ -51,11 +52,9 @@ void FlyThenRun(int itemId, Vec3 start, std::function<void()> action) {
   After(Owner::Run(), kClaimSafetyDelay, run, {.isAutoDestory = false});
 }
 
-void SetInputLock(bool toLock) {
+void TaskView::SetInputLock(bool toLock) {
   DailyTaskManager::Instance().SetClickLock(toLock);
 }
-
-}  // namespace
 
 std::string TaskView::RemainTime2Str(int seconds) {
   const int hours = seconds / kSecondsPerHour;
@@ -312,60 +311,6 @@ void TaskView::OnClickAchievementBtn() {
     if (model && model->State == AchievementState::AcceptPrize)
       return PlayScrollAnim(view->ViewIndex(), kAchievementScrollTime);
   }
-}
-
-void TaskView::PlayScrollAnim(int viewIndex, float duration) {
-  constexpr float kRowHeight = 220;
-  constexpr float kSpacing = 20;
-  const float target = viewIndex == 0 ? 0 : static_cast<float>(viewIndex) * (kRowHeight + kSpacing);
-  const float distance = std::abs(target - achievementContent_->Rect().AnchoredPosition().y);
-  const float time = distance < kRowHeight ? 0.35f : distance < 3 * kRowHeight ? 0.75f : duration;
-  SetInputLock(true);
-  isScrolling_ = true;
-  Tween::MoveAnchored(achievementContent_, Vec2(0, target), time).OnComplete(*this, [this] {
-    isScrolling_ = false;
-    SetInputLock(false);
-  });
-}
-
-void TaskView::GenerateAchievementItems() {
-  achievementViewDict_.clear();
-  AchievementManager& achievements = AchievementManager::Instance();
-  int viewIndex = 0;
-  for (const auto& [id, model] : achievements.Models()) {
-    if (!AchievementManager::CheckValid(id)) continue;
-    const Ref<Node> row =
-        Resource::RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "AchievementItemView", achievementContent_);
-    if (!row) continue;
-    auto view = std::make_unique<AchievementItemView>(row, id, viewIndex++, model.mMaxLevel);
-    view->onClaim = [this](AchievementItemView& claimed) { OnClaimAchievement(claimed); };
-    view->Refresh(model);
-    achievementViewDict_.emplace(id, std::move(view));
-  }
-  achievements.SetListener([this](int id) { RefreshAchievement(id); });
-  RefreshAchievement(0);
-}
-
-void TaskView::RefreshAchievement(int id) {
-  AchievementManager& achievements = AchievementManager::Instance();
-  starText_->SetText(fmt::format("{} / {}", achievements.CurStarCnt(), achievements.MaxStarCnt()));
-  const auto found = achievementViewDict_.find(id);
-  const AchievementItemModel* model = achievements.Find(id);
-  if (found != achievementViewDict_.end() && model) found->second->Refresh(*model);
-}
-
-void TaskView::OnClaimAchievement(AchievementItemView& view) {
-  const AchievementItemModel* model = AchievementManager::Instance().Find(view.Id());
-  if (isLockOperation_ || !model) return;
-  isLockOperation_ = true;
-  SetInputLock(true);
-  const int id = view.Id();
-  const Ref<TaskView> window(*this);
-  FlyThenRun(model->CurRewardId(), view.GetRewardImgPos(), [window, id] {
-    AchievementManager::Instance().TryGetReward(id);
-    SetInputLock(false);
-    if (window) window->isLockOperation_ = false;
-  });
 }
 
 }  // namespace Zorvik

@@ -53,6 +53,10 @@ private:
   void OnClaimAchievement(AchievementItemView& view);
   void PlayScrollAnim(int viewIndex, float duration);
   void BindButtonUnlessLocked(std::string_view name, std::function<void()> action);
+  /// Runs `action` once: when the reward's flight lands, or after a safety delay.
+  static void FlyThenRun(int itemId, Vec3 start, std::function<void()> action);
+  /// Holds the task rows and the tabs while a claim or a scroll is under way.
+  static void SetInputLock(bool toLock);
 
   std::map<int, std::unique_ptr<TaskItem>> taskItemDict_;
   std::map<int, std::unique_ptr<AchievementItemView>> achievementViewDict_;
