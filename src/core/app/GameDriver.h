@@ -7,6 +7,7 @@
 
 #include "core/device/DevicePerformanceLevel.h"
 #include "core/singleton/SingletonComponent.h"
+#include "progress/tasks/TaskGlobalConfig.h"
 
 namespace Engine {
 class Bundle;
@@ -51,6 +52,8 @@ public:
   // The data assets, loaded at first use by the features that define them.
   const Match3Core::CellInfos& CellInfos();
   const MatchGlobalConfig& GlobalConfigAsset();
+  /// The task window's timings; they have no file of their own, so this is the built-in set.
+  const TaskGlobalConfig& TaskConfigAsset() const { return TaskConfig(); }
 
   void Describe(Fields& fields) override;
 
