@@ -27,7 +27,8 @@ using StoryModel::StoryManager;
 const RegisterComponent<BookInfoView> kRegistration("BookInfoView");
 
 constexpr float kStartDelay = 0.1f;
-constexpr float kPosterWidth = 928;
+/// The width inside the poster's rim; the picture keeps its proportions and its height is cut.
+constexpr float kPosterWidth = 852;
 constexpr double kViewsUnit = 1000;
 constexpr int kRestartParagraph = 10;
 constexpr int kRestartNode = 10;
