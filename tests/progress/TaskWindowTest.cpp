@@ -108,6 +108,15 @@ TEST_F(TaskWindowTest, GoLeadsToABookForAStoryTaskAndToALevelForAPuzzleTask) {
   Run("until window TicketTipView");
 }
 
+TEST_F(TaskWindowTest, TheHallsTaskButtonOpensTheWindowOnlyWhileTheTasksAreOpen) {
+  OpenTasks(kDay);
+  Tasks().Open(false);
+  Run("tap HallView taskBtn\nwait 0.5");
+  EXPECT_FALSE(UIManager::Instance().IsShowWindow("TaskView"));
+  Tasks().Open(true);
+  Run("tap HallView taskBtn\nuntil window TaskView");
+}
+
 TEST_F(TaskWindowTest, TheDimBackgroundClosesTheWindow) {
   Open();
   Run("tap-at 540 60\nuntil closed TaskView");

@@ -214,8 +214,9 @@ void HallView::BindButtons() {
   BindButton("setBtn", [] { UIManager::Instance().ShowWindow("SettingView", UILayer::Popup); });
   BindButton("diamondAddBtn", [] { UIManager::Instance().ShowWindow("ShopView"); });
   BindButton("ticketAddBtn", [] { UIManager::Instance().ShowWindow("TicketTipView"); });
-  BindButton("taskBtn", [this] {
-    if (FindDeep("taskTrans")->IsActive()) UIManager::Instance().ShowWindow("TaskView");
+  // The column keeps the task entry in sight even before the tasks open; there is nothing to show until they do.
+  BindButton("taskBtn", [] {
+    if (DailyTaskManager::Instance().IsOpen()) UIManager::Instance().ShowWindow("TaskView");
   });
   BindSilentButton("adBtn", [this] {
     SDKBridge::Instance().ShowVideoAD(AdPage::kHomepageBox);
