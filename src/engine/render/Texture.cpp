@@ -17,8 +17,9 @@ constexpr std::string_view kJpegSignature = "\xFF\xD8";
 /// The GPU copies of file pictures that are kept though not drawn: the interface's atlases, a backdrop and the
 /// characters on the stage fit, while the pictures that a story has moved on from do not pile up.
 constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
-/// About five seconds: a picture that comes back soon is not decoded again.
-constexpr int kIdleFrames = 300;
+/// Half a minute: a story brings its characters back within that often enough that a shorter wait would decode the
+/// same pictures again and again.
+constexpr int kIdleFrames = 1800;
 
 int frame = 0;
 /// The file pictures that have a GPU copy.

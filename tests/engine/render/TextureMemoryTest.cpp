@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr int kSide = 2048;  // 16 MiB a picture on the GPU: five of them pass the budget by one.
-constexpr int kIdleFrames = 301;
+constexpr int kIdleFrames = 1801;
 
 /// Draws one picture over the whole screen.
 class Backdrop final : public Renderer {
