@@ -13,6 +13,11 @@ void LogReadFailure(const Error& error) {
   Log::Info("DataMananger LoadData exception {}", error.what());
 }
 
+void LogWriteFailure(const std::string& name, std::string_view json, const Error& error) {
+  Log::Error("WriteAllText fail name = {}\r\n{}", name, json);
+  Log::Error("WriteAllText exception = {}", error.what());
+}
+
 }  // namespace
 
 void SaveFiles::Read(const std::string& name, const std::function<void(std::string_view)>& parse) {
@@ -33,14 +38,14 @@ void SaveFiles::Read(const std::string& name, const std::function<void(std::stri
 }
 
 void SaveFiles::Write(const std::string& name, std::string_view json) const {
-  try {
-    if (untouchable_.contains(name)) throw Error("{} could not be read, so it is left as it is", name);
-    Files::Write(name, json);
-    Log::Info("WriteAllText name = {}\r\n{}", name, json);
-  } catch (const Error& error) {
-    Log::Error("WriteAllText fail name = {}\r\n{}", name, json);
-    Log::Error("WriteAllText exception = {}", error.what());
+  if (untouchable_.contains(name)) {
+    return LogWriteFailure(name, json, Error("{} could not be read, so it is left as it is", name));
   }
+  // The disk may keep a flush waiting for most of a second: the frame goes on meanwhile.
+  Files::WriteSoon(name, std::string(json), [name](std::string_view bytes, const Error* failure) {
+    if (failure) return LogWriteFailure(name, bytes, *failure);
+    Log::Info("WriteAllText name = {}\r\n{}", name, bytes);
+  });
 }
 
 }  // namespace Zorvik

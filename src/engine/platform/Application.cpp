@@ -1,5 +1,9 @@
 #include "engine/platform/Application.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
@@ -27,6 +31,16 @@ constexpr const char* kIconSprite = "app_icon";
 int targetFrameRate = kDefaultFrameRate;
 bool isQuitting = false;
 
+/// glibc raises the size from which it maps a block of its own to the largest such block freed, so that once a
+/// picture has been decoded and sent to the GPU, those that follow stay in the heap after they are freed and the
+/// process only grows. A fixed size gives large blocks back to the system as they are freed.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int kMappedBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+#endif
+}
+
 void ResetPlatform() {
   Device::Reset(false);
   targetFrameRate = kDefaultFrameRate;
@@ -38,6 +52,7 @@ const World::Hook kResetHook(Stage::ShutDown, &ResetPlatform);
 }  // namespace
 
 Application::Application(const LaunchOptions& options) {
+  ReturnLargeBlocks();
   Log::SetEnabled(true);
   Screen::SetPixelSize(options.pixelSize);
   if (options.isOnDesktop) window_ = std::make_unique<Window>();

@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,9 @@
 #include <unistd.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileQueue.h"
+#include "engine/scene/World.h"
 
 namespace Engine::Files {
 namespace {
@@ -19,8 +23,9 @@ constexpr const char* kApplicationFolder = "zorvik";
 constexpr mode_t kFileMode = 0644;
 
 Path dataFolder;
-bool isFlushing = true;
-int stepsUntilFailure = 0;
+// Read by the writing thread too.
+std::atomic<bool> isFlushing = true;
+std::atomic<int> stepsUntilFailure = 0;
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int code = errno) {
   throw Error("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(code));
@@ -85,6 +90,36 @@ Path DefaultDataFolder() {
   return Path(folder.get()).parent_path();
 }
 
+void WriteNow(const Path& target, std::string_view bytes) {
+  if (Holds(target, bytes)) return;
+  const Path draft = Path(target) += ".tmp";
+  try {
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    file.WriteAll(bytes);
+    file.Flush();
+    Step("replace", target);
+    if (rename(draft.c_str(), target.c_str()) != 0) Fail("replace", target);
+  } catch (const Error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
+
+FileQueue& Queue() {
+  static FileQueue queue(&WriteNow);
+  return queue;
+}
+
+/// The file, once the writes handed over for it have ended.
+Path Settled(const Path& path) {
+  Path target = Resolve(path);
+  Queue().Settle(target);
+  return target;
+}
+
+const World::Hook kReportHook(Stage::EndOfFrame, [] { Queue().Report(); });
+const World::Hook kFinishHook(Stage::ShutDown, &FinishWrites);
+
 }  // namespace
 
 const Path& DataFolder() {
@@ -102,7 +137,7 @@ void SetDataFolder(const Path& folder) {
 
 bool Exists(const Path& path) {
   // Only a plain "no" counts as absent: a file that cannot be looked at may well be there.
-  return access(Resolve(path).c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  return access(Settled(path).c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 std::optional<std::string> Read(const Path& path) {
@@ -111,31 +146,36 @@ std::optional<std::string> Read(const Path& path) {
 }
 
 void Write(const Path& path, std::string_view bytes) {
-  const Path target = Resolve(path);
-  if (Holds(target, bytes)) return;
-  const Path draft = Path(target) += ".tmp";
+  WriteNow(Settled(path), bytes);
+}
+
+void WriteSoon(const Path& path, std::string bytes, Done done) {
+  if (isFlushing) return Queue().Add(Resolve(path), std::move(bytes), std::move(done));
+  std::optional<Error> failure;
   try {
-    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    file.WriteAll(bytes);
-    file.Flush();
-    Step("replace", target);
-    if (rename(draft.c_str(), target.c_str()) != 0) Fail("replace", target);
-  } catch (const Error&) {
-    unlink(draft.c_str());
-    throw;
+    Write(path, bytes);
+  } catch (const Error& error) {
+    failure = error;
   }
+  if (done) return done(bytes, failure ? &*failure : nullptr);
+  if (failure) Log::Error("{}", failure->what());
+}
+
+void FinishWrites() {
+  Queue().SettleAll();
+  Queue().Report();
 }
 
 void Append(const Path& path, std::string_view bytes) {
-  OpenFile(Resolve(path), O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  OpenFile(Settled(path), O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
 }
 
 void Copy(const Path& from, const Path& to) {
-  Write(to, OpenFile(Resolve(from), O_RDONLY).ReadAll());
+  Write(to, OpenFile(Settled(from), O_RDONLY).ReadAll());
 }
 
 void Remove(const Path& path) {
-  const Path target = Resolve(path);
+  const Path target = Settled(path);
   Step("remove", target);
   if (unlink(target.c_str()) != 0 && errno != ENOENT) Fail("remove", target);
 }
@@ -159,6 +199,10 @@ bool IsFailurePending() {
   return stepsUntilFailure > 0;
 }
 
+void HoldWrites(bool held) {
+  Queue().SetHeld(held);
+}
+
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "zorvik-XXXXXX";
   if (!mkdtemp(pattern.data())) Fail("create", pattern);
@@ -166,6 +210,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+  Queue().SettleAll();
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace Engine {
+class Error;
+}
 
 /// The player's files. A relative path lies in the data folder. A failure throws an `Error` that names the file.
 namespace Engine::Files {
@@ -21,6 +26,17 @@ std::optional<std::string> Read(const Path& path);
 /// Replaces the file as a whole: after a failure, a kill or a power cut it holds the old bytes or the new ones.
 /// A file that already holds these bytes is left alone, so saving what has not changed costs next to nothing.
 void Write(const Path& path, std::string_view bytes);
+/// What a write handed to `WriteSoon` hears once it has ended: its bytes, and its failure or null.
+using Done = std::function<void(std::string_view bytes, const Error* failure)>;
+/// Writes as `Write` does, from a copy of the bytes, on a thread of its own, so that the caller never waits for the
+/// disk. Writes of one file land in the order given; one that has not begun gives way to a newer write of the same
+/// file, and its `done` never runs. `done` runs on the main thread at the end of a frame, or in `FinishWrites`; a
+/// failure without a `done` is logged. While flushing is off the file is written at once, and `done` runs at once.
+/// Every other call on the file waits for its writes first.
+void WriteSoon(const Path& path, std::string bytes, Done done = {});
+/// Waits until each write handed to `WriteSoon` has ended, and runs their `done`. A run ends with it.
+void FinishWrites();
+
 /// Creates the file when it is absent.
 void Append(const Path& path, std::string_view bytes);
 /// Replaces `to` as `Write` does.
@@ -38,6 +54,8 @@ void SetFlushing(bool on);
 void FailStep(int nth);
 /// The failure that was asked for has not happened yet.
 bool IsFailurePending();
+/// For tests: while held, writes handed to `WriteSoon` wait; any call that waits for them ends the hold.
+void HoldWrites(bool held);
 
 /// A fresh folder that is deleted with all that it holds.
 class TemporaryFolder {

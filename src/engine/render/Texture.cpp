@@ -1,15 +1,32 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Bitmap.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/TextureObject.h"
+#include "engine/scene/World.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
+/// The GPU copies of file pictures that are kept though not drawn: the interface's atlases, a backdrop and the
+/// characters on the stage fit, while the pictures that a story has moved on from do not pile up.
+constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
+/// Half a minute: a story brings its characters back within that often enough that a shorter wait would decode the
+/// same pictures again and again.
+constexpr int kIdleFrames = 1800;
+
+int frame = 0;
+/// The file pictures that have a GPU copy.
+std::vector<const Texture*> resident;
+
+const World::Hook kReleaseHook(Stage::EndOfFrame, &Texture::ReleaseIdle);
+const World::Hook kResetHook(Stage::ShutDown, [] { frame = 0; });
 
 int TexelBytes(TextureFormat format) {
   return format == TextureFormat::Rgba ? sizeof(Pixel) : 1;
@@ -60,7 +77,9 @@ Texture::Texture(int width, int height, TextureFormat format, std::string name)
   }
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+  if (decode_) std::erase(resident, this);
+}
 
 Rect Texture::UvOf(TexelRect area) const {
   return {Vec2(area.x, height_ - area.y - area.height) / Size(), Vec2(area.x + area.width, height_ - area.y) / Size()};
@@ -96,11 +115,34 @@ Gl::TextureObject& Texture::Upload() const {
     const void* pixels = pixels_.empty() ? nullptr : pixels_.data();
     if (!decoded.IsEmpty()) pixels = decoded.Pixels().data();
     object_ = std::make_unique<Gl::TextureObject>(width_, height_, format_, pixels);
+    if (decode_ && std::ranges::find(resident, this) == resident.end()) resident.push_back(this);
   } else if (staleFrom_ < staleTo_) {
     object_->SetRows(staleFrom_, staleTo_ - staleFrom_, &pixels_[staleFrom_ * RowBytes()]);
   }
   staleFrom_ = staleTo_ = 0;
+  drawnFrame_ = frame;
   return *object_;
+}
+
+void Texture::ReleaseIdle() {
+  ++frame;
+  std::size_t bytes = 0;
+  for (const Texture* texture : resident) bytes += texture->RowBytes() * texture->height_;
+  if (bytes <= kKeptBytes) return;
+  std::vector<const Texture*> idle;
+  std::ranges::copy_if(resident, std::back_inserter(idle),
+                       [](const Texture* texture) { return frame - texture->drawnFrame_ > kIdleFrames; });
+  std::ranges::sort(idle, {}, &Texture::drawnFrame_);
+  for (const Texture* texture : idle) {
+    if (bytes <= kKeptBytes) break;
+    bytes -= texture->RowBytes() * texture->height_;
+    texture->Release();
+  }
+}
+
+void Texture::Release() const {
+  object_.reset();
+  std::erase(resident, this);
 }
 
 std::size_t Texture::RowBytes() const {

@@ -29,6 +29,8 @@ struct TexelRect {
 };
 
 /// A picture to draw with. It is decoded and sent to the GPU when first drawn, and only the GPU keeps the pixels.
+/// Once the GPU copies of pictures from files pass a budget, those that have not been drawn for a while are let go,
+/// the least recently drawn first, and decoded again should they be drawn again.
 /// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
 class Texture {
 public:
@@ -59,9 +61,14 @@ public:
 
   /// For the drawing code: the GPU's copy, brought up to date.
   Gl::TextureObject& Upload() const;
+  bool HasGpuCopy() const { return object_ != nullptr; }
+
+  /// Lets go of the GPU copies of file pictures beyond the budget. Runs at the end of each frame.
+  static void ReleaseIdle();
 
 private:
   std::size_t RowBytes() const;
+  void Release() const;
 
   std::string name_;
   int width_;
@@ -73,6 +80,7 @@ private:
   mutable int staleFrom_ = 0;         // The rows of `pixels_` that the GPU lacks.
   mutable int staleTo_ = 0;
   mutable std::unique_ptr<Gl::TextureObject> object_;
+  mutable int drawnFrame_ = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 
 #include "engine/base/Error.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/World.h"
+#include "support/engine/LogCapture.h"
 
 namespace Engine {
 namespace {
@@ -54,6 +56,92 @@ TEST_F(FilesTest, AppendsCopiesAndRemoves) {
   Files::Remove("log");
   EXPECT_FALSE(Files::Exists("log"));
   EXPECT_EQ(Files::Read("copy"), large + "end");
+}
+
+class WriteSoonTest : public FilesTest {
+protected:
+  /// A `done` that notes "file:bytes", or "file failed: why".
+  Files::Done Noting(std::string name) {
+    return [this, name](std::string_view bytes, const Error* failure) {
+      ended_.push_back(failure ? fmt::format("{} failed: {}", name, failure->what())
+                               : fmt::format("{}:{}", name, bytes));
+    };
+  }
+  static bool OnDisk(const Files::Path& name) { return std::filesystem::exists(Files::DataFolder() / name); }
+
+  std::vector<std::string> ended_;
+};
+
+TEST_F(WriteSoonTest, WritesOfAFileLandInOrderAndAWaitingOneGivesWayToTheNewer) {
+  Files::HoldWrites(true);
+  Files::WriteSoon("a", "1", Noting("a"));
+  Files::WriteSoon("b", "x", Noting("b"));
+  Files::WriteSoon("a", "2", Noting("a"));
+  Files::WriteSoon("a", "3", Noting("a"));
+  EXPECT_FALSE(OnDisk("a"));
+  Files::FinishWrites();
+  EXPECT_THAT(ended_, testing::ElementsAre("a:3", "b:x"));
+  EXPECT_EQ(Files::Read("a"), "3");
+  EXPECT_EQ(Files::Read("b"), "x");
+
+  // Written but not yet reported, a write is reported at the end of the frame.
+  ended_.clear();
+  Files::WriteSoon("a", "4", Noting("a"));
+  EXPECT_EQ(Files::Read("a"), "4");
+  EXPECT_TRUE(ended_.empty());
+  World::Step(0);
+  EXPECT_THAT(ended_, testing::ElementsAre("a:4"));
+}
+
+TEST_F(WriteSoonTest, EveryOtherCallOnAFileWaitsForItsWrites) {
+  for (const auto& [call, expected] : std::vector<std::pair<std::function<std::string()>, std::string>>{
+           {[] { return Files::Read("a").value_or("absent"); }, "soon"},
+           {[] { return std::to_string(Files::Exists("a")); }, "1"},
+           {[] { return Files::Write("a", "now"), *Files::Read("a"); }, "now"},
+           {[] { return Files::Copy("a", "c"), *Files::Read("c"); }, "soon"},
+           {[] { return Files::Remove("a"), std::to_string(Files::Exists("a")); }, "0"},
+       }) {
+    Files::Remove("a");
+    Files::HoldWrites(true);
+    Files::WriteSoon("a", "soon");
+    EXPECT_EQ(call(), expected);
+    Files::FinishWrites();
+    EXPECT_FALSE(std::filesystem::exists(Files::DataFolder() / "a.tmp"));
+  }
+}
+
+TEST_F(WriteSoonTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
+  LogCapture log;
+  Files::Write("save", "old");
+  Files::FailStep(1);
+  Files::WriteSoon("save", "newer", Noting("save"));
+  Files::WriteSoon("missing/save", "x");
+  Files::FinishWrites();
+  EXPECT_THAT(ended_, testing::ElementsAre(testing::StartsWith("save failed: Cannot open ")));
+  EXPECT_THAT(log.Take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("missing/save"),
+                                                              testing::HasSubstr("No such file or directory"))));
+  EXPECT_EQ(Files::Read("save"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::DataFolder()), {}), 1);
+}
+
+TEST_F(WriteSoonTest, TheEndOfARunFinishesTheWrites) {
+  Files::HoldWrites(true);
+  Files::WriteSoon("a", "last", Noting("a"));
+  World::Step(0);
+  EXPECT_TRUE(ended_.empty());
+  World::ShutDown();
+  EXPECT_THAT(ended_, testing::ElementsAre("a:last"));
+  EXPECT_TRUE(OnDisk("a"));
+}
+
+TEST_F(WriteSoonTest, WithoutFlushingAFileIsWrittenAtOnce) {
+  Files::SetFlushing(false);
+  Files::HoldWrites(true);
+  Files::WriteSoon("a", "now", Noting("a"));
+  Files::SetFlushing(true);
+  EXPECT_THAT(ended_, testing::ElementsAre("a:now"));
+  EXPECT_TRUE(OnDisk("a"));
+  Files::HoldWrites(false);
 }
 
 TEST_F(FilesTest, PreferencesOutliveABrokenFileUntilTheyAreDeleted) {
