@@ -81,5 +81,24 @@ TEST_F(BatchingTest, MovingSpritesOfOneAtlasTakeOneCallAndNoAllocation) {
   EXPECT_EQ(Graphics::LastFrame().triangles, 2 * kSprites);
 }
 
+// Sprites of one texture join an earlier call over whatever they do not overlap, and start a new one over what they do.
+TEST_F(BatchingTest, JoinsAnEarlierCallOnlyWhereNothingSinceOverlaps) {
+  Spawn(R"(<Node name="scene">
+    <Camera name="camera"/>
+    <SpriteRenderer name="leftUnder" sprite="white" pos="-2 0"/>
+    <SpriteRenderer name="leftOver" sprite="quarters" pos="-2 0" sortingOrder="1"/>
+    <SpriteRenderer name="rightUnder" sprite="white" pos="2 0" sortingOrder="2"/>
+    <SpriteRenderer name="rightOver" sprite="quarters" pos="2 0" sortingOrder="3"/>
+    <SpriteRenderer name="leftTop" sprite="white" pos="-2 0" scale="0.4 0.4" sortingOrder="4"/>
+  </Node>)");
+  Capture();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+  EXPECT_THAT(At(-2, 0), LooksLike(kWhite));
+  EXPECT_THAT(At(-2.4f, 0.4f), LooksLike(kRed));
+  EXPECT_THAT(At(2.4f, 0.4f), LooksLike(kGreen));
+  EXPECT_THAT(At(2.4f, -0.4f), LooksLike(kWhite));
+  EXPECT_THAT(At(1.6f, -0.4f), LooksLike(kBlue));
+}
+
 }  // namespace
 }  // namespace Engine
