@@ -23,6 +23,11 @@ bool Meet(const Rect& a, const Rect& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
+/// Copies of one material that were given the same values draw in one call.
+bool IsSame(const Material* a, const Material* b) {
+  return a == b || (a && b && a->DrawsLike(*b));
+}
+
 Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
@@ -189,7 +194,7 @@ int DrawList::BatchFor(const Texture* texture, const Material* material, const R
   int checksLeft = kRegionChecks;
   for (int batch = last; batch >= 0 && batch > last - kBatchesLookedBack; --batch) {
     const Batch& candidate = batches_[batch];
-    if (candidate.texture == texture && candidate.material == material && candidate.clip == state.clip &&
+    if (candidate.texture == texture && IsSame(candidate.material, material) && candidate.clip == state.clip &&
         candidate.mask == state.mask && (!readsSpriteRect || candidate.spriteRect == spriteRect)) {
       Cover(batch, area);
       return batch;

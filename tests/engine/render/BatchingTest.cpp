@@ -3,6 +3,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/engine/DrawingTest.h"
@@ -98,6 +99,27 @@ TEST_F(BatchingTest, JoinsAnEarlierCallOnlyWhereNothingSinceOverlaps) {
   EXPECT_THAT(At(2.4f, 0.4f), LooksLike(kGreen));
   EXPECT_THAT(At(2.4f, -0.4f), LooksLike(kWhite));
   EXPECT_THAT(At(1.6f, -0.4f), LooksLike(kBlue));
+}
+
+TEST_F(BatchingTest, CopiesOfAMaterialWithTheSameValuesShareACall) {
+  Assets::SupplyXml(R"(<Assets>
+    <Shader name="flat"><pass>uniform vec4 _Color; vec4 Shade() { return _Color; }</pass></Shader>
+    <Material name="red" shader="flat"><color name="_Color" value="#FF0000"/></Material>
+  </Assets>)");
+  const auto scene = Spawn(R"(<Node name="scene">
+    <Camera name="camera"/>
+    <SpriteRenderer name="left" sprite="white" material="red" pos="-2 0"/>
+    <SpriteRenderer name="middle" sprite="white" material="red"/>
+    <SpriteRenderer name="right" sprite="white" material="red" pos="2 0"/>
+  </Node>)");
+  for (const std::string_view name : {"left", "middle"}) {
+    scene->Find<Renderer>(name)->OwnMaterial().SetColor("_Color", Color::Hex(0x00FF00));
+  }
+  Capture();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+  EXPECT_THAT(At(-2, 0), LooksLike(kGreen));
+  EXPECT_THAT(At(0, 0), LooksLike(kGreen));
+  EXPECT_THAT(At(2, 0), LooksLike(kRed));
 }
 
 }  // namespace
