@@ -12,7 +12,11 @@ using Engine::Pixel;
 
 /// Change it when the same recipe comes to give other bytes.
 constexpr int kVersion = 1;
-constexpr int kPageSide = 2048;
+/// An atlas of the interface or the board fits on one page, so that drawing need not switch between pages. Every
+/// GPU that the game is meant for takes textures of this side.
+constexpr int kPageSide = 4096;
+/// Pages grow in steps of this until everything fits.
+constexpr int kSideStep = 128;
 constexpr float kLossyQuality = 90;
 constexpr int kLossyEffort = 3;
 constexpr int kLosslessEffort = 1;
@@ -30,7 +34,7 @@ bool TryPacking(std::vector<stbrp_rect>& cells, int width, int height) {
 
 /// Moves as many cells as fit onto a new page.
 Page FillPage(std::vector<stbrp_rect>& cells, const std::vector<const Picture*>& pictures) {
-  for (int side = kPageSide / 16; side <= kPageSide && !TryPacking(cells, side, side);) side += kPageSide / 16;
+  for (int side = kSideStep; side <= kPageSide && !TryPacking(cells, side, side);) side += kSideStep;
   Page page{.padding = kTexelGrid};
   for (const stbrp_rect& cell : cells) {
     if (!cell.was_packed) continue;
