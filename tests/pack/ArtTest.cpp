@@ -48,15 +48,20 @@ TEST_F(ArtTest, RendersVariantsWithIncludedDefinitionsAndRepeatsTheirEdges) {
   EXPECT_EQ(sprite->border, (Insets{1, 2, 3, 1}));
 }
 
-TEST_F(ArtTest, SpillsOntoFurtherPagesAndDerivesTheSmallerRoleBundles) {
+TEST_F(ArtTest, SpillsOntoFurtherPagesExceptOnTheBoardAndDerivesTheSmallerRoleBundles) {
   Write("art/cast/a.svg", R"(<svg data-bundle="rolesprites">
     <symbol id="wide" viewBox="0 0 2000 100"><rect width="2000" height="100" fill="#F00"/></symbol>
     <symbol id="tall" viewBox="0 0 99 2000"><rect width="99" height="2000" fill="#00F"/></symbol></svg>)");
+  Write("art/board/a.svg", R"(<svg data-bundle="spriteatlas">
+    <symbol id="board_wide" viewBox="0 0 2000 100"><rect width="2000" height="100" fill="#F00"/></symbol>
+    <symbol id="board_tall" viewBox="0 0 99 2000"><rect width="99" height="2000" fill="#00F"/></symbol></svg>)");
   Write("art/poster.svg", R"(<svg viewBox="0 0 64 32" data-bundle="ui/sprites/webp" data-scale="0.5">
     <rect width="64" height="32"/></svg>)");
   ASSERT_EQ(Pack(), "");
 
   EXPECT_NE(Assets::Get<Sprite>("wide")->texture, Assets::Get<Sprite>("tall")->texture);
+  // The board's pieces fly over one another, so its atlases have larger pages than the rest.
+  EXPECT_EQ(Assets::Get<Sprite>("board_wide")->texture, Assets::Get<Sprite>("board_tall")->texture);
   EXPECT_EQ(Unpack("rolesprites_mid", "wide").rect, glm::ivec4(2, 2, 1000, 50));
   EXPECT_EQ(Unpack("rolesprites_low", "tall").At(24, 499), kBlue);
   EXPECT_EQ(Bundle::Open(PathOf("out/bundles/rolesprites_low"))->Load<Sprite>("tall")->size, Vec2(99, 2000));

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/Geometry.h"
@@ -12,6 +13,24 @@ namespace {
 /// Less than this changes no eight-bit pixel.
 constexpr float kLeastAlpha = 0.5f / 255;
 constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// How far back a batch is looked for, and how many regions may be compared on the way: beyond either a new batch
+/// costs less than the search.
+constexpr int kBatchesLookedBack = 16;
+constexpr int kRegionChecks = 256;
+
+/// Rectangles that only touch count too, which errs on the side of keeping the order.
+bool Meet(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+/// Copies of one material that were given the same values draw in one call.
+bool IsSame(const Material* a, const Material* b) {
+  return a == b || (a && b && a->DrawsLike(*b));
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
 
 /// Whether the default shader and blending can draw it, so that it need not end a batch.
 bool IsPlain(const Material& material) {
@@ -73,11 +92,17 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
     alpha = std::max(alpha, color.a);
     vertices_.push_back({position, vertex.uv * fill.uvScale + fill.uvOffset, fill.Premultiply(color)});
   }
-  if (indices.empty() || alpha < kLeastAlpha || bounds.Intersect(states_.back().clip).IsEmpty()) {
+  const Rect area = bounds.Intersect(states_.back().clip);
+  if (indices.empty() || alpha < kLeastAlpha || area.IsEmpty()) {
     vertices_.resize(first);
     return;
   }
-  BatchFor(fill.texture, fill.material, paint.spriteRect).indexCount += indices.size();
+  const int batch = BatchFor(fill.texture, fill.material, paint.spriteRect, area);
+  batches_[batch].indexCount += indices.size();
+  if (runs_.empty() || runs_.back().batch != batch) {
+    runs_.push_back({batch, static_cast<std::uint32_t>(indices_.size()), 0});
+  }
+  runs_.back().count += indices.size();
   for (const std::uint16_t index : indices) indices_.push_back(first + index);
 }
 
@@ -137,22 +162,70 @@ void DrawList::Reset(const Rect& view) {
   states_.assign(1, {view});
   vertices_.clear();
   indices_.clear();
+  drawnIndices_.clear();
+  runs_.clear();
   batches_.clear();
+  extents_.clear();
+  regions_.clear();
   masks_.clear();
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect) {
-  const State& state = states_.back();
-  if (!batches_.empty()) {
-    Batch& last = batches_.back();
-    const bool readsSpriteRect = material && material->GetShader() && material->GetShader()->ReadsSpriteRect();
-    if (last.texture == texture && last.material == material && last.clip == state.clip && last.mask == state.mask &&
-        (!readsSpriteRect || last.spriteRect == spriteRect)) {
-      return last;
-    }
+void DrawList::Close() {
+  std::uint32_t next = 0;
+  for (int batch = 0; batch < std::ssize(batches_); ++batch) {
+    batches_[batch].firstIndex = next;
+    next += batches_[batch].indexCount;
+    extents_[batch].placed = 0;
   }
-  const std::uint32_t firstIndex = indices_.size();
-  return batches_.emplace_back(Batch{texture, material, spriteRect, state.clip, state.mask, firstIndex});
+  drawnIndices_.resize(indices_.size());
+  for (const auto& [batch, first, count] : runs_) {
+    const auto from = indices_.begin() + first;
+    std::copy(from, from + count, drawnIndices_.begin() + batches_[batch].firstIndex + extents_[batch].placed);
+    extents_[batch].placed += count;
+  }
+}
+
+// Looks back from the latest batch for one with the same paint. A batch that overlaps the area on the way is drawn
+// after any earlier one and must stay over what is added now, so the search ends there.
+int DrawList::BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& area) {
+  const State& state = states_.back();
+  const bool readsSpriteRect = material && material->GetShader() && material->GetShader()->ReadsSpriteRect();
+  const int last = static_cast<int>(batches_.size()) - 1;
+  int checksLeft = kRegionChecks;
+  for (int batch = last; batch >= 0 && batch > last - kBatchesLookedBack; --batch) {
+    const Batch& candidate = batches_[batch];
+    if (candidate.texture == texture && IsSame(candidate.material, material) && candidate.clip == state.clip &&
+        candidate.mask == state.mask && (!readsSpriteRect || candidate.spriteRect == spriteRect)) {
+      Cover(batch, area);
+      return batch;
+    }
+    if (Overlaps(batch, area, checksLeft)) break;
+  }
+  batches_.push_back({texture, material, spriteRect, state.clip, state.mask});
+  extents_.push_back({area});
+  Cover(last + 1, area);
+  return last + 1;
+}
+
+bool DrawList::Overlaps(int batch, const Rect& area, int& checksLeft) const {
+  const Extent& extent = extents_[batch];
+  if (!Meet(extent.bounds, area)) return false;
+  for (int region = extent.lastRegion; region >= 0; region = regions_[region].previous) {
+    if (--checksLeft < 0 || Meet(regions_[region].bounds, area)) return true;
+  }
+  return false;
+}
+
+// A batch's area is kept as a few rectangles: what meets the latest of them grows it, and the rest starts another.
+void DrawList::Cover(int batch, const Rect& area) {
+  Extent& extent = extents_[batch];
+  extent.bounds = Union(extent.bounds, area);
+  if (extent.lastRegion >= 0 && Meet(regions_[extent.lastRegion].bounds, area)) {
+    regions_[extent.lastRegion].bounds = Union(regions_[extent.lastRegion].bounds, area);
+    return;
+  }
+  regions_.push_back({area, extent.lastRegion});
+  extent.lastRegion = static_cast<int>(regions_.size()) - 1;
 }
 
 }  // namespace Engine

@@ -33,8 +33,10 @@ struct Paint {
   Rect spriteRect{Vec2(0), Vec2(1)};
 };
 
-/// What one camera sees in one frame, back to front. Neighbours with the same texture, shader material, clip and
-/// mask become one draw call. What is out of view or wholly transparent is left out.
+/// What one camera sees in one frame, back to front. What has the same texture, shader material, clip and mask as an
+/// earlier draw call joins it, unless something drawn after that call overlaps it: what covers what stays as added,
+/// and an interface that goes back and forth between an atlas and its text still takes few calls. What is out of view
+/// or wholly transparent is left out.
 class DrawList {
 public:
   /// In world space. The corners go round the quad.
@@ -79,16 +81,19 @@ public:
     Rect spriteRect{Vec2(0), Vec2(1)};
     Rect clip;
     int mask = -1;
+    /// Into `Indices`, once closed.
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
   };
 
   /// Empties the list, keeping its memory. `view` is the part of the world that can be seen.
   void Reset(const Rect& view);
+  /// Puts the indices in the order of the batches, for drawing. Until then `Indices` is empty.
+  void Close();
   const Rect& View() const { return states_.front().clip; }
-  /// In world space, with premultiplied colours.
+  /// In world space, with premultiplied colours, in the order they were added.
   std::span<const Vertex> Vertices() const { return vertices_; }
-  std::span<const std::uint32_t> Indices() const { return indices_; }
+  std::span<const std::uint32_t> Indices() const { return drawnIndices_; }
   std::span<const Batch> Batches() const { return batches_; }
   std::span<const Mask> Masks() const { return masks_; }
   /// Pops whatever is still pushed.
@@ -101,12 +106,39 @@ private:
     Color tint;
   };
 
-  Batch& BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect);
+  /// Where a batch's triangles may show, kept beside it.
+  struct Extent {
+    Rect bounds;
+    /// The latest of its regions, each of which links to the one before.
+    int lastRegion = -1;
+    /// Of its indices, how many are in place while closing.
+    std::uint32_t placed = 0;
+  };
+
+  struct Region {
+    Rect bounds;
+    int previous;
+  };
+
+  /// Indices added in one go, in the order of adding.
+  struct Run {
+    int batch;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+
+  int BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& area);
+  bool Overlaps(int batch, const Rect& area, int& checksLeft) const;
+  void Cover(int batch, const Rect& area);
 
   std::vector<State> states_ = std::vector<State>(1);
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
+  std::vector<std::uint32_t> drawnIndices_;
+  std::vector<Run> runs_;
   std::vector<Batch> batches_;
+  std::vector<Extent> extents_;
+  std::vector<Region> regions_;
   std::vector<Mask> masks_;
 };
 

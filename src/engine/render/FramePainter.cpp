@@ -119,6 +119,7 @@ void FramePainter::PaintCamera(const Camera& camera, const Gl::Surface& surface)
     Guarded([&] { entry.renderer->Draw(list_); });
     list_.PopAll();
   }
+  list_.Close();
   Gl::Device::Get().Draw(list_, camera.WorldToClip(), surface);
 }
 

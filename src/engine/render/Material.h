@@ -47,12 +47,19 @@ public:
   Vec2 GetTextureOffset(std::string_view name) const { return Lookup(name).offset; }
   Vec2 GetTextureScale(std::string_view name) const { return Lookup(name).scale; }
 
+  /// Whether it draws just as `other` does: the same shader, blending and values.
+  bool DrawsLike(const Material& other) const {
+    return shader_ == other.shader_ && blend_ == other.blend_ && properties_ == other.properties_;
+  }
+
 private:
   struct Property {
     Vec4 value{0};
     std::shared_ptr<Texture> texture;
     Vec2 offset{0};
     Vec2 scale{1};
+
+    bool operator==(const Property&) const = default;
   };
 
   Property& Entry(std::string_view name);

@@ -3,6 +3,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/engine/DrawingTest.h"
@@ -79,6 +80,46 @@ TEST_F(BatchingTest, MovingSpritesOfOneAtlasTakeOneCallAndNoAllocation) {
   EXPECT_EQ(allocationsOver(10), 0);
   EXPECT_EQ(Graphics::LastFrame().drawCalls, 1);
   EXPECT_EQ(Graphics::LastFrame().triangles, 2 * kSprites);
+}
+
+// Sprites of one texture join an earlier call over whatever they do not overlap, and start a new one over what they do.
+TEST_F(BatchingTest, JoinsAnEarlierCallOnlyWhereNothingSinceOverlaps) {
+  Spawn(R"(<Node name="scene">
+    <Camera name="camera"/>
+    <SpriteRenderer name="leftUnder" sprite="white" pos="-2 0"/>
+    <SpriteRenderer name="leftOver" sprite="quarters" pos="-2 0" sortingOrder="1"/>
+    <SpriteRenderer name="rightUnder" sprite="white" pos="2 0" sortingOrder="2"/>
+    <SpriteRenderer name="rightOver" sprite="quarters" pos="2 0" sortingOrder="3"/>
+    <SpriteRenderer name="leftTop" sprite="white" pos="-2 0" scale="0.4 0.4" sortingOrder="4"/>
+  </Node>)");
+  Capture();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+  EXPECT_THAT(At(-2, 0), LooksLike(kWhite));
+  EXPECT_THAT(At(-2.4f, 0.4f), LooksLike(kRed));
+  EXPECT_THAT(At(2.4f, 0.4f), LooksLike(kGreen));
+  EXPECT_THAT(At(2.4f, -0.4f), LooksLike(kWhite));
+  EXPECT_THAT(At(1.6f, -0.4f), LooksLike(kBlue));
+}
+
+TEST_F(BatchingTest, CopiesOfAMaterialWithTheSameValuesShareACall) {
+  Assets::SupplyXml(R"(<Assets>
+    <Shader name="flat"><pass>uniform vec4 _Color; vec4 Shade() { return _Color; }</pass></Shader>
+    <Material name="red" shader="flat"><color name="_Color" value="#FF0000"/></Material>
+  </Assets>)");
+  const auto scene = Spawn(R"(<Node name="scene">
+    <Camera name="camera"/>
+    <SpriteRenderer name="left" sprite="white" material="red" pos="-2 0"/>
+    <SpriteRenderer name="middle" sprite="white" material="red"/>
+    <SpriteRenderer name="right" sprite="white" material="red" pos="2 0"/>
+  </Node>)");
+  for (const std::string_view name : {"left", "middle"}) {
+    scene->Find<Renderer>(name)->OwnMaterial().SetColor("_Color", Color::Hex(0x00FF00));
+  }
+  Capture();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
+  EXPECT_THAT(At(-2, 0), LooksLike(kGreen));
+  EXPECT_THAT(At(0, 0), LooksLike(kGreen));
+  EXPECT_THAT(At(2, 0), LooksLike(kRed));
 }
 
 }  // namespace

@@ -12,7 +12,13 @@ using Engine::Pixel;
 
 /// Change it when the same recipe comes to give other bytes.
 constexpr int kVersion = 1;
+/// Every GPU takes textures of this side, and a page of it decodes in good time for the first picture.
 constexpr int kPageSide = 2048;
+/// The board's pieces fly over one another, so that drawing them from two pages would take a call for each: its
+/// atlases get pages of up to this side, which every GPU that the game is meant for takes.
+constexpr int kBoardPageSide = 4096;
+/// Pages grow in steps of this until everything fits.
+constexpr int kSideStep = 128;
 constexpr float kLossyQuality = 90;
 constexpr int kLossyEffort = 3;
 constexpr int kLosslessEffort = 1;
@@ -28,9 +34,13 @@ bool TryPacking(std::vector<stbrp_rect>& cells, int width, int height) {
   return stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) != 0;
 }
 
-/// Moves as many cells as fit onto a new page.
-Page FillPage(std::vector<stbrp_rect>& cells, const std::vector<const Picture*>& pictures) {
-  for (int side = kPageSide / 16; side <= kPageSide && !TryPacking(cells, side, side);) side += kPageSide / 16;
+int PageSideOf(std::string_view bundle) {
+  return bundle == kBoardBundle ? kBoardPageSide : kPageSide;
+}
+
+/// Moves as many cells as fit onto a new page of at most `pageSide`.
+Page FillPage(std::vector<stbrp_rect>& cells, const std::vector<const Picture*>& pictures, int pageSide) {
+  for (int side = kSideStep; side <= pageSide && !TryPacking(cells, side, side);) side += kSideStep;
   Page page{.padding = kTexelGrid};
   for (const stbrp_rect& cell : cells) {
     if (!cell.was_packed) continue;
@@ -111,16 +121,17 @@ Page Page::Of(const Picture& picture) {
 std::vector<Page> Page::Pack(const std::vector<const Picture*>& pictures) {
   std::vector<Page> pages;
   std::vector<stbrp_rect> cells;
+  const int pageSide = PageSideOf(pictures.front()->bundle);
   for (int index = 0; index < std::ssize(pictures); ++index) {
     const Bitmap::Size texels = pictures[index]->texels;
-    if (CellSide(std::max(texels.width, texels.height)) > kPageSide) {
+    if (CellSide(std::max(texels.width, texels.height)) > pageSide) {
       pages.push_back(Of(*pictures[index]));
     } else {
       cells.push_back({.id = index, .w = CellSide(texels.width), .h = CellSide(texels.height)});
     }
   }
   for (int number = 1; !cells.empty(); ++number) {
-    Page& page = pages.emplace_back(FillPage(cells, pictures));
+    Page& page = pages.emplace_back(FillPage(cells, pictures, pageSide));
     page.bundle = pictures.front()->bundle;
     page.name = fmt::format("{}/{}-{}", page.bundle, pictures.front()->atlas, number);
   }

@@ -12,6 +12,8 @@ using Engine::Bitmap;
 
 /// Its pictures are also packed at half and at quarter size.
 inline constexpr std::string_view kRoleBundle = "rolesprites";
+/// The board's pieces, obstacles and their effects.
+inline constexpr std::string_view kBoardBundle = "spriteatlas";
 /// Each of its pictures is a lossy texture of its own.
 inline constexpr std::string_view kLossyBundle = "ui/sprites/webp";
 /// Places on a page, and the sizes of role pictures, are multiples of this, so that they stay whole at quarter size.
