@@ -133,6 +133,7 @@ void GarderobeView::FindWidgets() {
   shoppingCarCountTxt = shoppingCarBtn->GetNode().Find<Text>("shoppingCarCountTxt");
   shoppingCarScroll = Find("LeftCenterArea/shoppingCarScroll");
   shoppingCarScrollContent = shoppingCarScroll->Find("Viewport/Content");
+  shoppingCarMaxHeight = shoppingCarScroll->Rect().Size().y;
   shoppingCarItemInfo = Find("LeftCenterArea/shoppingCarItemInfo");
   rightDownArea = Find("rightDownArea");
   gameBtn = rightDownArea->Find<Button>("gameBtn");

@@ -74,6 +74,8 @@ private:
   void LocateChosenCard(int ap);
   void RefreshSaveButtons();
   void ShowCartCount(int count);
+  /// The cart's dropdown as tall as its rows, up to the height it is drawn at.
+  void FitCartToRows();
   void ReplayChangeEffects();
   /// The look the model wears becomes the saved one.
   void KeepWornLook();
@@ -113,6 +115,7 @@ private:
   OrderedMap<RoleExpressType, std::string> expressAnimationDic;
   bool isEmotionAnimationLock = false;
   bool isTouchLocked = false;
+  float shoppingCarMaxHeight = 0;
 
   std::vector<std::string> firstGuideStrs, secondGuideStrs, curDislogStrs;
   int origRoleImgSort = 0;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "characters/RoleItem.h"
 #include "characters/RoleObject.h"
 #include "characters/wardrobe/CartPayment.h"
@@ -6,6 +8,7 @@
 #include "characters/wardrobe/ShoppingCarInfo.h"
 #include "core/timer/TimerManager.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LinearLayout.h"
 #include "engine/ui/text/Text.h"
 #include "match3/props/effects/EffectManager.h"
 
@@ -65,6 +68,15 @@ void GarderobeView::RefreshShoppingCar(int pos) {
   ShowBuyGroup(!empty);
   if (!empty) shoppingCarCostTxt->SetText(wardrobe.GetShoppingCarItemsCost(false));
   ShowCartCount(static_cast<int>(wardrobe.ShoppingCarInfoDic.size()));
+  FitCartToRows();
+}
+
+void GarderobeView::FitCartToRows() {
+  const Ref<LinearLayout> rows = shoppingCarScrollContent->Get<LinearLayout>();
+  if (!rows) return;
+  // The margin between the dropdown's edge and its rows.
+  const float frame = shoppingCarScroll->Rect().Size().y - shoppingCarScrollContent->Parent()->Rect().Size().y;
+  shoppingCarScroll->Rect().SetHeight(std::min(shoppingCarMaxHeight, frame + rows->PreferredSize(kVertical)));
 }
 
 void GarderobeView::ShowCartCount(int count) {
@@ -80,6 +92,7 @@ void GarderobeView::OnShoppingCarBtnClick() {
     shoppingCarScroll->SetActive(false);
   } else {
     shoppingCarScroll->SetActive(!shoppingCarScroll->IsActive());
+    FitCartToRows();
   }
 }
 

@@ -49,10 +49,6 @@ void ShowReaderTopPanel(bool shown) {
   if (Node* const panel = reader ? reader->GetNode().TryFindDeep("topPanel") : nullptr) panel->SetActive(shown);
 }
 
-void GrantDiamond() {
-  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 1}}, true, ItemChangeReason::AdReward);
-}
-
 }  // namespace
 
 void NextChapterView::Init() {
@@ -60,6 +56,7 @@ void NextChapterView::Init() {
   m_page = AdPage::kBookChoiceBox;
   Util::SetEnabledEventSystem(false);
   AddEvent(ConstDefine::Event_SDK_AdReward, [this](const std::string& page) { OnSDKAdReward(page); });
+  AddEvent(ConstDefine::Event_OnRewardViewClosed, [this](int) { topBar->SetActive(true); });
   AddTimer(kInputPauseSeconds, [this] {
     Util::SetEnabledEventSystem(true);
     GiveFirstOfferGift();
@@ -76,6 +73,7 @@ void NextChapterView::Init() {
   costImg = FindDeep("costImg");
   animation = FindDeep("animation");
   animation2 = FindDeep("animation2");
+  topBar = FindDeep("topBar");
   pauseBtn = FindDeep("pauseBtn");
   continueBtn = FindDeep("continueBtn");
   playBtn = FindDeep("playBtn");
@@ -219,6 +217,12 @@ void NextChapterView::GoOn() {
 
 void NextChapterView::OnHideObjectClick() {
   StoryFlow::ShowPictureAWhile(*this, hideSlideController, pauseBtn, timer);
+}
+
+void NextChapterView::GrantDiamond() {
+  // The reward's own diamond and ticket counters stand where the corner buttons are.
+  topBar->SetActive(false);
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 1}}, true, ItemChangeReason::AdReward);
 }
 
 void NextChapterView::OnSDKAdReward(const std::string& page) {

@@ -34,6 +34,7 @@ private:
   void StartCountDown();
   void PlayOpening();
   void OnSDKAdReward(const std::string& page);
+  void GrantDiamond();
   void GoOn();
 
   Ref<Text> descText;
@@ -47,6 +48,7 @@ private:
   Ref<Node> costImg;
   Ref<Node> animation;
   Ref<Node> animation2;
+  Ref<Node> topBar;
   Ref<Node> pauseBtn;
   Ref<Node> continueBtn;
   Ref<Node> playBtn;
