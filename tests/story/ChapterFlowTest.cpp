@@ -91,6 +91,16 @@ TEST_F(ChapterFlowTest, ALockedChapterCostsItsTickets) {
   EXPECT_FALSE(IsShowing(kNextChapterViewName));
 }
 
+// The hint to win tickets in a puzzle is for a player who is short of them.
+TEST_F(ChapterFlowTest, TheTicketHintShowsOnlyToAPlayerShortOfTickets) {
+  for (const auto& [tickets, shown] : {std::pair{1, true}, std::pair{2, false}, std::pair{5, false}}) {
+    SetTickets(tickets);
+    const auto view = EndChapter();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->FindDeep("playHint")->IsActive(), shown) << tickets << " tickets";
+  }
+}
+
 TEST_F(ChapterFlowTest, TheCountdownGoesOnByItself) {
   SetTickets(2);
   ASSERT_TRUE(EndChapter());

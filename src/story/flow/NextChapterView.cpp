@@ -161,6 +161,8 @@ void NextChapterView::SetData(const ChapterData& data) {
   const StoryModel::StoryBook* book = CurrentBook();
   if (book && book->IsChapterLocked(data.chapterID)) {
     costTicketText->SetText(data.ticket);
+    // The hint is for a player who cannot pay the price.
+    FindDeep("playHint")->SetActive(ItemManager::Instance().GetItemCount(Item::Ticket) < data.ticket);
   } else {
     continueText->SetText(kResume);
     costTicketText->SetActive(false);
