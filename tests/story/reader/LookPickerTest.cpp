@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "ReaderFixture.h"
+#include "characters/RoleItem.h"
+#include "characters/RoleManager.h"
 #include "core/config/ConfigManager.h"
 #include "economy/pay/PayManager.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -60,6 +62,37 @@ TEST_F(LookPickerTest, ASwipeAcrossTheModelAreaKeepsTheChosenLook) {
   }
   Run("tap StoryView apprearanceChooseBtn");
   Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "30_10");
+}
+
+// After the look is chosen the role asks whether to keep it; the other answer puts the role's own look back on.
+constexpr std::string_view kConfirmLook = R"([
+  {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "sceneType": "999_0",
+   "content": "How did you wear your hair?", "optionParams1": "1|20", "optionParams2": "3|20"},
+  {"paragraphId": 20, "number": 10, "role": 1, "dialguePos": 1, "optionType": 1, "functionTag": 1,
+   "sceneType": "999_0", "content": "Like this?", "optionText1": "Keep it", "optionParams1": "30,0,0",
+   "optionText2": "Start again", "optionParams2": "30,0,0"},
+  {"paragraphId": 30, "number": 10, "content": "Off to the festival.", "sceneType": "999_0"}
+])";
+
+TEST_F(LookPickerTest, AnsweringNoToTheConfirmationPutsTheRolesOwnLookBack) {
+  constexpr int kHeroine = 1;
+  Open(kConfirmLook, 10, 10);
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  ASSERT_EQ(Shown(), "20_10");
+  WaitForLine();
+  const auto spares = RoleManager::Instance().SpareModels(kHeroine);
+  ASSERT_FALSE(spares.empty());
+  for (const auto& model : spares) model->SetAppearance({{ApprearancePos::Skin, 2}, {ApprearancePos::Hair, 3}});
+  Run("tap StoryView dialogueObj/options/optionItem2");
+  const RoleData row = ConfigManager::Instance().GetRoleDataById(kHeroine);
+  const int hair = row.defaultHair != 0 ? row.defaultHair : 1;
+  for (const auto& model : spares) {
+    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Skin), 1);
+    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Hair), hair);
+  }
+  WaitForLine();
   EXPECT_EQ(Shown(), "30_10");
 }
 
