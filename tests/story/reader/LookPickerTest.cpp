@@ -1,0 +1,100 @@
+#include <cmath>
+
+#include "ReaderFixture.h"
+#include "characters/RoleItem.h"
+#include "characters/RoleManager.h"
+#include "core/config/ConfigManager.h"
+#include "economy/pay/PayManager.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/text/Text.h"
+
+namespace Drive {
+namespace {
+
+using namespace Zorvik;
+
+// Two hairstyles: the copper waves, free, and the midnight braid, which costs diamonds.
+constexpr std::string_view kLooks = R"([
+  {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "sceneType": "999_0",
+   "content": "How did you wear your hair?", "optionParams1": "1|20", "optionParams2": "3|30"},
+  {"paragraphId": 20, "number": 10, "content": "The copper waves, then.", "sceneType": "999_0"},
+  {"paragraphId": 30, "number": 10, "content": "The midnight braid, then.", "sceneType": "999_0"}
+])";
+
+constexpr float kLookApplied = 1.5f;
+constexpr int kBraid = 1203;
+
+class LookPickerTest : public ReaderTest {
+protected:
+  std::string ChoiceName() {
+    return std::string(Reader().GetNode().FindDeep<Engine::Text>("curChoiceText")->GetText());
+  }
+  static std::string NameOf(int lookId) { return ConfigManager::Instance().GetAppearanceInfoData(lookId).name; }
+  static int PriceOf(int lookId) {
+    return static_cast<int>(std::nearbyint(ConfigManager::Instance().GetAppearanceInfoData(lookId).cost));
+  }
+};
+
+TEST_F(LookPickerTest, TheLeftArrowGoesRoundFromTheFirstLookToTheLast) {
+  Open(kLooks, 10, 10);
+  SetWallet(PriceOf(kBraid), 0);
+  Run("tap StoryView leftBtn");
+  EXPECT_EQ(ChoiceName(), NameOf(kBraid));
+  Run("tap StoryView leftBtn");
+  EXPECT_NE(ChoiceName(), NameOf(kBraid)) << "and back to the first";
+  Run("tap StoryView leftBtn\ntap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "30_10");
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_TRUE(PayManager::Instance().IsPayApprearance(std::to_string(kBraid)));
+}
+
+// The model area holds a single page: a swipe across it changes nothing, and the choice goes on.
+TEST_F(LookPickerTest, ASwipeAcrossTheModelAreaKeepsTheChosenLook) {
+  Open(kLooks, 10, 10);
+  SetWallet(PriceOf(kBraid), 0);
+  Run("tap StoryView rightBtn");
+  const Vec2 centre = Canvas::LocalToScreen(*Reader().GetNode().FindDeep("roleScroll"));
+  for (const float across : {-300.0f, 300.0f}) {
+    Game().Drag(centre, centre + Vec2(across, 0));
+    Wait(0.5f);
+    EXPECT_EQ(ChoiceName(), NameOf(kBraid)) << across;
+  }
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "30_10");
+}
+
+// After the look is chosen the role asks whether to keep it; the other answer puts the role's own look back on.
+constexpr std::string_view kConfirmLook = R"([
+  {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "sceneType": "999_0",
+   "content": "How did you wear your hair?", "optionParams1": "1|20", "optionParams2": "3|20"},
+  {"paragraphId": 20, "number": 10, "role": 1, "dialguePos": 1, "optionType": 1, "functionTag": 1,
+   "sceneType": "999_0", "content": "Like this?", "optionText1": "Keep it", "optionParams1": "30,0,0",
+   "optionText2": "Start again", "optionParams2": "30,0,0"},
+  {"paragraphId": 30, "number": 10, "content": "Off to the festival.", "sceneType": "999_0"}
+])";
+
+TEST_F(LookPickerTest, AnsweringNoToTheConfirmationPutsTheRolesOwnLookBack) {
+  constexpr int kHeroine = 1;
+  Open(kConfirmLook, 10, 10);
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  ASSERT_EQ(Shown(), "20_10");
+  WaitForLine();
+  const auto spares = RoleManager::Instance().SpareModels(kHeroine);
+  ASSERT_FALSE(spares.empty());
+  for (const auto& model : spares) model->SetAppearance({{ApprearancePos::Skin, 2}, {ApprearancePos::Hair, 3}});
+  Run("tap StoryView dialogueObj/options/optionItem2");
+  const RoleData row = ConfigManager::Instance().GetRoleDataById(kHeroine);
+  const int hair = row.defaultHair != 0 ? row.defaultHair : 1;
+  for (const auto& model : spares) {
+    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Skin), 1);
+    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Hair), hair);
+  }
+  WaitForLine();
+  EXPECT_EQ(Shown(), "30_10");
+}
+
+}  // namespace
+}  // namespace Drive
