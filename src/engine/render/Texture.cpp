@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Bitmap.h"
+#include "engine/assets/DecodeWorker.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/TextureObject.h"
@@ -111,7 +112,11 @@ Gl::TextureObject& Texture::Upload() const {
   if (!object_ || !object_->IsValid()) {
     Gl::Context::Require();
     Bitmap decoded;
-    if (decode_) Guarded([&] { decoded = decode_(); });  // A damaged picture is reported once, and stays clear.
+    if (decode_) {
+      // A damaged picture is reported once, and stays clear.
+      Guarded([&] { decoded = pending_ ? pending_->Take() : decode_(); });
+      pending_.reset();
+    }
     const void* pixels = pixels_.empty() ? nullptr : pixels_.data();
     if (!decoded.IsEmpty()) pixels = decoded.Pixels().data();
     object_ = std::make_unique<Gl::TextureObject>(width_, height_, format_, pixels);
@@ -122,6 +127,11 @@ Gl::TextureObject& Texture::Upload() const {
   staleFrom_ = staleTo_ = 0;
   drawnFrame_ = frame;
   return *object_;
+}
+
+void Texture::Prefetch() const {
+  if (!decode_ || pending_ || (object_ && object_->IsValid())) return;
+  pending_ = DecodeWorker::Shared().Submit(decode_);
 }
 
 void Texture::ReleaseIdle() {

@@ -15,6 +15,7 @@ namespace Engine {
 
 class AssetSource;
 class Bitmap;
+class DecodeJob;
 namespace Gl {
 class TextureObject;
 }
@@ -29,6 +30,7 @@ struct TexelRect {
 };
 
 /// A picture to draw with. It is decoded and sent to the GPU when first drawn, and only the GPU keeps the pixels.
+/// `Prefetch` decodes a file picture ahead on another thread, so that drawing it only has to send it to the GPU.
 /// Once the GPU copies of pictures from files pass a budget, those that have not been drawn for a while are let go,
 /// the least recently drawn first, and decoded again should they be drawn again.
 /// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
@@ -62,6 +64,8 @@ public:
   /// For the drawing code: the GPU's copy, brought up to date.
   Gl::TextureObject& Upload() const;
   bool HasGpuCopy() const { return object_ != nullptr; }
+  /// Starts decoding a file picture that has no GPU copy, so that it is ready when drawn. Does nothing otherwise.
+  void Prefetch() const;
 
   /// Lets go of the GPU copies of file pictures beyond the budget. Runs at the end of each frame.
   static void ReleaseIdle();
@@ -80,6 +84,7 @@ private:
   mutable int staleFrom_ = 0;         // The rows of `pixels_` that the GPU lacks.
   mutable int staleTo_ = 0;
   mutable std::unique_ptr<Gl::TextureObject> object_;
+  mutable std::shared_ptr<DecodeJob> pending_;  // The decode that `Prefetch` started.
   mutable int drawnFrame_ = 0;
 };
 

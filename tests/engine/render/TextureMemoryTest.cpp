@@ -1,5 +1,7 @@
 #include <array>
+#include <atomic>
 
+#include "engine/assets/AssetSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -66,6 +68,22 @@ TEST_F(TextureMemoryTest, PastTheBudgetTheLeastRecentlyDrawnPictureIsLetGoAndCom
   EXPECT_EQ(At(0, 0), (Pixel{0, 0, 255, 255}));
   Idle(kIdleFrames);
   EXPECT_THAT(OnGpu(), testing::ElementsAre(true, false, true, true, true));
+}
+
+TEST_F(TextureMemoryTest, APictureDecodedAheadIsDecodedOnceAndDrawnWhole) {
+  const std::string file = Bitmap(kSide, kSide, Pixel{9, 0, 255, 255}).EncodePng();
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  pictures_[0] = Texture::Load(AssetSource("ahead", "ahead", [file, reads](std::size_t limit) {
+    if (limit > Bitmap::kHeaderBytes) ++*reads;
+    return file.substr(0, limit);
+  }));
+  pictures_[0]->Prefetch();
+  pictures_[0]->Prefetch();
+  Show(0);
+  EXPECT_EQ(At(0, 0), (Pixel{9, 0, 255, 255}));
+  EXPECT_EQ(*reads, 1);
+  pictures_[0]->Prefetch();
+  EXPECT_EQ(*reads, 1) << "on the GPU already";
 }
 
 }  // namespace
