@@ -4,6 +4,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Time.h"
 
@@ -158,6 +159,14 @@ AttachmentPtr SkeletonPlayer::ShownAttachment(std::string_view slot) {
   if (index == SkeletonData::kNone) return nullptr;
   Pose();
   return AttachmentOf(index);
+}
+
+void SkeletonPlayer::PrefetchPictures() {
+  Pose();
+  for (int index = 0; index < std::ssize(data_->slots); ++index) {
+    const AttachmentPtr attachment = AttachmentOf(index);
+    if (attachment && attachment->sprite && attachment->sprite->texture) attachment->sprite->texture->Prefetch();
+  }
 }
 
 AttachmentPtr SkeletonPlayer::AttachmentOf(int slot) const {

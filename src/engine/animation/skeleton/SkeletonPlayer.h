@@ -61,6 +61,8 @@ public:
 
   /// What the slot shows now; null for nothing.
   AttachmentPtr ShownAttachment(std::string_view slot);
+  /// Starts decoding the pictures of what the slots show now, so that they are ready when next drawn.
+  void PrefetchPictures();
   /// The pose of this moment, until the skeleton is next changed or moved on.
   const SkeletonPose& Pose();
 
