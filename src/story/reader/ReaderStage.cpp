@@ -6,6 +6,7 @@
 #include "characters/SkeletonClothChanger.h"
 #include "core/config/ConfigManager.h"
 #include "core/util/Util.h"
+#include "engine/animation/skeleton/SkeletonAnimation.h"
 #include "engine/base/Curve.h"
 #include "story/model/BookNode.h"
 
@@ -71,6 +72,13 @@ void ReaderStage::PlaceNodeRole(const StoryModel::BookNode& node) {
   const int pos = node.m_data.dialguePos;
   if (pos == 1 || pos == kOtherSide) Place(*model, headTf_, false);
   renderTexture2_->SetLocalScale(pos == kOtherSide ? Vec3(-1, 1, 1) : Vec3(1, 1, 1));
+}
+
+void ReaderStage::PrefetchRole(const StoryModel::BookNode& node) const {
+  const RoleObject* role = node.isHaveRole() ? Roles().FindRole(node.m_data.role) : nullptr;
+  if (RoleItem* model = role ? role->Item() : nullptr; model && model->skeletonAnimation) {
+    model->skeletonAnimation->PrefetchPictures();
+  }
 }
 
 void ReaderStage::ShowSpeaker(const StoryModel::BookNode& node, bool keepOpen) {

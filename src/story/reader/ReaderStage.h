@@ -26,6 +26,8 @@ public:
 
   /// Clears the stage and places the node's role, shown whole if the node asks for that.
   void PlaceNodeRole(const StoryModel::BookNode& node);
+  /// Starts decoding the pictures of the node's role, so that showing it does not wait for them.
+  void PrefetchRole(const StoryModel::BookNode& node) const;
   /// The node's role behind the speaker's card, dressed as the node says. `keepOpen` keeps the one there.
   void ShowSpeaker(const StoryModel::BookNode& node, bool keepOpen);
   void HideAll();

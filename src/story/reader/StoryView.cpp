@@ -122,6 +122,7 @@ void StoryView::OnStoryNodePlay(const NodePtr& node) {
   showOptionItemNum = 0;
   UpdateProgross();
   UpdateNodeEffect(*node);
+  PrefetchPictures(node);
 
   if (!bookNode) {
     isFirstChangeCloth = true;

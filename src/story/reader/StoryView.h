@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/ApprearancePos.h"
+#include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 #include "story/reader/OptionItem.h"
 #include "story/reader/ReaderStage.h"
@@ -90,6 +91,8 @@ private:
   // The scene.
   void ChangeScene();
   void ChangeBgImage(int sceneId);
+  /// Starts decoding the pictures that the node and the one after it show: roles and the next new backdrop.
+  void PrefetchPictures(const NodePtr& node);
   void ShowBgEffect(std::string_view picture);
   void FadeSceneName();
   void SlideBackground(float x, bool snap);
@@ -157,6 +160,11 @@ private:
 
   NodePtr bookNode;
   ReaderStage stage_;
+  /// The backdrop decoded ahead of its scene, by picture name.
+  struct {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+  } aheadBackdrop_;
   Ref<RoleItem> pickerModel_;
   std::vector<std::unique_ptr<StoryShowItem>> storyShowItems;
   std::vector<int> suitIds_;

@@ -13,6 +13,8 @@
 #include "engine/ui/text/Text.h"
 #include "match3/props/effects/EffectManager.h"
 #include "story/model/BookNode.h"
+#include "story/model/StoryBook.h"
+#include "story/reader/ReaderBook.h"
 #include "story/reader/StoryView.h"
 
 namespace Zorvik::UI {
@@ -20,6 +22,25 @@ namespace {
 
 using StoryModel::BookNode;
 using StoryModel::OptionType;
+
+/// The scene's picture at that time of day, or at the other when it has none for this one.
+std::string PictureOf(const SceneData& row, int dayOrNight) {
+  const std::string& wanted = dayOrNight != 0 ? row.pictureNight : row.pictureDay;
+  if (!wanted.empty()) return wanted;
+  return row.pictureDay.empty() ? row.pictureNight : row.pictureDay;
+}
+
+using NodePtr = std::shared_ptr<BookNode>;
+
+/// The node after this one in its paragraph; null at the paragraph's end or when the chapter is not loaded.
+NodePtr NextInParagraph(const BookNode& node) {
+  const StoryModel::StoryBook* book = CurrentBook();
+  const StoryModel::BookChapter* chapter = book ? book->FindChapter(book->currentChapter) : nullptr;
+  const StoryModel::BookParagraph* paragraph = chapter ? chapter->FindParagraph(node.m_data.paragraphId) : nullptr;
+  if (!paragraph) return nullptr;
+  const auto at = std::ranges::find(paragraph->nodeList, &node, &NodePtr::get);
+  return at == paragraph->nodeList.end() || std::next(at) == paragraph->nodeList.end() ? nullptr : *std::next(at);
+}
 
 constexpr float kPictureChangeAfter = 1;
 constexpr float kFirstSceneSeconds = 2;
@@ -62,15 +83,31 @@ void StoryView::ChangeBgImage(int sceneId) {
   const SceneData& row = *found;
   sceneDescText->SetText(row.sceneName);
   FadeSceneName();
-  const bool night = bookNode->dayOrNight != 0;
-  std::string picture = night ? row.pictureNight : row.pictureDay;
-  if (picture.empty()) {
+  if ((bookNode->dayOrNight != 0 ? row.pictureNight : row.pictureDay).empty()) {
     Log::Error("sceneId = {},can't find dayOrNight = {}", sceneId, bookNode->dayOrNight);
-    picture = row.pictureDay.empty() ? row.pictureNight : row.pictureDay;
   }
+  const std::string picture = PictureOf(row, bookNode->dayOrNight);
   bgImage->SetTexture(nullptr);
-  if (!picture.empty()) bgImage->SetTexture(RTexture::Instance().LoadWebp(picture));
+  if (picture == aheadBackdrop_.name && aheadBackdrop_.texture) {
+    bgImage->SetTexture(aheadBackdrop_.texture);
+  } else if (!picture.empty()) {
+    bgImage->SetTexture(RTexture::Instance().LoadWebp(picture));
+  }
   ShowBgEffect(picture);
+}
+
+void StoryView::PrefetchPictures(const NodePtr& node) {
+  const NodePtr next = NextInParagraph(*node);
+  stage_.PrefetchRole(*node);
+  if (next) stage_.PrefetchRole(*next);
+  // One backdrop at a time: this node's if it changes the scene, else the next one's.
+  const bool changes = node->sceneId != curSceneId || node->dayOrNight != curDayOrNight;
+  const BookNode* coming = changes ? node.get() : next.get();
+  const SceneData* row = coming ? ConfigManager::Instance().sceneDataDic.Find(coming->sceneId) : nullptr;
+  const std::string picture = row ? PictureOf(*row, coming->dayOrNight) : std::string();
+  if (picture.empty() || picture == aheadBackdrop_.name) return;
+  aheadBackdrop_ = {picture, RTexture::Instance().LoadWebp(picture)};
+  if (aheadBackdrop_.texture) aheadBackdrop_.texture->Prefetch();
 }
 
 void StoryView::FadeSceneName() {
