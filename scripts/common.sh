@@ -41,3 +41,11 @@ build() {
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" --parallel "$(job_count)" --target "${@:-all}"
 }
+
+# drive_tool [PATH]: the drive tool to use, PATH or the release build's, as an absolute path; fails when it is missing.
+drive_tool() {
+  local drive
+  drive=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build/release/bin/zorvik-drive}")
+  [[ -x $drive ]] || { echo "missing $drive: build the release preset first" >&2; return 2; }
+  echo "$drive"
+}

@@ -14,8 +14,8 @@ while (($#)); do
   esac
   shift
 done
-drive=$(realpath -m "${drive:-$root/build/release/bin/zorvik-drive}")
-[[ -x $drive ]] || { echo "missing $drive: build the release preset first" >&2; exit 2; }
+source "$root/scripts/common.sh"
+drive=$(drive_tool "$drive")
 export TZ=UTC
 
 work=$(mktemp -d /tmp/zorvik-folder.XXXXXX)

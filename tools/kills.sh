@@ -24,8 +24,8 @@ while (($#)); do
   shift
 done
 
-drive=$(realpath -m "${drive:-$root/build/release/bin/zorvik-drive}")
-[[ -x $drive ]] || { echo "missing $drive: build the release preset first" >&2; exit 2; }
+source "$root/scripts/common.sh"
+drive=$(drive_tool "$drive")
 level_files=("$root"/content/levels/level_001_*.txt)
 level_count=${#level_files[@]}
 export TZ=UTC

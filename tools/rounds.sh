@@ -24,8 +24,8 @@ while (($#)); do
   shift
 done
 
-drive=$(realpath -m "${drive:-$root/build/release/bin/zorvik-drive}")
-[[ -x $drive ]] || { echo "missing $drive: build the release preset first" >&2; exit 2; }
+source "$root/scripts/common.sh"
+drive=$(drive_tool "$drive")
 ((rounds >= 2)) || { echo "--rounds is 2 or more" >&2; exit 2; }
 export TZ=UTC
 

@@ -13,15 +13,6 @@ namespace {
 
 using namespace Zorvik;
 
-// Two hairstyles: the copper waves, free, and the midnight braid, which costs diamonds.
-constexpr std::string_view kLooks = R"([
-  {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "sceneType": "999_0",
-   "content": "How did you wear your hair?", "optionParams1": "1|20", "optionParams2": "3|30"},
-  {"paragraphId": 20, "number": 10, "content": "The copper waves, then.", "sceneType": "999_0"},
-  {"paragraphId": 30, "number": 10, "content": "The midnight braid, then.", "sceneType": "999_0"}
-])";
-
-constexpr float kLookApplied = 1.5f;
 constexpr int kBraid = 1203;
 
 class LookPickerTest : public ReaderTest {

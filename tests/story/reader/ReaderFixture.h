@@ -11,6 +11,16 @@
 
 namespace Drive {
 
+// A look choice of two hairstyles: the copper waves, free, and the midnight braid, which costs diamonds.
+inline constexpr std::string_view kLooks = R"([
+  {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "sceneType": "999_0",
+   "content": "How did you wear your hair?", "optionParams1": "1|20", "optionParams2": "3|30"},
+  {"paragraphId": 20, "number": 10, "content": "The copper waves, then.", "sceneType": "999_0"},
+  {"paragraphId": 30, "number": 10, "content": "The midnight braid, then.", "sceneType": "999_0"}
+])";
+
+inline constexpr float kLookApplied = 1.5f;
+
 /// The reader in an empty story scene, reading a book of its own whose single chapter is the given script.
 class ReaderTest : public ServicesTest {
 protected:

@@ -41,15 +41,6 @@ constexpr std::string_view kChat = R"([
   {"paragraphId": 60, "number": 10, "content": "The phone went dark.", "sceneType": "999_0"}
 ])";
 
-constexpr std::string_view kLooks = R"([
-  {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "sceneType": "999_0",
-   "content": "How did you wear your hair?", "optionParams1": "1|20", "optionParams2": "3|30"},
-  {"paragraphId": 20, "number": 10, "content": "The copper waves, then.", "sceneType": "999_0"},
-  {"paragraphId": 30, "number": 10, "content": "The midnight braid, then.", "sceneType": "999_0"}
-])";
-
-constexpr float kLookApplied = 1.5f;
-
 TEST_F(ReaderTest, TapsWaitForTheCardSkipTheTypingAndThenHandTheNodeBack) {
   Open(kRoad, 10, 10);
   EXPECT_EQ(Shown(), "10_10");
