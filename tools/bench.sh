@@ -59,8 +59,13 @@ field() { answer "$1" "$2" | jq -r "$3"; }
 # --- measuring -------------------------------------------------------------------------------------------------------
 
 echo "measuring the launch" >&2
-# A first run leaves a player who has been through the story's start, so that the next launch goes to the hall.
+# A first run leaves a player who has been through the story's start, so that the next launch goes to the hall. A
+# copy of that player is one who comes back with the day's sign-in still to take; the player itself takes it, so that
+# its next launch is a return later the same day.
 printf 'hall\nwait 2\n' | drive setup --data "$work/player"
+cp -r "$work/player" "$work/signing"
+printf 'until window SignView\nuntil rest\ntap SignView sureBtn\nuntil closed SignView\nuntil rest\n' |
+  drive signed --data "$work/player"
 # Frame by frame: the first picture is the first frame that draws anything, and is the Kth frame.
 {
   echo stats
@@ -74,15 +79,21 @@ read -r first_picture picture_frame < <(
 # Straight on to the hall at rest. The real game waits out its timers in real time, so the hall is ready when the
 # slower of the two has passed since the first picture: the game time of the frames in between, or their wall time.
 # Answers: 1 the first frame; 3 the frames until the hall shows; 5 the frames from there until it is at rest.
-printf 'stats\nuntil window HallView\nstats\nuntil rest\nstats\n' | drive launch --data "$work/player" --draw
-# since_picture ANSWER FRAMES: seconds from the first picture to that answer, FRAMES frames after the launch's first.
+launch_script='stats\nuntil window HallView\nstats\nuntil rest\nstats\n'
+printf "$launch_script" | drive launch --data "$work/player" --draw
+printf "$launch_script" | drive launch_signing --data "$work/signing" --draw
+# since_picture LAUNCH ANSWER FRAMES: seconds from the first picture to that answer, FRAMES frames after the launch's
+# first.
 since_picture() {
-  awk -v p="$first_picture" -v k="$picture_frame" -v f="$2" -v s="$FRAME_SECONDS" \
-    -v w="$(awk -v a="$(moment launch 1)" -v b="$(moment launch "$1")" 'BEGIN { print b - a }')" \
+  awk -v p="$first_picture" -v k="$picture_frame" -v f="$3" -v s="$FRAME_SECONDS" \
+    -v w="$(awk -v a="$(moment "$1" 1)" -v b="$(moment "$1" "$2")" 'BEGIN { print b - a }')" \
     'BEGIN { g = (1 + f - k) * s; print p + (w > g ? w : g) }'
 }
-hall_shown=$(since_picture 2 "$(field launch 3 .frames)")
-hall_ready=$(since_picture 4 "$(($(field launch 3 .frames) + $(field launch 5 .frames)))")
+# at_rest LAUNCH: seconds from the launch until its hall is at rest.
+at_rest() { since_picture "$1" 4 "$(($(field "$1" 3 .frames) + $(field "$1" 5 .frames)))"; }
+hall_shown=$(since_picture launch 2 "$(field launch 3 .frames)")
+hall_ready=$(at_rest launch)
+hall_signing=$(at_rest launch_signing)
 
 echo "measuring the hall" >&2
 printf 'hall\nwait 3\nstats\n' | drive hall --data "$work/player" --draw
@@ -155,7 +166,8 @@ fixed() { printf "%.${2:-2}f" "$1"; }
 
 echo "| figure | target | measured | miss |"
 echo "|---|---|---|---|"
-row "first picture; hall ready" "0.7 s; 1.5 s" "$(fixed "$first_picture") s; $(fixed "$hall_ready") s (shown at $(fixed "$hall_shown") s)" \
+row "first picture; hall ready" "0.7 s; 1.5 s" \
+  "$(fixed "$first_picture") s; $(fixed "$hall_ready") s (shown at $(fixed "$hall_shown") s; at rest with the day's sign-in at $(fixed "$hall_signing") s)" \
   0.7 "$first_picture" 1.5 "$hall_ready"
 row "game logic in a frame, in heavy cascades" "p99 1 ms" "p99 $(fixed "$logic_p99") ms" 1 "$logic_p99"
 row "drawing a level frame" "p50 9 ms; p99 16 ms" "p50 $(fixed "$draw_p50" 1) ms; p99 $(fixed "$draw_p99" 1) ms" \
