@@ -71,5 +71,21 @@ TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFit) {
   EXPECT_EQ(grid->Rect().Size().y, 50);
 }
 
+TEST_F(LayoutTest, AGridThatKeepsItsColumnsStartsAShortLastRowAtTheFirstColumn) {
+  const Ref<Node> grid = Show(R"(<GridLayout name="grid" size="340 0" cellSize="100 50" spacing="10 20" align="Top"
+                                             alignColumns="true">
+    <Node name="a"/><Node name="b"/><Node name="c"/><Node name="d"/>
+  </GridLayout>)");
+  Step();
+  EXPECT_EQ(BoxOf(grid, "a"), Vec4(10, 0, 100, 50));
+  EXPECT_EQ(BoxOf(grid, "d"), Vec4(10, 70, 100, 50));
+
+  grid->Find("b")->Destroy();
+  grid->Find("c")->Destroy();
+  Step();
+  EXPECT_EQ(BoxOf(grid, "a"), Vec4(65, 0, 100, 50));
+  EXPECT_EQ(BoxOf(grid, "d"), Vec4(175, 0, 100, 50));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -26,6 +26,11 @@ void GridLayout::SetColumns(int columns) {
   MarkChanged();
 }
 
+void GridLayout::SetAlignsColumns(bool aligns) {
+  alignsColumns_ = aligns;
+  MarkChanged();
+}
+
 float GridLayout::PreferredSize(Axis axis) const {
   const int count = static_cast<int>(Items().size());
   const int cells = axis == kHorizontal ? std::min(count, ColumnCount()) : RowCount(count, ColumnCount());
@@ -36,6 +41,7 @@ void GridLayout::Describe(Fields& fields) {
   LayoutGroup::Describe(fields);
   fields("cellSize", cellSize_);
   fields("columns", columns_);
+  fields("alignColumns", alignsColumns_);
 }
 
 void GridLayout::ArrangeChildren(Axis axis) {
@@ -44,7 +50,8 @@ void GridLayout::ArrangeChildren(Axis axis) {
   const int columns = ColumnCount();
   for (int i = 0; i < count; ++i) {
     const int row = i / columns;
-    const int cells = axis == kHorizontal ? std::min(columns, count - row * columns) : RowCount(count, columns);
+    const int rowLength = alignsColumns_ ? count : count - row * columns;
+    const int cells = axis == kHorizontal ? std::min(columns, rowLength) : RowCount(count, columns);
     const float offset = (axis == kHorizontal ? i % columns : row) * (cellSize_[axis] + Spacing()[axis]);
     Place(*items[i], axis, AlignedStart(axis, Span(axis, cells)) + offset, cellSize_[axis]);
   }
