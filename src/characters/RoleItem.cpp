@@ -214,6 +214,9 @@ void RoleItem::IdleCycleStep() {
 
 void RoleItem::SmoothPlay(std::string_view animaName, bool isLoop) {
   if (lastAnimaName == animaName || !skeletonAnimation) return;
+  // A role whose moods are whole faces has no animation of a mood's name to fade into: its mood is a face laid over
+  // the breathing, which the face mix blends in itself.
+  if (skeletonAnimation->HasAnimation(kMix)) return Play(animaName, isLoop, false);
   lastAnimaName = animaName;
   const Ref<TrackEntry> entry = skeletonAnimation->Play(animaName, isLoop);
   if (!entry) return;

@@ -45,7 +45,7 @@ public:
   /// "idle" goes back to the neutral face for a role whose moods are whole faces; the heroine's idles take turns.
   /// `onCompleted` follows every cycle; what cannot be played calls it at once.
   void Play(std::string_view animaName, bool isLoop, bool isAutoReset, std::function<void()> onCompleted = {});
-  /// Fades into the animation over a second.
+  /// Fades into the animation over a second; a role whose moods are whole faces takes the mood as `Play` does.
   void SmoothPlay(std::string_view animaName, bool isLoop);
   void StopAnimation();
   /// The next look applied without force takes every position again.

@@ -3,6 +3,7 @@
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
+#include "economy/pay/PayManager.h"
 
 namespace Zorvik {
 namespace {
@@ -48,6 +49,14 @@ TEST_F(GarderobeTest, TheCatalogueOffersEachModelsLooksAndOwnsTheStartingOnes) {
   EXPECT_TRUE(same.contains(1) && same.contains(2));
   EXPECT_EQ(Wardrobe().SetCurRoleNameByRoleId(kTomas), "role_tomas");
   EXPECT_EQ(Wardrobe().SetCurRoleNameByRoleId(4242), "role_me");
+}
+
+TEST_F(GarderobeTest, ClearingTheSavesKeepsTheLooksOwnedFromTheStart) {
+  PayManager::Instance().RecordPayApprearance(std::to_string(kBraid), true);
+  DataManager::Instance().ClearData(true);
+  EXPECT_TRUE(GarderobeManager::IsAppearancePaid(kWaves));
+  EXPECT_FALSE(GarderobeManager::IsAppearancePaid(kBraid)) << "a bought look goes with the saves";
+  Run("expect save:pay.apprearancePayDic.1201 true");
 }
 
 TEST_F(GarderobeTest, TheCartHoldsOneLookAPositionAndCostsTheFloorOfTheSum) {

@@ -12,6 +12,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/save/CommonServerData.h"
 #include "economy/items/ItemManager.h"
+#include "engine/animation/skeleton/SkeletonAnimation.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
@@ -104,6 +105,22 @@ TEST_F(GarderobeViewTest, TheRoleThatStandsForTheMainOneBringsItsOwnLooks) {
   EXPECT_TRUE(Card(2301).IsChosen()) << "his worn waistcoat";
   Wait(1);
   Shot("wardrobe_tomas");
+}
+
+TEST_F(GarderobeViewTest, ASupportingRoleLaughsWithHisFaceWhenHisLookIsSavedAndGoesOnBreathing) {
+  Leave();
+  CommonData().openGarderobeCount = 5;  // past the guides
+  Wardrobe().curRoleId = kTomas;
+  Enter(EnterType::HALL);
+  const RoleItem& tomas = *Wardrobe().curRoleObj->Item();
+  const auto playing = [&] { return tomas.skeletonAnimation->Current()->Name(); };
+  Wardrobe().SaveGarderobe();
+  Wait(0.5f);
+  EXPECT_EQ(playing(), "animation_idle");
+  EXPECT_EQ(CastTest::Shown(tomas, "tomas_skin_face2"), "tomas_skin1_face1_laugh");
+  Wait(1.5f);
+  EXPECT_EQ(playing(), "animation_idle");
+  EXPECT_EQ(CastTest::Shown(tomas, "tomas_skin_face2"), "tomas_skin1_face1");
 }
 
 TEST_F(GarderobeViewTest, ARoleTheRegistryDoesNotHoldOpensAnEmptyWardrobeThatCanBeLeft) {

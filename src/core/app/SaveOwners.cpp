@@ -103,6 +103,8 @@ void Restart() {
   EliminateManager::Instance().Dispose();
   HeartManager::Instance().Reset();
   GarderobeManager::Instance().Dispose();
+  // The cleared pay ledger owns nothing: the looks owned from the start are marked again, as at a launch.
+  GarderobeManager::Instance().Init();
   // The achievements have no load hook, so their goodbye would save the state from before the clearing.
   AchievementManager::Instance().LoadServerData();
   AchievementManager::Instance().Dispose();
