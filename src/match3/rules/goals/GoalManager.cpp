@@ -1,5 +1,7 @@
 #include "match3/rules/goals/GoalManager.h"
 
+#include <algorithm>
+
 #include "core/ConstDefine.h"
 #include "engine/base/Log.h"
 #include "level/hud/UILevelPanel.h"
@@ -28,12 +30,12 @@ int GoalManager::GetRemainGoalsCount() const {
   return remaining;
 }
 
-std::vector<GoalType> GoalManager::AllColcetTypes() const {
-  std::vector<GoalType> open;
+const std::vector<GoalType>& GoalManager::AllColcetTypes() {
   for (const auto& [goal, count] : collectCounts_) {
-    if (count > 0) open.push_back(goal);
+    if (count > 0 && std::ranges::find(allColcetTypes_, goal) == allColcetTypes_.end()) allColcetTypes_.push_back(goal);
   }
-  return open;
+  std::erase_if(allColcetTypes_, [this](GoalType goal) { return !IsTarget(goal); });
+  return allColcetTypes_;
 }
 
 GoalType GoalManager::GoalOf(CellType type, ColorType color) const {

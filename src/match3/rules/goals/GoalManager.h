@@ -34,8 +34,8 @@ public:
   bool IsTarget(GoalType type) const { return collectCounts_.ValueOr(type) > 0; }
   bool IsVictory() const { return GetRemainGoalsCount() == 0; }
   int GetRemainGoalsCount() const;
-  /// The open goals.
-  std::vector<GoalType> AllColcetTypes() const;
+  /// The open goals, in the order in which they opened: a goal that opens again, as chocolate may, comes last.
+  const std::vector<GoalType>& AllColcetTypes();
   /// The goal of this level, open or not, that such a removal counts for; or `none`.
   GoalType GoalOf(CellType type, ColorType color = ColorType::none) const;
 
@@ -53,6 +53,7 @@ private:
   void ChocolateSpread();
 
   OrderedMap<GoalType, int> collectCounts_;
+  std::vector<GoalType> allColcetTypes_;
   Ref<UILevelPanel> panelUI_;
 };
 

@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "core/ConstDefine.h"
+#include "match3/rules/goals/GoalManager.h"
+#include "match3/rules/turn/LevelStateManager.h"
+#include "support/game/LevelTest.h"
+
+namespace Zorvik {
+namespace {
+
+using testing::ElementsAre;
+
+class GoalsTest : public LevelTest {
+protected:
+  static void Remove(CellType type, ColorType color = ColorType::none) {
+    Bus::Publish(ConstDefine::Event_CellBeCollect, {.cellType = type, .color = color});
+  }
+  static int Left(GoalType goal) { return Managers::goalManager->Counts().ValueOr(goal, -1); }
+};
+
+TEST_F(GoalsTest, TheLastCountReachedCompletesTheLevelAtOnceAndCountsNeverGoBelowZero) {
+  Start(Sketch{.rows = {"0 1 3", "1 0 2"}, .goals = "[target_s2]2[target_s2]"});
+  Remove(CellType::normal, ColorType::color2);
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming);
+  Remove(CellType::normal, ColorType::color2);
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Complete);
+  Remove(CellType::normal, ColorType::color2);
+  EXPECT_EQ(Left(GoalType::color2), 0);
+}
+
+TEST_F(GoalsTest, APlainGoalStandsForItsTwinEvenOnceReached) {
+  Start(Sketch{.rows = {"0 1 stone_1", "1 0 2"},
+               .goals = "[target_stone_0]1[target_stone_0][target_stone_0_auto][target_stone_0_auto]"});
+  Remove(CellType::stone);
+  EXPECT_EQ(Left(GoalType::stone0), 0);
+  EXPECT_EQ(Left(GoalType::stone0_auto), 1);
+  Remove(CellType::stone);
+  EXPECT_EQ(Left(GoalType::stone0_auto), 1);
+}
+
+TEST_F(GoalsTest, AGoalThatOpensAgainComesLastAmongTheOpenGoals) {
+  using enum GoalType;
+  Start(Sketch{.rows = {"0 1 chocolate_1", "1 0 bottle"},
+               .goals = "[target_s1]5[target_s1][target_chocolate_auto]0[target_chocolate_auto][target_bottle_auto]0["
+                        "target_bottle_auto]"});
+  EXPECT_THAT(Managers::goalManager->AllColcetTypes(), ElementsAre(color1, chocolate_auto, bottle_auto));
+  Remove(CellType::chocolate);
+  EXPECT_THAT(Managers::goalManager->AllColcetTypes(), ElementsAre(color1, bottle_auto));
+  Bus::Publish(ConstDefine::Event_ChocolateSpread, true);
+  EXPECT_THAT(Managers::goalManager->AllColcetTypes(), ElementsAre(color1, bottle_auto, chocolate_auto));
+}
+
+}  // namespace
+}  // namespace Zorvik
