@@ -11,6 +11,7 @@
 #include "match3/rules/turn/LevelStateManager.h"
 #include "progress/ProgressTest.h"
 #include "progress/tasks/TaskView.h"
+#include "support/engine/LogCapture.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -150,6 +151,27 @@ TEST_F(DailyTaskTest, EachPieceThatStillCountsShowsAnIconThatGoesBackToItsPool) 
   EXPECT_EQ(icons(), std::pair(9, 9));
   Run("wait 1");
   EXPECT_EQ(icons(), std::pair(0, 9));
+}
+
+TEST_F(DailyTaskTest, APuzzleTaskWhoseRowShowsNoIconsSaysSoForEachPiece) {
+  options.seed = 2;
+  std::string table(kOneDayOfTasks);
+  table.replace(table.find("\"isIconShow\": true"), std::string_view("\"isIconShow\": true").size(),
+                "\"isIconShow\": false");
+  OpenTasks(table);
+  ASSERT_EQ(TaskOf(T::CollectColor2).Genre, TaskGenre::Elimate) << "this seed draws the puzzle task";
+  Run("board 1");
+  Tasks().ResetTaskCollection();
+  const auto logsOf = [](T target) {
+    Engine::LogCapture log;
+    Tasks().DoCollectAnim(target, Vec3(0));
+    return std::ranges::count_if(
+        log.Take(), [](const std::string& line) { return line.find("对象池尚未初始化") != std::string::npos; });
+  };
+  EXPECT_EQ(logsOf(T::CollectColor2), 1);
+  // No task counts this colour: nothing to say.
+  EXPECT_EQ(logsOf(T::CollectColor0), 0);
+  EXPECT_EQ(Managers::board->boardTrans->TryFindDeep("CollectColor2"), nullptr);
 }
 
 TEST_F(DailyTaskTest, PiecesCountOnlyWhileTheLevelIsPlayed) {

@@ -1,6 +1,11 @@
+#include "core/audio/AudioManager.h"
 #include "economy/items/ItemManager.h"
 #include "level/EliminateManager.h"
+#include "level/LevelRole.h"
 #include "level/hud/UILevelPanel.h"
+#include "match3/board/Managers.h"
+#include "match3/rules/goals/GoalMessage.h"
+#include "match3/rules/turn/StepManager.h"
 #include "progress/ProgressTest.h"
 
 namespace Zorvik {
@@ -12,6 +17,15 @@ using A = AchievementTarget;
 class RecorderTest : public ProgressTest {
 protected:
   void SetUp() override { Drive::FinishLoading(Game()); }
+};
+
+/// Notes what the level asks of the character beside the board.
+class NotingRole final : public LevelRole {
+public:
+  bool HasModel() const override { return true; }
+  void Play(std::string_view animation, bool, std::function<void()>) override { played.emplace_back(animation); }
+
+  std::vector<std::string> played;
 };
 
 TEST_F(RecorderTest, BoostersTakenIntoALevelFeedTheirTotalsAndAchievementsAndAreSaved) {
@@ -50,6 +64,49 @@ TEST_F(RecorderTest, BoughtMovesCountFiveAndEndTheStreakOfGivingUp) {
   EXPECT_EQ(Recorders().GetCount(R::Add_moves_total), 7);
   EXPECT_EQ(Achievements().GetNum(A::Add_extra_moves), 7);
   EXPECT_EQ(Recorders().GetCount(R::No_use_add_5_step_continuous), 0);
+}
+
+TEST_F(RecorderTest, ALevelsNormalMatchesRiseThroughTheComboSoundsAndTheFourthInATurnMakesTheRoleSmile) {
+  const auto role = std::make_shared<NotingRole>();
+  EliminateManager::Instance().BindRole(role);
+  const auto plays = [](int sound) {
+    const auto type = static_cast<AudioType>(ToInt(AudioType::sound_match_combo_match_1) + sound - 1);
+    return AudioManager::Instance().Sources(type).size();
+  };
+  for (int match = 1; match <= 3; ++match) Recorders().Record(R::Match_normal, 1, false);
+  EXPECT_TRUE(role->played.empty());
+  Recorders().Record(R::Match_normal, 1, false);
+  EXPECT_EQ(role->played, std::vector<std::string>{"idle_smile"});
+
+  // The turn ends; the level's count goes on, and wraps after fourteen.
+  Recorders().ResetRecorder(R::Match_normal);
+  for (int match = 5; match <= 15; ++match) Recorders().Record(R::Match_normal, 1, false);
+  EXPECT_EQ(Recorders().GetCount(R::Match_normal_total), 15);
+  EXPECT_EQ(plays(1), 2u);
+  EXPECT_EQ(plays(2), 1u);
+  EXPECT_EQ(plays(14), 1u);
+}
+
+TEST_F(RecorderTest, OnlyPlainPiecesOfAColourAreCountedAndAWinCountsTheMovesLeftBeforeSaving) {
+  Run("board 1");
+  using Match3Core::CellType;
+  using Match3Core::ColorType;
+  for (const Match3Core::GoalMessage message : {Match3Core::GoalMessage{.cellType = CellType::stone},
+                                                {.cellType = CellType::normal, .color = ColorType::none},
+                                                {.cellType = CellType::normal, .color = ColorType::color5},
+                                                {.cellType = CellType::normal, .color = ColorType::color1}}) {
+    Bus::Publish(ConstDefine::Event_CellBeCollect, message);
+  }
+  EXPECT_EQ(Recorders().GetCount(R::Collect_0), 0);
+  EXPECT_EQ(Recorders().GetCount(R::Collect_1), 1);
+  EXPECT_EQ(Recorders().GetCount(R::Collect_5), 1);
+  EXPECT_EQ(Recorders().GetCount(R::Collect_5_total), 1);
+
+  const int left = Managers::stepManager->LeftSteps();
+  ASSERT_GT(left, 0);
+  Recorders().LevelVictoryHandle(0);
+  Run(fmt::format("expect save:recorder.RecorderData.46.Count {}", left));
+  EXPECT_EQ(Recorders().GetCount(R::Collect_moves_total), left);
 }
 
 TEST_F(RecorderTest, EveryThirdLossWithoutABoosterMakesBoostersCheaper) {

@@ -117,6 +117,12 @@ TEST_F(TaskWindowTest, TheHallsTaskButtonOpensTheWindowOnlyWhileTheTasksAreOpen)
   Run("tap HallView taskBtn\nuntil window TaskView");
 }
 
+TEST_F(TaskWindowTest, AfterARestartTheHallShowsItsTaskButtonAtOnce) {
+  OpenTasks(kDay);
+  Restart();
+  Run("tap HallView taskBtn\nuntil window TaskView");
+}
+
 TEST_F(TaskWindowTest, TheDimBackgroundClosesTheWindow) {
   Open();
   Run("tap-at 540 60\nuntil closed TaskView");

@@ -96,7 +96,7 @@ void DailyTaskManager::SaveDataImmediate() {
 }
 
 bool DailyTaskManager::CheckOpenCondition() const {
-  return EliminateManager::Instance().LastLevel() >= TASK_OPEN_LEVEL;
+  return EliminateManager::Instance().MaxLevel() >= TASK_OPEN_LEVEL;
 }
 
 void DailyTaskManager::Open(bool open) {

@@ -104,8 +104,8 @@ void DailyTaskManager::DoCollectAnim(TaskTarget target, Vec3 startPosition) {
   if (!mIsOpen_) return;
   const Collected* entry = collection_.Find(target);
   if (!entry || entry->amount.value_or(0) >= entry->need || !IsInLevel()) return;
+  // A puzzle task whose row shows no icons has no queue: the pool says so for every piece.
   TaskCollectionPool& pool = TaskCollectionPool::Instance();
-  if (!pool.HasPool(target)) return;
   const auto icon = pool.Spawn(target);
   if (!icon || !icon->obj) return;
   icon->obj->SetPosition(startPosition);

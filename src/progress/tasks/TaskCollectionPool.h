@@ -34,7 +34,6 @@ public:
   bool Despawn(TaskTarget targetType, TaskCollection collection);
   /// Rises and fades, then goes back to its queue.
   void DoAnim(TaskCollection collection);
-  bool HasPool(TaskTarget targetType) const { return collectionPoolDict_.contains(targetType); }
 
 private:
   TaskCollection GenerateCollection(TaskTarget targetType) const;
