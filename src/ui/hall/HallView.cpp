@@ -141,6 +141,7 @@ void HallView::OnShow() {
   });
   UpdateAdBtn();
   ShowLevelGift();
+  FindDeep("taskTrans")->SetActive(DailyTaskManager::Instance().IsOpen());
 
   // A new player's first visit is left to the book and the puzzle; later visits bring the promotions.
   // The day's tasks are drawn when a pop-up of the hall has closed, or at once when it has none to show.
