@@ -50,6 +50,22 @@ TEST_F(HallPromotionsTest, TheSignInComesFirstThenOnePopUpAtATimeAndTheShopInBet
   EXPECT_EQ(PromotionManager::Instance().showedPopWind.size(), 2u);
 }
 
+TEST_F(HallPromotionsTest, TheDaysTasksAreDrawnWhenAPopUpHasClosed) {
+  ComeBackNextDay();
+  int draws = 0;
+  Scope listener;
+  Bus::Subscribe(listener, ConstDefine::Event_DailyTaskRefresh, [&draws] { ++draws; });
+  CloseWindow("SignView");
+  Wait(1.5f);
+  ASSERT_TRUE(IsShown(kPack));
+  Wait(2);
+  EXPECT_EQ(draws, 0) << "not over a pop-up";
+  CloseWindow(kPack);
+  Wait(0.3f);
+  EXPECT_FALSE(IsShown(kGems));
+  EXPECT_EQ(draws, 1);
+}
+
 TEST_F(HallPromotionsTest, ANewDayWhileTheHallIsShownOpensTheSignInOnce) {
   // A new player starts in the first book; the hall comes after it.
   Drive::GoToHall(Game());

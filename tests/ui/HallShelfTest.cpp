@@ -59,6 +59,25 @@ TEST_F(HallShelfTest, RecommendedBooksComeInTheirOrderAndAClosedOneIsComingSoon)
   EXPECT_EQ(UIManager::Instance().FindWindow("ShowTipView")->FindDeep<Text>("tipText")->GetText(), "Coming Soon!");
 }
 
+TEST_F(HallShelfTest, TheLibraryShowsTheBookOpenedLastFirst) {
+  Launch("bg_loading");
+  auto& story = StoryModel::StoryManager::Instance();
+  // The shelf's own order would put the lighthouse first.
+  story.FindBook(1001)->recentReadOrder = 1;
+  story.FindBook(1002)->isRead = true;
+  story.FindBook(1002)->recentReadOrder = 2;
+  UIManager::Instance().CloseWindow("HallView");
+  UIManager::Instance().ShowWindow("HallView");
+  Wait(0.1f);
+
+  std::vector<std::string> titles;
+  for (const Ref<Node>& card : Hall()->FindDeep("libraryTf")->Children()) {
+    if (card->IsActive()) titles.push_back(card->Find<Text>("bookNameText")->GetText());
+  }
+  EXPECT_THAT(titles, testing::ElementsAre("Lanterns of Zorvik", "The Lighthouse"));
+  EXPECT_FALSE(IsShown("recommendScroll")) << "a book read is no longer recommended";
+}
+
 TEST_F(HallShelfTest, ABannerWithItsPictureTakesThePlaceOfTheEmptyShelfNote) {
   Launch("bg_loading");
   const auto banners = Ref<BannerPanel>(Hall()->GetNode().GetInChildren<BannerPanel>());

@@ -21,6 +21,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "progress/tasks/DailyTaskManager.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "support/game/GameTest.h"
@@ -57,6 +58,16 @@ TEST_F(HallTest, AReturningPlayerHearsTheHallAndSeesTheNextPuzzle) {
   EXPECT_EQ(TextOf("HallView", "ticketText"), "2");
   Run("drag 800 830 44 830 1\nwait 0.6");
   EXPECT_EQ(Hall()->SelectTabIndex(), 1) << "the pages turn";
+}
+
+TEST_F(HallTest, AFirstVisitShowsTheTasksOfAModuleAlreadyOpen) {
+  ASSERT_TRUE(DailyTaskManager::Instance().IsOpen());
+  // A game that ended in the hall before the hall had ever closed meets its first visit again.
+  Windows().CloseWindow("HallView");
+  CommonData().isFirstToHall = true;
+  Windows().ShowWindow("HallView");
+  Step();
+  EXPECT_TRUE(Hall()->FindDeep("taskTrans")->IsActive());
 }
 
 TEST_F(HallTest, TabsTurnThePagesAndSwipesMoveTheMarks) {

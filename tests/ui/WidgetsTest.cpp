@@ -60,6 +60,15 @@ TEST_F(WidgetsTest, PagesSnapToTheNearestAndAFlingMovesOne) {
   EXPECT_NEAR(root_->FindDeep("b")->Position().x, 0, 1e-3f);
   ASSERT_EQ(root_->Find("dots")->ChildCount(), 3);
   EXPECT_TRUE(root_->Find("dots")->Child(1).Get<Toggle>()->IsOn());
+
+  // The dots follow the pages that are shown, both ways.
+  root_->FindDeep("c")->SetActive(false);
+  Step();
+  EXPECT_EQ(root_->Find("dots")->ChildCount(), 2);
+  root_->FindDeep("off")->SetActive(true);
+  root_->FindDeep("c")->SetActive(true);
+  Step();
+  EXPECT_EQ(root_->Find("dots")->ChildCount(), 4);
 }
 
 TEST_F(WidgetsTest, NestedViewKeepsDragsOfItsOwnDirection) {

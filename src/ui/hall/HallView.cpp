@@ -144,14 +144,15 @@ void HallView::OnShow() {
   });
   UpdateAdBtn();
   ShowLevelGift();
+  FindDeep("taskTrans")->SetActive(DailyTaskManager::Instance().IsOpen());
 
   // A new player's first visit is left to the book and the puzzle; later visits bring the promotions.
-  // The day's tasks are drawn once the hall's own pop-ups have gone.
+  // The day's tasks are drawn when a pop-up of the hall has closed, or at once when it has none to show.
   auto promotions = [hall = Ref<HallView>(this)] {
     const auto allowDraw = [] { DailyTaskManager::Instance().OpenRefreshTask(true); };
     if (!hall) return;
     if (CommonData().isFirstToHall) return allowDraw();
-    hall->InitActivityView(allowDraw);
+    hall->InitActivityView({}, allowDraw);
   };
   if (SignManager::Instance().IsCanSignIn()) {
     ShowSignIn(std::move(promotions));

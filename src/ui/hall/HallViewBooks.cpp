@@ -122,7 +122,7 @@ void HallView::OpenRecommendBook(int index) {
   recommendBookItems_[index]->Get<Button>()->clicked.Emit();
 }
 
-// Recommended books that have not been read, by their order; then the books read.
+// Recommended books that have not been read, by their order; then the books read, the latest opened first.
 void HallView::BuildBookLists() {
   const Ref<Node> itemTemplate = FindDeep("itemTemplate");
   itemTemplate->SetActive(false);
@@ -134,12 +134,15 @@ void HallView::BuildBookLists() {
   const auto makeCard = [&](const StoryBook& book, std::string_view listName) {
     return BookItem(itemTemplate->Clone(FindDeep(listName)), book, *this).Transform();
   };
+  std::vector<const StoryBook*> readBooks;
   for (const StoryBookData& row : rows) {
     const StoryBook* book = StoryManager::Instance().FindBook(row.id);
     if (!book) continue;
     if (row.isRecommend && !book->isRead) recommendBookItems_.push_back(makeCard(*book, "recommendTf"));
-    if (book->isRead) allBookItems_.push_back(makeCard(*book, "libraryTf"));
+    if (book->isRead) readBooks.push_back(book);
   }
+  std::ranges::stable_sort(readBooks, {}, &StoryBook::recentReadOrder);
+  for (const StoryBook* book : readBooks) allBookItems_.push_back(makeCard(*book, "libraryTf"));
   FindDeep("recommendTitle")->SetActive(!recommendBookItems_.empty());
   FindDeep("recommendScroll")->SetActive(!recommendBookItems_.empty());
   FindDeep("libraryTitle")->SetActive(!allBookItems_.empty());
