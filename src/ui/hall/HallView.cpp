@@ -77,10 +77,7 @@ void HallView::OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) {
 }
 
 void HallView::Init() {
-  // Once open, the tasks stay open: a later launch shows their entry from the start.
-  const Ref<Node> taskEntry = FindDeep("taskTrans");
-  taskEntry->SetActive(DailyTaskManager::Instance().IsOpen());
-  column_.Add(taskEntry);
+  column_.Add(FindDeep("taskTrans"));
   const Ref<Node> levelGiftBtn = FindDeep("levelGiftBtn");
   if (EliminateManager::Instance().MaxLevel() > 1) column_.Add(levelGiftBtn);
   scrollPageComponent_ = FindDeep<ScrollPageComponent>("parentScroll");
