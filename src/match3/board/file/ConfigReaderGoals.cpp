@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "engine/base/Strings.h"
 #include "match3/board/file/ConfigReader.h"
@@ -94,9 +95,10 @@ constexpr BoosterWord kLevelBoosters[] = {{"same", Item::Glove},
                                           {"cross", Item::Cross},
                                           {"hammer", Item::Hammer}};
 
-/// No list offers every booster. "none" is just a word that names none.
+/// No list offers every booster. "none" is just a word that names none. Line breaks may be either kind.
 BoosterStates ReadBoosters(std::string_view value, std::span<const BoosterWord> known) {
-  const std::string list = ReplaceAll(value, "\n", "");
+  std::string list(value);
+  std::erase_if(list, [](char c) { return c == '\n' || c == '\r'; });
   const std::vector<std::string_view> words = Split(list, ',');
   BoosterStates states;
   for (const auto& [word, item] : known) states[item] |= list.empty() || std::ranges::count(words, word) > 0;

@@ -120,6 +120,8 @@ TEST(ConfigReader, OffersTheBoostersThatAreNamed) {
               ElementsAre(Pair(Item::Glove, true), Pair(Item::Cross, true), Pair(Item::Hammer, true)));
   EXPECT_THAT(MagicToolsToMap("[magic_gaming]\nbomb,wand\n[magic_gaming]"),
               ElementsAre(Pair(Item::Glove, false), Pair(Item::Cross, true), Pair(Item::Hammer, false)));
+  EXPECT_THAT(MagicToolsToMap("[magic_gaming]\r\nglove,hammer\r\n[magic_gaming]"),
+              ElementsAre(Pair(Item::Glove, true), Pair(Item::Cross, false), Pair(Item::Hammer, true)));
   EXPECT_THAT(BoosterToolsToMap("[magic_select]none[magic_select]"), testing::Each(Pair(testing::_, false)));
 }
 
