@@ -2,6 +2,7 @@
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
+#include "core/util/GameUtils.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::StoryModel {
@@ -108,6 +109,16 @@ TEST_F(BookProgressTest, AChapterWithoutAScriptIsNotEntered) {
   book.Play(6, 10, 10);
   EXPECT_TRUE(IsShowing("ErrorView"));
   EXPECT_EQ(book.currentChapter, 1);
+  EXPECT_EQ(NodeKey(), "1_10_10");
+}
+
+TEST_F(BookProgressTest, ATestersCommandJumpsInTheOpenBook) {
+  Open(kTextBook);
+  GameUtils::HandleGmCommond("#jump_1_10_20");
+  EXPECT_EQ(NodeKey(), "1_10_20");
+  std::string heard;
+  GameUtils::HandleGmCommond("#1_10_10", [&](std::string_view what) { heard = what; });
+  EXPECT_EQ(heard, "jump");
   EXPECT_EQ(NodeKey(), "1_10_10");
 }
 

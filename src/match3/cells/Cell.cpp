@@ -1,6 +1,7 @@
 #include "match3/cells/Cell.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "level/EliminateManager.h"
 #include "match3/board/Grid.h"
@@ -143,6 +144,11 @@ void MiddleCell::LeaveAndRevealChild(GridPosition selfPos) {
   // Children whose place has been taken by another cell return to the pool with this one.
   CellQueue children = CellActions::MiddleCellAt(selfPos) == this ? TakeChildren() : CellQueue();
   if (LeaveBoard(selfPos)) CellActions::RevealChild(selfPos, std::move(children));
+}
+
+void MiddleCell::LeaveAndRevealNotedChild(GridPosition selfPos) {
+  if (!childrenMiddleCells.empty()) Log::Info("进入have逻辑");
+  LeaveAndRevealChild(selfPos);
 }
 
 }  // namespace Zorvik::Match3Core

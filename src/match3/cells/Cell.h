@@ -117,6 +117,8 @@ protected:
   bool LeaveBoard(GridPosition selfPos);
   /// The same, and then the first colourless child takes its place: the `Die` of most obstacles.
   void LeaveAndRevealChild(GridPosition selfPos);
+  /// The same, noting in the log when it had children to reveal.
+  void LeaveAndRevealNotedChild(GridPosition selfPos);
   /// Locks the grid for the die animation; then unlocks it and calls `Die`.
   void DieAfterAnim(EliminateReasonType type, GridPosition selfPos);
   /// The fading highlight under a cell that a blast or a merge removes; nothing for other reasons.

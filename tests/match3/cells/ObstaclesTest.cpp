@@ -162,6 +162,18 @@ TEST_F(ObstaclesTest, StoneThatHoldsAPuppyReportsItOnceAtItsLastStage) {
   EXPECT_EQ(CellAt({0, 2})->info.HP, 1);
 }
 
+TEST_F(ObstaclesTest, ALastStageShowsWhatItHoldsFromTheStart) {
+  const auto look = [this](GridPosition pos) {
+    return dynamic_cast<const SkeletonSkin&>(*CellAt(pos)->skin).skeleton->Current()->Name();
+  };
+  Open({.rows = {"stone_1 x movestaticstone_1"}, .goals = "[target_stone_0_auto][target_move_static_stone_auto]"});
+  EXPECT_EQ(look(kCorner), "spine_stone1_dog");
+  EXPECT_EQ(look({0, 2}), "spine_move_static_stone1_green");
+  Open({.rows = {"stone_1 x movestaticstone_1"}});
+  EXPECT_EQ(look(kCorner), "spine_stone1_empty");
+  EXPECT_EQ(look({0, 2}), "spine_move_static_stone1_empty");
+}
+
 TEST_F(ObstaclesTest, PuppyWithNoGoalLeftToRunToGoesWithItsStone) {
   Open({.rows = {"stone_1 x stone_1"}, .goals = "[target_stone_0]1[target_stone_0]"});
   Hit(kCorner, line);

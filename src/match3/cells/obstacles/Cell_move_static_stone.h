@@ -32,7 +32,7 @@ protected:
   virtual void ReportGem(GridPosition selfPos) = 0;
 
 private:
-  void Die(GridPosition selfPos) override { LeaveAndRevealChild(selfPos); }
+  void Die(GridPosition selfPos) override { LeaveAndRevealNotedChild(selfPos); }
 
   SkeletonSkin& Skeleton() const;
   void Wear(GridPosition selfPos);

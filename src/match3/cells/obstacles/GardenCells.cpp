@@ -111,7 +111,7 @@ void Cell_mushroom::BeTriggered(EliminateReason reason, GridPosition selfPos) {
 }
 
 void Cell_mushroom::Die(GridPosition selfPos) {
-  LeaveAndRevealChild(selfPos);
+  LeaveAndRevealNotedChild(selfPos);
   // Counted as it goes, not at its last hit.
   RecordRemoval();
 }

@@ -21,7 +21,7 @@ public:
   void UpdateStateSkin();
 
 private:
-  void Die(GridPosition selfPos) override { LeaveAndRevealChild(selfPos); }
+  void Die(GridPosition selfPos) override { LeaveAndRevealNotedChild(selfPos); }
   void OnDespawn() override;
 
   SkeletonSkin& Skeleton() const;

@@ -10,7 +10,7 @@ public:
   using MiddleCell::MiddleCell;
 
 protected:
-  void Die(GridPosition selfPos) override { LeaveAndRevealChild(selfPos); }
+  void Die(GridPosition selfPos) override { LeaveAndRevealNotedChild(selfPos); }
 };
 
 /// A stone that only blasts wear down, a stage at a time.
