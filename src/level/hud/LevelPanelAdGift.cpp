@@ -45,18 +45,20 @@ bool IsGaming() {
 // The reward belongs to the level: it lands even if the HUD has gone.
 void ShowPropReward(Vec3 from) {
   if (!Managers::board) return;
-  const auto prop = PropCreator(std::make_unique<CreateAdRewardPropStrategy>()).CreateProp();
+  const PropCreator creator(std::make_unique<CreateAdRewardPropStrategy>());
+  const auto pos = creator.GetPos();
   // A board with no plain piece to give way gets nothing.
-  if (!prop) return;
-  const Ref<Grid> grid = Managers::board->GetGrid(prop->pos);
+  if (!pos) return;
+  const Ref<Grid> grid = Managers::board->GetGrid(*pos);
   if (!grid) return;
   grid->SetLockType(LockReasonType::generate_cell);
-  EliminateDataTrack::Instance().TrackPropUse(EliminateDataTrack::CellType2DataTrackPropType(prop->type, true));
+  const CellType type = creator.GetPropType();
+  EliminateDataTrack::Instance().TrackPropUse(EliminateDataTrack::CellType2DataTrackPropType(type, true));
   RecorderManager::Instance().ResetRecorder(RecorderType::No_make_tools_step_continuous);
   EliminateManager::Instance().PlayAudio(AudioType::sound_fly_item);
-  const auto item = std::make_shared<EliminatePropItem>(prop->type);
-  item->SetOrigin(from).SetDestination(prop->pos);
-  item->Move(true, 1).OnComplete(Managers::Level(), [item, grid, type = prop->type] {
+  const auto item = std::make_shared<EliminatePropItem>(type);
+  item->SetOrigin(from).SetDestination(*pos);
+  item->Move(true, 1).OnComplete(Managers::Level(), [item, grid, type] {
     if (!grid) return;
     MatchManager::CreatePropCell(*grid, type, true);
     grid->SetLockType(LockReasonType::none);

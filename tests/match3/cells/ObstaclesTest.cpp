@@ -198,6 +198,20 @@ TEST_F(ObstaclesTest, ChainBreaksALinkAHitAndShakesItsNeighboursButNotItsPiece) 
   EXPECT_THAT(Rows(), ElementsAre("213"));
 }
 
+TEST_F(ObstaclesTest, ChainWithMoreLinksThanPicturesStillLosesOneAHit) {
+  Open({.rows = {"2 1 3"}, .screen = "[lock]0,2,0[lock]"});
+  constexpr int kLinks = 5;
+  TopAt({0, 1}).info.HP = kLinks;
+  for (int left = kLinks - 1; left > 0; --left) {
+    Hit({0, 1}, line);
+    EXPECT_EQ(TopAt({0, 1}).info.HP, left);
+  }
+  EXPECT_THAT(reports, IsEmpty());
+  Hit({0, 1}, line);
+  EXPECT_THAT(reports, ElementsAre("lock_chain"));
+  EXPECT_FALSE(At(0, 1).HasTopObstacle());
+}
+
 TEST_F(ObstaclesTest, EnergyTileLetsGoOfItsCellForEveryHitAndStays) {
   Open({.rows = {"1 2"}});
   Grid& grid = At(0, 0);

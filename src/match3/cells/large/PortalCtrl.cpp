@@ -45,6 +45,8 @@ GridPosition PortalCtrl::GetToPoint(GridPosition gp) const {
 }
 
 GridPosition PortalCtrl::GetFromPoint(GridPosition to) const {
+  // A level without portals has no exit to be wrong about.
+  if (transPoints_.empty()) return GridPosition::none;
   for (const auto& [entrance, exits] : transPoints_) {
     if (Connects(entrance, to)) return entrance;
   }

@@ -54,7 +54,7 @@ void Cell_lock_chain::PlayThenShowStage(std::string_view animation) {
 void Cell_lock_chain::BeTriggered(EliminateReason reason, GridPosition selfPos) {
   if (!BreaksLinks(reason)) return;
   Grid& grid = GridAt(selfPos);
-  if (info.HP <= 0 || info.HP > kMostLinks) {
+  if (info.HP <= 0) {
     Log::Warning("lock_chain被重复消除，EliminateReason：{}", reason.reasonType);
     return grid.SetLockTypeNone(LockReasonType::prop_range, kHitLockSeconds);
   }
@@ -67,11 +67,14 @@ void Cell_lock_chain::BeTriggered(EliminateReason reason, GridPosition selfPos) 
   } else if (info.HP == 1) {
     PlayEffect("effect_particle_lock1_2", selfPos);
     PlayThenShowStage("spine_lock1");
-  } else {
+  } else if (info.HP == 0) {
     PlayEffect("effect_particle_lock1_2", selfPos);
     PlayAudio(AudioType::sound_clear_lock);
     PublishCollect(selfPos, CellType::lock_chain);
     Die(selfPos);
+  } else {
+    // More links than it has pictures for: it still loses one a hit.
+    Log::Warning("lock_chain被重复消除，EliminateReason：{}", reason.reasonType);
   }
   grid.SetLockTypeNone(LockReasonType::prop_range, kHitLockSeconds);
 }
