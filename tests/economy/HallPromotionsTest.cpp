@@ -1,10 +1,17 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "core/ConstDefine.h"
+#include "core/audio/AudioManager.h"
 #include "core/resource/RTemplate.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
+#include "economy/promotions/ActivityItem.h"
 #include "economy/promotions/PromotionBannerView.h"
 #include "economy/promotions/PromotionManager.h"
 #include "economy/sign/SignManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Clock.h"
 #include "support/game/GameTest.h"
 #include "ui/window/BaseWindow.h"
@@ -48,6 +55,31 @@ TEST_F(HallPromotionsTest, TheSignInComesFirstThenOnePopUpAtATimeAndTheShopInBet
   Wait(2);
   EXPECT_EQ(PopUpsShown(), 0) << "each pop-up comes once in a run";
   EXPECT_EQ(PromotionManager::Instance().showedPopWind.size(), 2u);
+}
+
+TEST_F(HallPromotionsTest, AHallIconClicksAndOpensItsGiftsPopUp) {
+  ComeBackNextDay();
+  CloseWindow("SignView");
+  for (const std::string_view popUp : {kPack, kGems}) {
+    Wait(1.5f);
+    ASSERT_TRUE(IsShown(popUp));
+    CloseWindow(popUp);
+  }
+  Wait(2);
+  const std::vector<PromotionData> gifts = ActivityItem::GetHallGifts();
+  ASSERT_FALSE(gifts.empty());
+  // The clip is cached, so the sources that play it can be told apart from the window's own sounds.
+  const auto click = AudioManager::Instance().PlayAudio("sound_click", false, false);
+  const auto clicks = [&click] {
+    return std::ranges::count(AudioManager::Instance().Sources(AudioType::sound), click,
+                              [](const Ref<AudioSource>& source) { return source->Clip(); });
+  };
+  Run("tap HallView rightOpenArrowBtn");
+  for (int frame = 0; frame < 300 && clicks() > 0; ++frame) Step();
+  ASSERT_EQ(clicks(), 0);
+  Run(fmt::format("tap HallView {}/icon", gifts.front().id));
+  EXPECT_EQ(PopUpsShown(), 1);
+  EXPECT_EQ(clicks(), 1);
 }
 
 TEST_F(HallPromotionsTest, TheDaysTasksAreDrawnWhenAPopUpHasClosed) {

@@ -4,6 +4,7 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "support/game/GameTest.h"
+#include "ui/window/BaseWindow.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -60,7 +61,11 @@ TEST_F(LevelGiftTest, TheHallsButtonCarriesTheWidget) {
   ASSERT_TRUE(button->IsActive());
   EXPECT_EQ(button->FindDeep<Text>("canotOpenText")->GetText(), "puzzle 10");
   Run("tap HallView popWindowBtn\nwait 0.5");
-  EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow("LevelGiftPopView"));
+  const auto popUp = UI::UIManager::Instance().GetWindow<UI::BaseWindow>("LevelGiftPopView");
+  ASSERT_TRUE(popUp && popUp->IsVisible());
+  EXPECT_EQ(popUp->FindDeep<Text>("content")->GetText(), "Win puzzle <color=#C869B8>10</color> to open.");
+  EXPECT_EQ(popUp->UiType.uiShowAnim, UI::UIShowAnim::Pop) << "it grows in";
+  EXPECT_EQ(popUp->UiType.uiCloseAnim, UI::UICloseAnim::Push);
 }
 
 TEST_F(LevelGiftTest, AWaitingGiftOpensFromTheHallOnceAndTheBarStartsAgain) {

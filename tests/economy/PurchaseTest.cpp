@@ -9,6 +9,7 @@
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
@@ -149,6 +150,30 @@ TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWha
   UI::UIManager::Instance().ShowWindow("ShopView");
   Wait(1.5);
   EXPECT_THAT(shownCards("giftItem"), ElementsAre("$4.99", "$9.99"));
+}
+
+TEST_F(PurchaseTest, TheShopFadesInItsTopAndBannerThenBringsInItsCardsFromFourTenthsOfASecond) {
+  Run("wait 1");
+  UI::UIManager::Instance().ShowWindow("ShopView");
+  const auto shop = UI::UIManager::Instance().GetWindow("ShopView");
+  const auto alphaOf = [](const Ref<Node>& node) { return node->GetOrAdd<CanvasGroup>()->Alpha(); };
+  const Ref<Node> content = shop->FindDeep("content");
+  const Ref<Node> banner = content->Children().front();
+  Ref<Node> firstCard;
+  for (const Ref<Node>& child : content->Children()) {
+    if (!firstCard && child->IsActive() && child->Name().starts_with("giftItem")) firstCard = child;
+  }
+  ASSERT_TRUE(firstCard);
+  Wait(0.3f);
+  for (const Ref<Node>& head : {shop->FindDeep("topTrans"), banner}) {
+    EXPECT_GT(alphaOf(head), 0) << head->Name();
+    EXPECT_LT(alphaOf(head), 1) << head->Name();
+  }
+  EXPECT_EQ(alphaOf(firstCard), 0) << "the cards wait";
+  Wait(0.3f);
+  EXPECT_GT(alphaOf(firstCard), 0);
+  Wait(1.5f);
+  for (const Ref<Node>& shown : {shop->FindDeep("topTrans"), banner, firstCard}) EXPECT_EQ(alphaOf(shown), 1);
 }
 
 }  // namespace

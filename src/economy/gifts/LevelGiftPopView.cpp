@@ -15,7 +15,7 @@ const RegisterComponent<LevelGiftPopView> kRegistration("LevelGiftPopView");
 }  // namespace
 
 void LevelGiftPopView::Init() {
-  UiType.uiLayer = UILayer::Popup;
+  UiType = UIType::PopUp();
   BindButton("closeBtn", [this] { Close(); });
   BindButton("greatBtn", [this] { Close(); });
   // The table's text is no format string: only its placeholder is replaced.

@@ -1,5 +1,6 @@
 #include "economy/promotions/ActivityItem.h"
 
+#include "core/audio/Sounds.h"
 #include "core/config/ConfigManager.h"
 #include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
@@ -18,7 +19,10 @@ ActivityItem::ActivityItem(const Ref<Node>& source, const Ref<Node>& parent, con
   clickBtn_ = trans_->Find<Button>("icon");
   icon_ = trans_->Find<Image>("icon/picture");
   lifeText_ = trans_->Find<Text>("lifeTime");
-  clickBtn_->OnClick(*trans_, [this] { OnBtnClick(); });
+  clickBtn_->OnClick(*trans_, [this] {
+    PlayClick();
+    OnBtnClick();
+  });
   if (auto sprite = RTexture::Instance().LoadSprite(data.HallIcon)) icon_->SetSprite(sprite);
   PromotionManager::Instance().OnTimeChanged.Add(*trans_, [this](const GiftTimes& times) { OnTimeChanged(times); });
   if (data.isLoop != 1) lifeText_->SetText(data.name);

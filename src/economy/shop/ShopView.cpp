@@ -26,8 +26,8 @@ constexpr float kCountSeconds = 0.3f;
 constexpr float kIntervalShowItemTime = 0.1f;
 constexpr float kCardFadeTime = 0.3f;
 constexpr float kCardScaleTime = 0.4f;
-constexpr float kFirstCardDelay = 0.2f;
-constexpr float kBannerFadeTime = 0.6f;
+constexpr float kFirstCardDelay = 0.4f;
+constexpr float kHeadFadeTime = 0.6f;
 constexpr float kPopUpsDelay = 0.8f;
 constexpr float kFirstPopUpDelay = 0.3f;
 constexpr float kPopUpPollSeconds = 0.5f;
@@ -150,12 +150,13 @@ void ShopView::ShowShopItemsAnim() {
   for (const Ref<Node>& child : content_->Children()) {
     if (!IsBanner(*child)) child->GetOrAdd<CanvasGroup>()->SetAlpha(0);
   }
-  if (promotionBannerView_) {
-    const Ref<CanvasGroup> group = promotionBannerView_->GetNode().GetOrAdd<CanvasGroup>();
-    Tween::Value(*this, 0, 1, kBannerFadeTime, [group](float alpha) {
+  std::vector<Ref<CanvasGroup>> heads = {FindDeep("topTrans")->GetOrAdd<CanvasGroup>()};
+  if (promotionBannerView_) heads.push_back(promotionBannerView_->GetNode().GetOrAdd<CanvasGroup>());
+  Tween::Value(*this, 0, 1, kHeadFadeTime, [heads](float alpha) {
+    for (const Ref<CanvasGroup>& group : heads) {
       if (group) group->SetAlpha(alpha);
-    }).SetEase(Ease::InOutCubic);
-  }
+    }
+  }).SetEase(Ease::InOutCubic);
   viewMask_->SetActive(true);
   AddTimer(kFirstCardDelay, [this] { ShowItemAnim(0); });
   AddTimer(kPopUpsDelay, [this] { ShowGiftPopWindow(); });
