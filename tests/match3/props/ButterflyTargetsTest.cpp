@@ -8,6 +8,7 @@
 #include "engine/platform/Random.h"
 #include "match3/board/Grid.h"
 #include "match3/props/PropManager.h"
+#include "match3/rules/goals/GoalManager.h"
 #include "support/game/LevelTest.h"
 
 namespace Zorvik {
@@ -50,6 +51,34 @@ TEST_F(ButterflyTargetsTest, TheWeakestStonesAreTheTargetInSixChoicesOfTen) {
   }
   EXPECT_THAT(byColumn, testing::ElementsAre(testing::Key(0), testing::Key(1), testing::Key(2), testing::Key(3)));
   EXPECT_NEAR((byColumn[1] + byColumn[3]) / double(kChoices), 0.6, 0.04);
+}
+
+// A goal that had nothing to offer goes to the end of the goals' list, and so loses the ties with the others.
+TEST_F(ButterflyTargetsTest, AGoalWithoutCandidatesLosesItsTiesAfterwards) {
+  using enum GoalType;
+  const GridPosition stone{kTop, 0};
+  Sketch sketch = WithStones({}, {"stone_1"});
+  sketch.goals = "[target_stone_0]1[target_stone_0][target_s1]1[target_s1]";
+  Start(sketch);
+  Random::Seed(5);
+  ASSERT_THAT(Managers::goalManager->AllColcetTypes(), testing::ElementsAre(color1, stone0));
+
+  std::vector<Ref<Grid>> reds;
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    if (grid->GetColorType() == ColorType::color1) reds.push_back(grid);
+  }
+  ASSERT_FALSE(reds.empty());
+  for (const Ref<Grid>& grid : reds) grid->SetLockType(LockReasonType::prop_range);
+  for (int i = 0; i < 20 && Managers::goalManager->AllColcetTypes().front() == color1; ++i) {
+    EXPECT_EQ(ButterflyTargets::GetTargetGridPosition({0, 0}), stone);
+  }
+  ASSERT_THAT(Managers::goalManager->AllColcetTypes(), testing::ElementsAre(stone0, color1));
+  for (const Ref<Grid>& grid : reds) grid->SetLockType(LockReasonType::none);
+
+  constexpr int kChoices = 2000;
+  int stoneChoices = 0;
+  for (int i = 0; i < kChoices; ++i) stoneChoices += ButterflyTargets::GetTargetGridPosition({0, 0}) == stone;
+  EXPECT_NEAR(stoneChoices / double(kChoices), 0.6, 0.04);
 }
 
 TEST_F(ButterflyTargetsTest, ThreeButterfliesOfAPairReserveThreeStonesAndTakeThemAll) {

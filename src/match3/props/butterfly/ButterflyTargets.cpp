@@ -180,7 +180,9 @@ GridPosition GetRandomPos(GridPosition self) {
 }  // namespace
 
 GridPosition GetTargetGridPosition(GridPosition selfPos) {
-  std::vector<GoalType> goals = Managers::goalManager->AllColcetTypes();
+  // The goals' own list: a goal without candidates stays out of it until the next read puts it last, where it loses
+  // the ties with the others.
+  std::vector<GoalType>& goals = Managers::goalManager->AllColcetTypes();
   for (int attempt = 0; attempt < kMaxAttempts && !goals.empty(); ++attempt) {
     const GoalType goal = GetGoalType(goals);
     const GoalCell cell = GoalManager::GetCellType(goal);

@@ -30,7 +30,7 @@ int GoalManager::GetRemainGoalsCount() const {
   return remaining;
 }
 
-const std::vector<GoalType>& GoalManager::AllColcetTypes() {
+std::vector<GoalType>& GoalManager::AllColcetTypes() {
   for (const auto& [goal, count] : collectCounts_) {
     if (count > 0 && std::ranges::find(allColcetTypes_, goal) == allColcetTypes_.end()) allColcetTypes_.push_back(goal);
   }

@@ -34,8 +34,9 @@ public:
   bool IsTarget(GoalType type) const { return collectCounts_.ValueOr(type) > 0; }
   bool IsVictory() const { return GetRemainGoalsCount() == 0; }
   int GetRemainGoalsCount() const;
-  /// The open goals, in the order in which they opened: a goal that opens again, as chocolate may, comes last.
-  const std::vector<GoalType>& AllColcetTypes();
+  /// The open goals, in the order in which they opened: a goal that opens again, as chocolate may, comes last. A
+  /// caller may take goals out of the list for a while; those still open come back at the end at the next read.
+  std::vector<GoalType>& AllColcetTypes();
   /// The goal of this level, open or not, that such a removal counts for; or `none`.
   GoalType GoalOf(CellType type, ColorType color = ColorType::none) const;
 
