@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "economy/items/ItemManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/hud/UIPropItem.h"
@@ -136,6 +140,65 @@ TEST_F(LevelPanelTest, AWatchedVideoGiftPutsASpecialPieceOnTheBoard) {
         std::ranges::count_if(row, [](char c) { return std::string_view("-|BFS").find(c) != std::string_view::npos; }));
   EXPECT_EQ(specials, 1);
   EXPECT_FALSE(Panel()->FindDeep("giftBox")->IsActive()) << "the box is gone once opened";
+}
+
+TEST_F(LevelPanelTest, BoughtMovesCountUpWithARingForEachNewNumberAndGiveTheBoardBack) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("show UILevelPanel\nwait 0.5");
+  const Ref<Node> counter = Panel()->StepText();
+  UI::UIManager::Instance().SendWndMsg("UILevelPanel", UI::UIMsgType::LevelPanel_ShowAddStepAnim, 0, 5);
+  EXPECT_FALSE(Managers::cellInputManager->AllowOperation()) << "no move while the counter runs";
+  Wait(0.9f);
+  const auto rings = std::ranges::count_if(counter->Children(), [](const Ref<Node>& child) {
+    return child->IsActive() && child->Name().starts_with("effect_circle");
+  });
+  EXPECT_EQ(rings, 5) << "1 to 5; the first number, 0, is the one already shown";
+  Run("expect UILevelPanel/StepText 5");
+  Wait(0.4f);
+  EXPECT_TRUE(Managers::cellInputManager->AllowOperation());
+  EXPECT_FLOAT_EQ(counter->LocalScale().x, 1);
+}
+
+TEST_F(LevelPanelTest, ARaisedBoosterButtonStaysWithinItsOrders) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  const Ref<UI::UIPropItem> button = Panel()->PropDict().ValueOr(Item::Hammer);
+  const auto orderOf = [&](std::string_view path) {
+    Node& node = path.empty() ? button->GetNode() : *button->FindDeep(path);
+    return node.Get<Canvas>()->SortingOrder();
+  };
+  struct Case {
+    int add;
+    int self;
+    int picture;
+    int count;
+  };
+  for (const Case& step : {Case{400, 401, 402, 403}, Case{400, 401, 402, 403}, Case{-400, 101, 102, 103}}) {
+    button->AddSortOrder(step.add);
+    EXPECT_EQ(orderOf(""), step.self) << step.add;
+    EXPECT_EQ(orderOf("Img"), step.picture) << step.add;
+    EXPECT_EQ(orderOf("NumRoot"), step.count) << step.add;
+  }
+}
+
+TEST_F(LevelPanelTest, ALongLineIsBrokenBeforeTheWordThatWouldOverrunTheBubble) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("show UILevelPanel\nwait 1.5");
+  const std::string line =
+      "Every piece you match brings the wedding closer, so keep an eye on the moves and aim for the goals first";
+  UI::UIManager::Instance().SendWndMsg("UILevelPanel", UI::UIMsgType::LevelPanel_RoleTalking, RoleTalkType::Level_Begin,
+                                       1.f, line);
+  Wait(1.3f);
+  const Ref<Text> typed = Panel()->FindDeep<Text>("talkTextComponent");
+  const std::string& text = typed->GetText();
+  EXPECT_NE(text.find('\n'), std::string::npos) << text;
+  EXPECT_EQ(text.back(), ' ') << "each word is followed by a space";
+  EXPECT_EQ(text.find("\n "), std::string::npos) << "a new line starts with its word";
+  std::string joined = text;
+  std::erase(joined, '\n');
+  EXPECT_EQ(joined, line + " ") << "nothing but the breaks is added";
+  EXPECT_EQ(typed->VisibleCharacters(), -1) << "typed out within 0.8 s";
+  Wait(1.5f);
+  EXPECT_FALSE(Panel()->FindDeep("DialogueObj")->IsActive()) << "closed after its second and the closing step";
 }
 
 }  // namespace

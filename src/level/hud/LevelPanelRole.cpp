@@ -11,8 +11,8 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
-#include "level/hud/LevelRoleModel.h"
 #include "level/hud/UILevelPanel.h"
+#include "level/role/RoleModel.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -32,10 +32,10 @@ constexpr float kBubbleShrink = 0.2f;
 
 void UILevelPanel::CreateRole() {
   DisposeRole();
-  role_ = CreateLevelRoleModel(renderTexture_, EliminateManager::Instance().Prepare2Level());
-  if (!role_) return;
   EliminateManager& level = EliminateManager::Instance();
-  level.BindRole(std::make_shared<LevelRoleModel>(role_));
+  role_ = level.CreateRoleModel(renderTexture_, level.Prepare2Level());
+  if (!role_) return;
+  level.BindRole(std::make_shared<RoleModel>(role_));
   level.PlayRoleAnim("idle", true, true);
 }
 

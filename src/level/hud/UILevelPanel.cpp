@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "characters/RoleManager.h"
 #include "core/app/GameDriver.h"
 #include "core/save/CommonServerData.h"
 #include "core/util/Util.h"
@@ -328,7 +327,7 @@ void UILevelPanel::PlayShowSelfAnim(float duration) {
   move(bottomBGTran_, bottomBGPosY_, duration);
   Tween::Fade(topBGFade_, 1, duration);
   Tween::Fade(bottomBGFade_, 1, duration).OnComplete(*this, [this] {
-    if (role_) RoleManager::Instance().SetRenderRawImage(renderTexture_);
+    if (role_) EliminateManager::Instance().SetRole2RI(renderTexture_);
   });
 }
 

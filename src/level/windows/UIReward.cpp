@@ -19,7 +19,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
-#include "level/hud/LevelRoleModel.h"
+#include "level/role/RoleModel.h"
 #include "match3/props/effects/EffectManager.h"
 #include "ui/window/UIManager.h"
 #include "ui/window/UIRoot.h"
@@ -125,8 +125,9 @@ void UIReward::OnClose() {
 
 // The heroine as she looked in the level just won; without her the window simply shows none.
 void UIReward::CreateRoleModel() {
-  role_ = CreateLevelRoleModel(ri_, EliminateManager::Instance().LastLevel());
-  if (role_) EliminateManager::Instance().BindRole(std::make_shared<LevelRoleModel>(role_));
+  EliminateManager& level = EliminateManager::Instance();
+  role_ = level.CreateRoleModel(ri_, level.LastLevel());
+  if (role_) level.BindRole(std::make_shared<RoleModel>(role_));
 }
 
 void UIReward::StopPresses() {
