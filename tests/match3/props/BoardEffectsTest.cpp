@@ -6,6 +6,7 @@
 #include "match3/props/effects/DistortPostEffect.h"
 #include "match3/props/effects/GridHighLightPool.h"
 #include "match3/props/effects/GridShakeManager.h"
+#include "match3/rules/falling/FallDownManager.h"
 #include "support/game/LevelTest.h"
 
 namespace Zorvik {
@@ -74,6 +75,27 @@ TEST_F(BoardEffectsTest, ANewShakeOfAGridReplacesTheOld) {
   EXPECT_FALSE(Managers::gridShakeManager->ShakeOf({2, 3})->IsArriveMax);
   Managers::gridShakeManager->CancelGridShake({2, 3});
   EXPECT_EQ(Managers::gridShakeManager->ShakeOf({2, 3}), nullptr);
+}
+
+TEST_F(BoardEffectsTest, ATwoSameColourWaveRunsWhileFallingIsOffAndFirstClearsEveryShake) {
+  GridShakeManager& shakes = *Managers::gridShakeManager;
+  shakes.StartNormalShake({0, 0});
+  ASSERT_NE(shakes.ShakeOf({1, 0}), nullptr);
+  Managers::fallManager->SetFallable(false);
+  shakes.StartNormalShake(kCentre);
+  shakes.StartRoundShake(kCentre, Everywhere(), ShakeSource::Bomb_Single);
+  EXPECT_EQ(shakes.ShakeOf({1, 2}), nullptr) << "only the two-same-colour wave runs while falling is off";
+
+  std::vector<GridPosition> told;
+  shakes.SubscribeGridShakeCallBack(Managers::Level(), [&](Grid& grid) { told.push_back(grid.gridPosition); });
+  shakes.StartRoundShake(kCentre, Everywhere(), ShakeSource::Same_Double);
+  EXPECT_EQ(shakes.ShakeOf({1, 0}), nullptr) << "the old shakes are dropped";
+  ASSERT_NE(shakes.ShakeOf(kCentre), nullptr) << "its special piece is shaken too";
+  EXPECT_EQ(shakes.ShakeOf(kCentre)->NorDir, Vec3(0));
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(Offset(kCentre), 0) << "a shake without a direction does not move";
+  EXPECT_THAT(told, testing::Contains(kCentre));
+  EXPECT_EQ(shakes.ShakeCount(), 25) << "the wave has reached every grid";
 }
 
 TEST_F(BoardEffectsTest, AHighlightFadesOverASecondAndStartsAgainWhenShownAgain) {
