@@ -98,6 +98,23 @@ TEST_F(BoardEffectsTest, ATwoSameColourWaveRunsWhileFallingIsOffAndFirstClearsEv
   EXPECT_EQ(shakes.ShakeCount(), 25) << "the wave has reached every grid";
 }
 
+// A subscriber hits cells, and a special piece that it sets off shakes grids that the wave shakes already.
+TEST_F(BoardEffectsTest, AShakeStartedByASubscriberReplacesTheWavesAndEveryPieceComesToRest) {
+  GridShakeManager& shakes = *Managers::gridShakeManager;
+  bool hasFired = false;
+  shakes.SubscribeGridShakeCallBack(Managers::Level(), [&](Grid& grid) {
+    if (grid.gridPosition != GridPosition{2, 3} || std::exchange(hasFired, true)) return;
+    shakes.StartNormalShake(kCentre);
+  });
+  shakes.StartRoundShake({0, 0}, Everywhere(), ShakeSource::Bomb_Single);
+  Wait(0.2f);
+  ASSERT_TRUE(hasFired);
+  EXPECT_NE(shakes.ShakeOf({1, 2}), nullptr) << "the newer shake goes on";
+  Wait(2);
+  EXPECT_THAT(Shaken(), testing::IsEmpty());
+  for (const GridPosition pos : Everywhere()) EXPECT_FLOAT_EQ(Offset(pos), 0) << fmt::format("{}", pos);
+}
+
 TEST_F(BoardEffectsTest, AHighlightFadesOverASecondAndStartsAgainWhenShownAgain) {
   GridHighLightPool& pool = GridHighLightPool::Instance();
   ASSERT_TRUE(pool.SpawnAndShow({1, 1}));
