@@ -4,6 +4,7 @@
 #include "core/ConstDefine.h"
 #include "core/app/SceneLoader.h"
 #include "core/util/GlobalFunction.h"
+#include "economy/items/ItemManager.h"
 #include "economy/rewards/AdPopBoxView.h"
 #include "economy/rewards/ItemFlyView.h"
 #include "level/EliminateManager.h"
@@ -66,6 +67,24 @@ TEST_F(InLevelTest, AnOfferClosedWithoutAVideoLeadsOnAsItsLevelEnded) {
     EXPECT_FALSE(UI::UIManager::Instance().IsShowWindow("AdPopBoxView")) << c.page;
     EXPECT_TRUE(UI::UIManager::Instance().IsShowWindow(c.next)) << c.page;
     UI::UIManager::Instance().CloseWindow(std::string(c.next));
+  }
+}
+
+TEST_F(InLevelTest, TheOffersVideoButtonIsLaidOutForItsPageAndAClosedVideoLeavesItForAnotherTry) {
+  StartSeasoned();
+  // Few diamonds, so that the native layer is asked for a video at all.
+  ItemManager::Instance().SetItemCount(ToInt(Item::Diamond), 0);
+  for (const bool isReady : {true, false}) {
+    Run(fmt::format("native video-ready {}", isReady));
+    GlobalFunction::ShowAdPopBoxView(AdPopBoxType::MatchScucc);
+    Wait(0.5f);
+    const auto box = UI::UIManager::Instance().FindWindow<UI::AdPopBoxView>("AdPopBoxView");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetNode().FindDeep("adBtn")->IsActiveInHierarchy(), isReady);
+    Bus::Publish(ConstDefine::Event_SDK_AdClose, std::string(AdPage::kDialogMatchSucc));
+    Wait(1);
+    EXPECT_EQ(UI::UIManager::Instance().IsShowWindow("AdPopBoxView"), isReady) << "stays only while a video is left";
+    EXPECT_EQ(UI::UIManager::Instance().IsShowWindow("UIReward"), !isReady);
   }
 }
 

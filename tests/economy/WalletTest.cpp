@@ -126,7 +126,13 @@ TEST_F(WalletTest, LedgersSurviveARestart) {
   ShopManager::Instance().AddBuyCount(7);
   CommonData().goodBuyMap->Add("seven", 1);
   SaveCommonData();
+  const int diamonds = Items().GetItemCount(Item::Diamond);
+  DataManager::Instance().GetData<AllItemServerData>().itemDic->Add("ruby", {.Type = Item::Diamond, .RemainCount = 7});
+  DataManager::Instance().SaveDataByType(ServerDataType::item);
+  Run("expect save:item.itemDic.ruby.RemainCount 7");
   Restart();
+
+  EXPECT_EQ(Items().GetItemCount(Item::Diamond), diamonds) << "a saved item whose key is no number is skipped";
 
   EXPECT_TRUE(PayManager::Instance().IsPayNode("1001_1_10_30_2"));
   EXPECT_FALSE(PayManager::Instance().IsPayNode(1001, 1, 10, 30, 1));

@@ -6,6 +6,7 @@
 #include "match3/props/effects/DistortPostEffect.h"
 #include "match3/props/effects/GridHighLightPool.h"
 #include "match3/props/effects/GridShakeManager.h"
+#include "match3/rules/falling/FallDownManager.h"
 #include "support/game/LevelTest.h"
 
 namespace Zorvik {
@@ -74,6 +75,44 @@ TEST_F(BoardEffectsTest, ANewShakeOfAGridReplacesTheOld) {
   EXPECT_FALSE(Managers::gridShakeManager->ShakeOf({2, 3})->IsArriveMax);
   Managers::gridShakeManager->CancelGridShake({2, 3});
   EXPECT_EQ(Managers::gridShakeManager->ShakeOf({2, 3}), nullptr);
+}
+
+TEST_F(BoardEffectsTest, ATwoSameColourWaveRunsWhileFallingIsOffAndFirstClearsEveryShake) {
+  GridShakeManager& shakes = *Managers::gridShakeManager;
+  shakes.StartNormalShake({0, 0});
+  ASSERT_NE(shakes.ShakeOf({1, 0}), nullptr);
+  Managers::fallManager->SetFallable(false);
+  shakes.StartNormalShake(kCentre);
+  shakes.StartRoundShake(kCentre, Everywhere(), ShakeSource::Bomb_Single);
+  EXPECT_EQ(shakes.ShakeOf({1, 2}), nullptr) << "only the two-same-colour wave runs while falling is off";
+
+  std::vector<GridPosition> told;
+  shakes.SubscribeGridShakeCallBack(Managers::Level(), [&](Grid& grid) { told.push_back(grid.gridPosition); });
+  shakes.StartRoundShake(kCentre, Everywhere(), ShakeSource::Same_Double);
+  EXPECT_EQ(shakes.ShakeOf({1, 0}), nullptr) << "the old shakes are dropped";
+  ASSERT_NE(shakes.ShakeOf(kCentre), nullptr) << "its special piece is shaken too";
+  EXPECT_EQ(shakes.ShakeOf(kCentre)->NorDir, Vec3(0));
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(Offset(kCentre), 0) << "a shake without a direction does not move";
+  EXPECT_THAT(told, testing::Contains(kCentre));
+  EXPECT_EQ(shakes.ShakeCount(), 25) << "the wave has reached every grid";
+}
+
+// A subscriber hits cells, and a special piece that it sets off shakes grids that the wave shakes already.
+TEST_F(BoardEffectsTest, AShakeStartedByASubscriberReplacesTheWavesAndEveryPieceComesToRest) {
+  GridShakeManager& shakes = *Managers::gridShakeManager;
+  bool hasFired = false;
+  shakes.SubscribeGridShakeCallBack(Managers::Level(), [&](Grid& grid) {
+    if (grid.gridPosition != GridPosition{2, 3} || std::exchange(hasFired, true)) return;
+    shakes.StartNormalShake(kCentre);
+  });
+  shakes.StartRoundShake({0, 0}, Everywhere(), ShakeSource::Bomb_Single);
+  Wait(0.2f);
+  ASSERT_TRUE(hasFired);
+  EXPECT_NE(shakes.ShakeOf({1, 2}), nullptr) << "the newer shake goes on";
+  Wait(2);
+  EXPECT_THAT(Shaken(), testing::IsEmpty());
+  for (const GridPosition pos : Everywhere()) EXPECT_FLOAT_EQ(Offset(pos), 0) << fmt::format("{}", pos);
 }
 
 TEST_F(BoardEffectsTest, AHighlightFadesOverASecondAndStartsAgainWhenShownAgain) {

@@ -54,8 +54,10 @@ void GridShakeManager::Shake(const Grid& grid, const Grid& centre, float magnitu
                   .StartPos = RestPosition(grid),
                   .NorDir = direction,
                   .MaxPos = RestPosition(grid) + direction * Tuning().ExplosionMaxAmplitudeRatio * magnitude};
-  CancelGridShake(grid.gridPosition);
-  allShakeGrids_.emplace(grid.gridPosition, shake);
+  // The newest shake takes the place at once, also while the update walks the table (a subscriber may set off a
+  // special piece): a removal deferred there would leave the piece off its grid.
+  std::erase(waitForRemoves_, grid.gridPosition);
+  allShakeGrids_.insert_or_assign(grid.gridPosition, shake);
 }
 
 void GridShakeManager::ShakeNeighbours(GridPosition centerPos, bool withCorners) {
