@@ -122,6 +122,21 @@ TEST_F(BookProgressTest, ATestersCommandJumpsInTheOpenBook) {
   EXPECT_EQ(NodeKey(), "1_10_10");
 }
 
+// The game-data service hears of each paragraph once, as it begins: a second node of the same paragraph is no start.
+TEST_F(BookProgressTest, EachParagraphReportsItsStartOnce) {
+  NativeCalls("");
+  Open(kTextBook);
+  Complete();
+  Complete();
+  Bus::Publish(ConstDefine::Command_StoryNodeBranch, 1030);
+  std::vector<std::string> starts;
+  for (const std::string& message : NativeCalls("OrbaneTrackEvent")) {
+    const auto level = message.find("u_level=");
+    if (message.starts_with("u_event=level_start")) starts.push_back(message.substr(level + 8, 9));
+  }
+  EXPECT_THAT(starts, ElementsAre("101010010", "101020010", "101030010"));
+}
+
 TEST_F(BookProgressTest, ANodeCompletesOnceForEachStart) {
   Open(kTextBook);
   const std::shared_ptr<BookNode> first = Stories().currentNode;

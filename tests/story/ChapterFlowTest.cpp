@@ -111,6 +111,23 @@ TEST_F(ChapterFlowTest, TheCountdownGoesOnByItself) {
   EXPECT_EQ(Tickets(), 0);
 }
 
+// Its lock was saved in a run in which its script could still be read: the offer stands, but nothing is paid.
+TEST_F(ChapterFlowTest, AChapterWhoseScriptIsFaultyTakesNoTickets) {
+  Script(kTextBook, "chapter_2", "{10}\n\"Two.\"[jump soon]\n{0}");
+  Book().lockChapterDic[2] = true;
+  SetTickets(5);
+  const auto view = EndChapter();
+  ASSERT_TRUE(view);
+  Wait(1.6f);
+  view->OnClickContinue();
+  EXPECT_TRUE(IsShowing("ErrorView"));
+  EXPECT_EQ(Tickets(), 5);
+  Wait(11);
+  EXPECT_FALSE(IsShowing(kNextChapterViewName));
+  EXPECT_EQ(Tickets(), 5);
+  EXPECT_EQ(Book().currentChapter, 1);
+}
+
 TEST_F(ChapterFlowTest, OnlyChapterFlowWindowsAreReopenedFromASave) {
   for (const auto& [saved, window] : {std::pair{"RewardView", ""},
                                       {"RestartChapterView", "RestartChapterView"},

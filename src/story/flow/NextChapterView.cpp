@@ -194,15 +194,17 @@ void NextChapterView::GiveFirstOfferGift() {
 void NextChapterView::OnClickContinue() {
   StoryModel::StoryBook* book = CurrentBook();
   if (!book || !isSetData) return;
-  if (book->IsChapterLocked(chapterData.chapterID)) {
-    const int chapter = chapterData.chapterID;
+  const int chapter = chapterData.chapterID;
+  // Tickets are not taken for a chapter that could not be entered; its error stands over the window.
+  const bool canEnter = StoryModel::StoryManager::Instance().CanEnterChapter(chapter);
+  if (canEnter && book->IsChapterLocked(chapter)) {
     ItemManager::Instance().CheckAndCost(
         Item::Ticket, chapterData.ticket,
-        [this, chapter](bool isPaid) {
+        [this](bool isPaid) {
           if (isPaid) GoOn();
         },
         ItemChangeReason::NewChapter, std::to_string(chapter));
-  } else {
+  } else if (canEnter) {
     GoOn();
   }
   Bus::Publish(ConstDefine::Event_StoryChapterContinueClicked, true);

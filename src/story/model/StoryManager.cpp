@@ -142,12 +142,7 @@ void StoryManager::PlayBook(int bookId, int chapter, int paragraph, int nodeNumb
 }
 
 void StoryManager::StartNewChapter(int chapter, int paragraph, int nodeNumber) {
-  if (!currentSelectBook || chapter == currentSelectBook->currentChapter) return;
-  // A chapter whose script is missing or faulty would leave the book's cursor where no reading can start.
-  if (currentSelectBook->isLoad && !currentSelectBook->FindChapter(chapter)) {
-    Log::Error("book {} has no chapter {} to go to", currentSelectBook->Id(), chapter);
-    return StoryFlow::ShowErrorView(fmt::format("Chapter {} of this book cannot be read", chapter));
-  }
+  if (!currentSelectBook || chapter == currentSelectBook->currentChapter || !CanEnterChapter(chapter)) return;
   DataTrackManager::Instance().SetULevelAndUModel(SceneType::StoryScene);
   Log::Warning("读新章节");
   const int bookId = currentSelectBook->Id();
@@ -156,6 +151,14 @@ void StoryManager::StartNewChapter(int chapter, int paragraph, int nodeNumber) {
     if (!currentSelectBook || currentSelectBook->Id() != bookId) return;
     EnterNewChapter(chapter, paragraph, nodeNumber);
   });
+}
+
+// A chapter whose script is missing or faulty would leave the book's cursor where no reading can start.
+bool StoryManager::CanEnterChapter(int chapter) const {
+  if (!currentSelectBook || !currentSelectBook->isLoad || currentSelectBook->FindChapter(chapter)) return true;
+  Log::Error("book {} has no chapter {} to go to", currentSelectBook->Id(), chapter);
+  StoryFlow::ShowErrorView(fmt::format("Chapter {} of this book cannot be read", chapter));
+  return false;
 }
 
 void StoryManager::EnterNewChapter(int chapter, int paragraph, int nodeNumber) {

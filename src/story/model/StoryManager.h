@@ -66,6 +66,9 @@ public:
   void PlayBook(int bookId, int chapter, int paragraph, int nodeNumber);
   /// Moves the current book to another chapter through the loading scene; the chapter it stands in is ignored.
   void StartNewChapter(int chapter, int paragraph, int nodeNumber);
+  /// Whether the current book can go to that chapter. One whose script is missing or faulty is logged and shown as an
+  /// error, so that nothing is paid for it.
+  bool CanEnterChapter(int chapter) const;
   /// Leads from a chapter's end to the next-chapter window, or to the restart window at the book's end.
   void ShowBookChapterEnd(StoryBook& book, int nextChapter);
   /// The highest diamond price still unpaid among the current node's choices; `isCloth` when it is a look.

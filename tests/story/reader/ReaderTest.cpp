@@ -60,6 +60,27 @@ TEST_F(ReaderTest, TapsWaitForTheCardSkipTheTypingAndThenHandTheNodeBack) {
   EXPECT_EQ(Shown(), "10_30");
 }
 
+// A second line of the same speaker on the same side keeps the card open and starts at once; another speaker's line
+// waits for the card to close.
+TEST_F(ReaderTest, TheSameSpeakerKeepsTheCardOpen) {
+  Open(R"([
+    {"paragraphId": 10, "number": 10, "role": 11, "dialguePos": 2, "content": "First.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 20, "role": 11, "dialguePos": 2, "content": "Second.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 30, "content": "Narration.", "nextId": -1, "sceneType": "999_0"}
+  ])",
+       10, 10);
+  const Ref<Text> talk = Reader().GetNode().FindDeep<Text>("talkText");
+  WaitForLine();
+  TapScene();
+  EXPECT_EQ(Shown(), "10_20");
+  EXPECT_EQ(talk->GetText(), "");
+  WaitForLine();
+  EXPECT_EQ(talk->GetText(), "Second.");
+  TapScene();
+  EXPECT_EQ(Shown(), "10_30");
+  EXPECT_EQ(talk->GetText(), "Second.");
+}
+
 TEST_F(ReaderTest, TicketsThenDiamondsPayOnceAndTheSecondReadingIsFree) {
   Price(10, 30, 1, 6);
   Price(10, 10, 1, 9);  // another node's price: it must not leak
