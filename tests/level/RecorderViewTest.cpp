@@ -48,8 +48,25 @@ TEST_F(RecorderViewTest, OnlyRecordersThatCountedShowAndTheInputOnlyInALevel) {
 
   Run("board 1");
   EXPECT_THAT(Texts(EliminateRecorderComponent::DrawInputInfo()),
-              ElementsAre("mClickGridPos：{x:-1000 y:-1000}", "mSelectedGridPos：{x:-1000 y:-1000}"));
+              ElementsAre("mDirectionChosen：false", "mStartPos：0 0", "mDirection：{x:-1000 y:-1000}",
+                          "mClickGridPos：{x:-1000 y:-1000}", "mSelectedGridPos：{x:-1000 y:-1000}"));
   EXPECT_THAT(EliminateRecorderComponent::DrawTouchInfo(), IsEmpty());
+}
+
+TEST_F(RecorderViewTest, TheInputPanelTellsWherePressesBeganAndWhichWayTheyWereDragged) {
+  Run("board 1");
+  Run("swap 2 3 3 3\nuntil rest");
+  const auto dragged = EliminateRecorderComponent::DrawInputInfo();
+  ASSERT_EQ(dragged.size(), 5u);
+  EXPECT_EQ(dragged[0].text, "mDirectionChosen：true");
+  EXPECT_NE(dragged[1].text, "mStartPos：0 0");
+  EXPECT_EQ(dragged[2].text, "mDirection：{x:1 y:0}");
+  EXPECT_EQ(dragged[3].text, "mClickGridPos：{x:2 y:3}");
+  EXPECT_EQ(dragged[4].rect.min, Vec2(50, 100));
+
+  // A press that drags nowhere has chosen no way yet.
+  Run("tap-cell 2 3\nwait 0.5");
+  EXPECT_EQ(EliminateRecorderComponent::DrawInputInfo()[0].text, "mDirectionChosen：false");
 }
 
 }  // namespace

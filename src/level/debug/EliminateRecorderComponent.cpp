@@ -45,8 +45,13 @@ std::vector<DebugLabel> EliminateRecorderComponent::Graw() const {
 std::vector<DebugLabel> EliminateRecorderComponent::DrawInputInfo() {
   const Ref<Match3Core::CellInputManager>& input = Managers::cellInputManager;
   if (!input) return {};
-  return {At(kInputColumn, 0, fmt::format("mClickGridPos：{}", input->PressedGrid())),
-          At(kInputColumn, HEIGHT, fmt::format("mSelectedGridPos：{}", input->Selected()))};
+  const Vec2 start = input->PressPoint();
+  const GridPosition direction = input->DragDirection();
+  return {At(kInputColumn, 0, fmt::format("mDirectionChosen：{}", direction != GridPosition::none)),
+          At(kInputColumn, HEIGHT, fmt::format("mStartPos：{} {}", start.x, start.y)),
+          At(kInputColumn, 2 * HEIGHT, fmt::format("mDirection：{}", direction)),
+          At(kInputColumn, 3 * HEIGHT, fmt::format("mClickGridPos：{}", input->PressedGrid())),
+          At(kInputColumn, 4 * HEIGHT, fmt::format("mSelectedGridPos：{}", input->Selected()))};
 }
 
 std::vector<DebugLabel> EliminateRecorderComponent::DrawTouchInfo() {

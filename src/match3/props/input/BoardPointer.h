@@ -25,6 +25,8 @@ public:
 
   /// The current press has not made its one swap yet.
   bool CanSwap() const { return canSwap_; }
+  /// Where the latest press began, in screen pixels.
+  Vec2 PressPoint() const { return pressPoint_; }
   /// The current press has swapped, and so is no click.
   void Spend();
 

@@ -49,7 +49,10 @@ bool CellInputManager::AllowOperation() const {
 void CellInputManager::Update() {
   if (!IsGaming() || !AllowOperation()) return pointer_.Ignore();
 
-  if (Input::WasPressed()) pressedGrid_ = GetGridPositionByMousePoint(Input::PointerPosition());
+  if (Input::WasPressed()) {
+    pressedGrid_ = GetGridPositionByMousePoint(Input::PointerPosition());
+    dragDirection_ = GridPosition::none;
+  }
   const InputCommandType command = pointer_.TakeCommand();
   switch (command) {
     case InputCommandType::Click_One: return OneClick2(pressedGrid_);
@@ -113,6 +116,7 @@ void CellInputManager::Drag() {
   if (!pointer_.CanSwap()) return;
   const GridPosition reached = GetGridPositionByMousePoint(Input::PointerPosition());
   if (!IsNeighbour(pressedGrid_, reached)) return;
+  dragDirection_ = reached - pressedGrid_;
   Swap(pressedGrid_, reached);
   selection_.Clear();
   pointer_.Spend();

@@ -34,6 +34,10 @@ public:
   GridPosition PressedGrid() const { return pressedGrid_; }
   /// Where a click on a neighbour would swap from, or `GridPosition::none`.
   GridPosition Selected() const { return selection_.Selected(); }
+  /// Where the latest press began, in screen pixels.
+  Vec2 PressPoint() const { return pointer_.PressPoint(); }
+  /// The step from the pressed grid to the one the latest press dragged it onto; `GridPosition::none` until it has.
+  GridPosition DragDirection() const { return dragDirection_; }
   /// Gives the selection's marker back to its pool.
   void ReleaseClickEffect() { selection_.ReleaseClickEffect(); }
 
@@ -66,6 +70,7 @@ private:
   BoardPointer pointer_;
   CellSelection selection_;
   GridPosition pressedGrid_ = GridPosition::none;
+  GridPosition dragDirection_ = GridPosition::none;
   bool allowOperation_ = false;
   double lastOneClickPropTime_ = 0;
   std::optional<MagicProp> armed_;
