@@ -4,6 +4,7 @@
 #include "economy/items/ItemManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "level/EliminateManager.h"
 #include "level/tutorial/UIGuide.h"
 #include "match3/board/Managers.h"
@@ -66,6 +67,24 @@ TEST_F(TutorialTest, OnlyTheTaughtSwapGoesOnAndItWorksEitherWay) {
   EXPECT_EQ(OpenKind(), GuideType::None);
   EXPECT_FALSE(BoardTakesInput()) << "the next step switches the board off again";
   Run("until rest");
+  EXPECT_EQ(MovesLeft(), 24);
+}
+
+TEST_F(TutorialTest, AWindowOverTheLevelHidesTheLessonAndKeepsItsSwapUntilItCloses) {
+  const auto guide = UIManager::Instance().GetWindow<UI::UIGuide>("UIGuide");
+  const auto dim = [&guide] { return guide->GetNode().Get<CanvasGroup>()->Alpha(); };
+  Run("tap UILevelPanel SettingBtn\nwait 0.5\ntap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
+  EXPECT_EQ(dim(), 0) << "the lesson's hand and text are not drawn over the quit question";
+
+  // The taught swap, made under the window, is the window's and not the lesson's.
+  Run("swap 5 4 4 4\nwait 1");
+  EXPECT_EQ(OpenKind(), GuideType::Drag);
+  EXPECT_EQ(MovesLeft(), 25);
+
+  Run("tap UIGameOver NoBtn\nuntil closed UIGameOver\nwait 0.5");
+  EXPECT_EQ(dim(), 1);
+  Run("swap 5 4 4 4\nuntil rest");
+  EXPECT_EQ(OpenKind(), GuideType::None);
   EXPECT_EQ(MovesLeft(), 24);
 }
 

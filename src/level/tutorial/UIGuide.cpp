@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
@@ -78,6 +79,7 @@ void UIGuide::Init() {
   content_ = FindDeep<Text>("Content");
   guideHandNode_ = FindDeep("GuideHandNode");
   hand_ = FindDeep<SkeletonGraphic>("hand");
+  coverGroup_ = GetNode().Add<CanvasGroup>();
   infoObjs_ = {FindDeep("HammerInfoObj"), FindDeep("BrushInfoObj"), FindDeep("GloveInfoObj")};
   templateGridMask_->SetActive(false);
   guideHandNode_->SetActive(false);
@@ -221,7 +223,8 @@ void UIGuide::GuideMagicProp([[maybe_unused]] int slot) {
 }
 
 void UIGuide::Update() {
-  if (!isOpen_) return;
+  FollowCover();
+  if (!isOpen_ || isCovered_) return;
   if (Engine::Input::WasPressed()) return TakePress();
   if (Engine::Input::WasReleased()) {
     mouseDown_ = false;
@@ -283,6 +286,16 @@ void UIGuide::LateUpdate() {
   }
   Pulse();
   time_ = 0;
+}
+
+void UIGuide::FollowCover() {
+  const UIManager& windows = UIManager::Instance();
+  isCovered_ = std::ranges::any_of(windows.ShownWindows(), [&windows](const std::string& name) {
+    const Ref<BaseWindow> window = windows.FindWindow<BaseWindow>(name);
+    return window && window->IsVisible() && window->UiType.uiLayer == UILayer::Popup;
+  });
+  coverGroup_->SetAlpha(isCovered_ ? 0 : 1);
+  coverGroup_->SetBlocksRaycasts(!isCovered_);
 }
 
 void UIGuide::Pulse() {

@@ -8,6 +8,7 @@
 #include "ui/window/BaseWindow.h"
 
 namespace Engine {
+class CanvasGroup;
 class SkeletonGraphic;
 class Text;
 }  // namespace Engine
@@ -35,6 +36,9 @@ protected:
 private:
   void Update() override;
   void LateUpdate() override;
+  /// A window over the level, such as the quit question or the shop, hides the tutorial and keeps the presses meant
+  /// for it until it closes.
+  void FollowCover();
 
   void IntoGuide();
   /// Takes the next step, or ends the tutorial when none is left.
@@ -85,6 +89,8 @@ private:
   std::vector<Ref<Node>> maskList_;
   std::vector<Ref<Node>> boardInnerMasks_;
   bool isOpen_ = false;
+  bool isCovered_ = false;
+  Ref<CanvasGroup> coverGroup_;
   bool canOpen_ = true;
   bool mouseDown_ = false;
   GridPosition startDragPos_ = GridPosition::none;
