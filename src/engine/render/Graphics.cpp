@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/assets/Bitmap.h"
+#include "engine/base/FrameTrace.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FramePainter.h"
 #include "engine/render/RenderTexture.h"
@@ -49,12 +50,15 @@ void SetVSync(bool on) {
 }
 
 void DrawFrame() {
+  const FrameTrace::Span span("draw");
   RenderTexture::AgeTemporaries();
   if (Gl::Context::HasWindow()) {
     PaintWindow();
+    const FrameTrace::Span span("presenting");
     Gl::Context::Present();
   } else {
     PaintOffScreen();
+    const FrameTrace::Span span("finishing");
     glFinish();
   }
 }
