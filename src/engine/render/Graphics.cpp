@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/FramePainter.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/Device.h"
 
@@ -14,6 +15,7 @@ namespace {
 FrameStats lastFrame;
 
 void Paint(const Gl::Surface& screen) {
+  Texture::UploadAhead();
   static FramePainter painter;
   painter.Paint(screen);
   lastFrame = Gl::Device::Get().TakeStats();

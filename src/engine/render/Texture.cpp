@@ -7,6 +7,7 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/DecodeWorker.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/base/FrameTrace.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/TextureObject.h"
 #include "engine/scene/World.h"
@@ -21,10 +22,14 @@ constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
 /// Half a minute: a story brings its characters back within that often enough that a shorter wait would decode the
 /// same pictures again and again.
 constexpr int kIdleFrames = 1800;
+/// What is sent ahead in a frame: 4 MiB take about 3 ms in software GL, a quarter of a 2048-texel page.
+constexpr std::size_t kAheadBytesPerFrame = std::size_t{4} << 20;
 
 int frame = 0;
-/// The file pictures that have a GPU copy.
+/// The file pictures that have a whole GPU copy.
 std::vector<const Texture*> resident;
+/// The file pictures being decoded ahead or sent to the GPU ahead, in the order asked for.
+std::vector<const Texture*> ahead;
 
 const World::Hook kReleaseHook(Stage::EndOfFrame, &Texture::ReleaseIdle);
 const World::Hook kResetHook(Stage::ShutDown, [] { frame = 0; });
@@ -37,6 +42,12 @@ void Premultiply(std::span<std::uint8_t> rgba) {
   for (std::size_t at = 0; at < rgba.size(); at += sizeof(Pixel)) {
     for (std::uint8_t& channel : rgba.subspan(at, 3)) channel = (channel * rgba[at + 3] + 127) / 255;
   }
+}
+
+/// What a span of the frame trace says; nothing is formatted while the trace is off.
+template <class... Args>
+std::string Traced(fmt::format_string<Args...> format, Args&&... args) {
+  return FrameTrace::IsOn() ? fmt::format(format, std::forward<Args>(args)...) : std::string();
 }
 
 /// Adds the asset's place to a decoder's error.
@@ -79,7 +90,9 @@ Texture::Texture(int width, int height, TextureFormat format, std::string name)
 }
 
 Texture::~Texture() {
-  if (decode_) std::erase(resident, this);
+  if (!decode_) return;
+  std::erase(resident, this);
+  std::erase(ahead, this);
 }
 
 Rect Texture::UvOf(TexelRect area) const {
@@ -109,19 +122,33 @@ void Texture::SetPixels(TexelRect area, std::span<const std::uint8_t> pixels) {
 }
 
 Gl::TextureObject& Texture::Upload() const {
+  if (sending_ && object_ && object_->IsValid()) {
+    // Begun ahead: the rest now.
+    const FrameTrace::Span span("sending the rest of", name_);
+    SendRows(height_);
+    std::erase(ahead, this);
+  }
   if (!object_ || !object_->IsValid()) {
     Gl::Context::Require();
+    sending_.reset();
+    std::erase(ahead, this);
     Bitmap decoded;
     if (decode_) {
+      const FrameTrace::Span span(!pending_            ? "decoding on the frame"
+                                  : pending_->IsDone() ? "taking"
+                                                       : "waiting for",
+                                  name_);
       // A damaged picture is reported once, and stays clear.
       Guarded([&] { decoded = pending_ ? pending_->Take() : decode_(); });
       pending_.reset();
     }
     const void* pixels = pixels_.empty() ? nullptr : pixels_.data();
     if (!decoded.IsEmpty()) pixels = decoded.Pixels().data();
+    const FrameTrace::Span span("uploading", Traced("{} {}x{}", name_, width_, height_));
     object_ = std::make_unique<Gl::TextureObject>(width_, height_, format_, pixels);
-    if (decode_ && std::ranges::find(resident, this) == resident.end()) resident.push_back(this);
+    if (decode_) BecomeResident();
   } else if (staleFrom_ < staleTo_) {
+    const FrameTrace::Span span("updating rows", Traced("{} {}", name_, staleTo_ - staleFrom_));
     object_->SetRows(staleFrom_, staleTo_ - staleFrom_, &pixels_[staleFrom_ * RowBytes()]);
   }
   staleFrom_ = staleTo_ = 0;
@@ -130,8 +157,65 @@ Gl::TextureObject& Texture::Upload() const {
 }
 
 void Texture::Prefetch() const {
-  if (!decode_ || pending_ || (object_ && object_->IsValid())) return;
+  if (!decode_ || pending_ || sending_ || (object_ && object_->IsValid())) return;
   pending_ = DecodeWorker::Shared().Submit(decode_);
+  ahead.push_back(this);
+}
+
+void Texture::UploadAhead() {
+  const FrameTrace::Span span("sending ahead");
+  std::size_t budget = kAheadBytesPerFrame;
+  // A picture is taken up once decoded, and ones decoded later may go before one still decoding.
+  for (std::size_t at = 0; at < ahead.size() && budget > 0;) {
+    const Texture& texture = *ahead[at];
+    // Making room for a picture costs as much as sending most of it: one a frame, and on a frame of its own.
+    if (!texture.sending_ && (budget < kAheadBytesPerFrame || !texture.pending_->IsDone())) {
+      ++at;
+      continue;
+    }
+    const int rows = std::min(texture.height_ - texture.sentRows_,
+                              static_cast<int>(std::max<std::size_t>(1, budget / texture.RowBytes())));
+    budget = texture.sending_ ? budget - std::min(budget, rows * texture.RowBytes()) : 0;
+    if (texture.SendRows(rows)) {
+      ahead.erase(ahead.begin() + static_cast<std::ptrdiff_t>(at));
+    } else {
+      ++at;
+    }
+  }
+}
+
+bool Texture::SendRows(int rows) const {
+  if (!sending_) {
+    Gl::Context::Require();
+    Bitmap decoded;
+    // A damaged picture is left to its first draw, which reports it.
+    try {
+      decoded = pending_->Take();
+    } catch (...) {
+      return true;
+    }
+    pending_.reset();
+    sending_ = std::make_unique<Bitmap>(std::move(decoded));
+    sentRows_ = 0;
+    const FrameTrace::Span span("making room for", Traced("{} {}x{}", name_, width_, height_));
+    object_ = std::make_unique<Gl::TextureObject>(width_, height_, format_);
+  }
+  const int count = std::min(rows, height_ - sentRows_);
+  {
+    const FrameTrace::Span span("rows of", Traced("{} {}", name_, count));
+    object_->SetRows(sentRows_, count, &sending_->Pixels()[static_cast<std::size_t>(sentRows_) * width_]);
+  }
+  sentRows_ += count;
+  if (sentRows_ < height_) return false;
+  sending_.reset();
+  sentRows_ = 0;
+  drawnFrame_ = frame;  // Counts as drawn now, so that it waits its time before it may be let go.
+  BecomeResident();
+  return true;
+}
+
+void Texture::BecomeResident() const {
+  if (std::ranges::find(resident, this) == resident.end()) resident.push_back(this);
 }
 
 void Texture::ReleaseIdle() {
@@ -152,6 +236,7 @@ void Texture::ReleaseIdle() {
 
 void Texture::Release() const {
   object_.reset();
+  sending_.reset();
   std::erase(resident, this);
 }
 
