@@ -168,14 +168,24 @@ void Texture::UploadAhead() {
   // A picture is taken up once decoded, and ones decoded later may go before one still decoding.
   for (std::size_t at = 0; at < ahead.size() && budget > 0;) {
     const Texture& texture = *ahead[at];
-    // Making room for a picture costs as much as sending most of it: one a frame, and on a frame of its own.
-    if (!texture.sending_ && (budget < kAheadBytesPerFrame || !texture.pending_->IsDone())) {
+    const std::size_t bytes = texture.RowBytes() * texture.height_;
+    // Making room for a picture costs about as much as sending it, and a large one waits for a frame of its own.
+    const bool starts =
+        !texture.sending_ && texture.pending_->IsDone() && (bytes <= budget || budget == kAheadBytesPerFrame);
+    if (starts) {
+      budget -= std::min(budget, bytes);
+      if (!texture.StartSending()) {
+        ahead.erase(ahead.begin() + static_cast<std::ptrdiff_t>(at));
+        continue;
+      }
+    }
+    if (!texture.sending_ || budget == 0) {
       ++at;
       continue;
     }
     const int rows = std::min(texture.height_ - texture.sentRows_,
                               static_cast<int>(std::max<std::size_t>(1, budget / texture.RowBytes())));
-    budget = texture.sending_ ? budget - std::min(budget, rows * texture.RowBytes()) : 0;
+    budget -= std::min(budget, rows * texture.RowBytes());
     if (texture.SendRows(rows)) {
       ahead.erase(ahead.begin() + static_cast<std::ptrdiff_t>(at));
     } else {
@@ -184,22 +194,24 @@ void Texture::UploadAhead() {
   }
 }
 
-bool Texture::SendRows(int rows) const {
-  if (!sending_) {
-    Gl::Context::Require();
-    Bitmap decoded;
-    // A damaged picture is left to its first draw, which reports it.
-    try {
-      decoded = pending_->Take();
-    } catch (...) {
-      return true;
-    }
-    pending_.reset();
-    sending_ = std::make_unique<Bitmap>(std::move(decoded));
-    sentRows_ = 0;
-    const FrameTrace::Span span("making room for", Traced("{} {}x{}", name_, width_, height_));
-    object_ = std::make_unique<Gl::TextureObject>(width_, height_, format_);
+bool Texture::StartSending() const {
+  Gl::Context::Require();
+  Bitmap decoded;
+  // A damaged picture is left to its first draw, which reports it.
+  try {
+    decoded = pending_->Take();
+  } catch (...) {
+    return false;
   }
+  pending_.reset();
+  sending_ = std::make_unique<Bitmap>(std::move(decoded));
+  sentRows_ = 0;
+  const FrameTrace::Span span("making room for", Traced("{} {}x{}", name_, width_, height_));
+  object_ = std::make_unique<Gl::TextureObject>(width_, height_, format_);
+  return true;
+}
+
+bool Texture::SendRows(int rows) const {
   const int count = std::min(rows, height_ - sentRows_);
   {
     const FrameTrace::Span span("rows of", Traced("{} {}", name_, count));
@@ -235,6 +247,7 @@ void Texture::ReleaseIdle() {
 }
 
 void Texture::Release() const {
+  const FrameTrace::Span span("letting go of", name_);
   object_.reset();
   sending_.reset();
   std::erase(resident, this);

@@ -78,7 +78,9 @@ public:
 private:
   std::size_t RowBytes() const;
   void Release() const;
-  /// Sends up to `rows` more rows of the decoded picture; true once the whole picture is on the GPU.
+  /// Takes the picture decoded ahead and makes room for it on the GPU; false if it could not be decoded.
+  bool StartSending() const;
+  /// Sends up to `rows` more rows of it; true once the whole picture is on the GPU.
   bool SendRows(int rows) const;
   void BecomeResident() const;
 
