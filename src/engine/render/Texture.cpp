@@ -122,7 +122,7 @@ void Texture::SetPixels(TexelRect area, std::span<const std::uint8_t> pixels) {
 }
 
 Gl::TextureObject& Texture::Upload() const {
-  if (sending_ && object_ && object_->IsValid()) {
+  if (sending_) {
     // Begun ahead: the rest now.
     const FrameTrace::Span span("sending the rest of", name_);
     SendRows(height_);
@@ -130,8 +130,7 @@ Gl::TextureObject& Texture::Upload() const {
   }
   if (!object_ || !object_->IsValid()) {
     Gl::Context::Require();
-    sending_.reset();
-    std::erase(ahead, this);
+    std::erase(ahead, this);  // Asked for ahead, and drawn before it was decoded.
     Bitmap decoded;
     if (decode_) {
       const FrameTrace::Span span(!pending_            ? "decoding on the frame"
@@ -212,6 +211,12 @@ bool Texture::StartSending() const {
 }
 
 bool Texture::SendRows(int rows) const {
+  if (!object_->IsValid()) {
+    // The context went while it was on its way: it starts again in the new one, from the pixels still kept.
+    Gl::Context::Require();
+    object_ = std::make_unique<Gl::TextureObject>(width_, height_, format_);
+    sentRows_ = 0;
+  }
   const int count = std::min(rows, height_ - sentRows_);
   {
     const FrameTrace::Span span("rows of", Traced("{} {}", name_, count));
