@@ -22,7 +22,8 @@ constexpr std::size_t kKeptBytes = std::size_t{64} << 20;
 /// Half a minute: a story brings its characters back within that often enough that a shorter wait would decode the
 /// same pictures again and again.
 constexpr int kIdleFrames = 1800;
-/// What is sent ahead in a frame: 4 MiB take about 3 ms in software GL, a quarter of a 2048-texel page.
+/// What is sent ahead in a frame, a quarter of a 2048-texel page. Rows are cheap to send (this many take about half a
+/// millisecond in software GL); making room for a picture is not, and is counted at its whole size.
 constexpr std::size_t kAheadBytesPerFrame = std::size_t{4} << 20;
 
 int frame = 0;
@@ -168,7 +169,7 @@ void Texture::UploadAhead() {
   for (std::size_t at = 0; at < ahead.size() && budget > 0;) {
     const Texture& texture = *ahead[at];
     const std::size_t bytes = texture.RowBytes() * texture.height_;
-    // Making room for a picture costs about as much as sending it, and a large one waits for a frame of its own.
+    // Fresh memory for a picture costs several times what its rows do: a large one waits for a frame of its own.
     const bool starts =
         !texture.sending_ && texture.pending_->IsDone() && (bytes <= budget || budget == kAheadBytesPerFrame);
     if (starts) {
