@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
+#include "engine/base/FrameTrace.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Graphics.h"
@@ -45,6 +47,9 @@ void FrameLog::Draw() {
 }
 
 JsonValue FrameLog::Take() {
+  // The frame under way is written out before the figures, and the trace shows where they were taken.
+  FrameTrace::NextFrame();
+  if (FrameTrace::IsOn()) std::fputs("stats\n", stderr);
   JsonValue figures = JsonValue::Object({{"frames", updateMs_.size()},
                                          {"update_ms", Summary(updateMs_)},
                                          {"draw_ms", Summary(drawMs_)},

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/base/FrameTrace.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
@@ -88,6 +89,8 @@ void Application::Run() {
 }
 
 void Application::Step(float seconds) {
+  FrameTrace::NextFrame();
+  const FrameTrace::Span span("update");
   Clock::Advance(seconds);
   World::Step(seconds);
 }

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/FrameTrace.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipArea.h"
 #include "engine/render/PostEffect.h"
@@ -113,13 +114,17 @@ void FramePainter::PaintTarget(std::span<const CameraEntry> cameras, const Gl::S
 void FramePainter::PaintCamera(const Camera& camera, const Gl::Surface& surface) {
   if (camera.GetClearMode() == ClearMode::Color) surface.Clear(camera.Background());
   list_.Reset(camera.ViewBounds());
-  for (const RendererEntry& entry : renderers_) {
-    if (!camera.Sees(entry.layer)) continue;
-    if (entry.clip) list_.PushClip(Mat4(1), *entry.clip);
-    Guarded([&] { entry.renderer->Draw(list_); });
-    list_.PopAll();
+  {
+    const FrameTrace::Span span("listing", camera.GetNode().Name());
+    for (const RendererEntry& entry : renderers_) {
+      if (!camera.Sees(entry.layer)) continue;
+      if (entry.clip) list_.PushClip(Mat4(1), *entry.clip);
+      Guarded([&] { entry.renderer->Draw(list_); });
+      list_.PopAll();
+    }
+    list_.Close();
   }
-  list_.Close();
+  const FrameTrace::Span span("drawing", camera.GetNode().Name());
   Gl::Device::Get().Draw(list_, camera.WorldToClip(), surface);
 }
 

@@ -1,9 +1,11 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/assets/Bitmap.h"
+#include "engine/base/FrameTrace.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FramePainter.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Context.h"
 #include "engine/render/gl/Device.h"
 
@@ -13,6 +15,7 @@ namespace {
 FrameStats lastFrame;
 
 void Paint(const Gl::Surface& screen) {
+  Texture::UploadAhead();
   static FramePainter painter;
   painter.Paint(screen);
   lastFrame = Gl::Device::Get().TakeStats();
@@ -49,12 +52,15 @@ void SetVSync(bool on) {
 }
 
 void DrawFrame() {
+  const FrameTrace::Span span("draw");
   RenderTexture::AgeTemporaries();
   if (Gl::Context::HasWindow()) {
     PaintWindow();
+    const FrameTrace::Span span("presenting");
     Gl::Context::Present();
   } else {
     PaintOffScreen();
+    const FrameTrace::Span span("finishing");
     glFinish();
   }
 }

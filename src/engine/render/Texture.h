@@ -30,7 +30,8 @@ struct TexelRect {
 };
 
 /// A picture to draw with. It is decoded and sent to the GPU when first drawn, and only the GPU keeps the pixels.
-/// `Prefetch` decodes a file picture ahead on another thread, so that drawing it only has to send it to the GPU.
+/// `Prefetch` decodes a file picture ahead on another thread; once decoded, it is sent to the GPU a few rows a frame
+/// before painting, so that the frame that first draws it has little or nothing left to do.
 /// Once the GPU copies of pictures from files pass a budget, those that have not been drawn for a while are let go,
 /// the least recently drawn first, and decoded again should they be drawn again.
 /// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
@@ -63,16 +64,25 @@ public:
 
   /// For the drawing code: the GPU's copy, brought up to date.
   Gl::TextureObject& Upload() const;
-  bool HasGpuCopy() const { return object_ != nullptr; }
+  bool HasGpuCopy() const { return object_ && !sending_; }
+  /// All of them once it is on the GPU, fewer while a picture decoded ahead is on its way there.
+  int RowsOnGpu() const { return !object_ ? 0 : sending_ ? sentRows_ : height_; }
   /// Starts decoding a file picture that has no GPU copy, so that it is ready when drawn. Does nothing otherwise.
   void Prefetch() const;
 
   /// Lets go of the GPU copies of file pictures beyond the budget. Runs at the end of each frame.
   static void ReleaseIdle();
+  /// Sends the pictures decoded ahead to the GPU, up to a few MiB of rows. Runs before each frame is painted.
+  static void UploadAhead();
 
 private:
   std::size_t RowBytes() const;
   void Release() const;
+  /// Takes the picture decoded ahead and makes room for it on the GPU; false if it could not be decoded.
+  bool StartSending() const;
+  /// Sends up to `rows` more rows of it; true once the whole picture is on the GPU.
+  bool SendRows(int rows) const;
+  void BecomeResident() const;
 
   std::string name_;
   int width_;
@@ -85,6 +95,8 @@ private:
   mutable int staleTo_ = 0;
   mutable std::unique_ptr<Gl::TextureObject> object_;
   mutable std::shared_ptr<DecodeJob> pending_;  // The decode that `Prefetch` started.
+  mutable std::unique_ptr<Bitmap> sending_;     // Decoded ahead, and on its way to the GPU.
+  mutable int sentRows_ = 0;
   mutable int drawnFrame_ = 0;
 };
 

@@ -21,6 +21,8 @@ public:
   explicit Template(XmlElement root);
 
   const std::string& Name() const { return name_; }
+  /// The tree as data, with its styles and parts in place.
+  const XmlElement& Root() const { return *root_; }
 
   /// A new tree named "...(Clone)", woken under `parent`. Throws an `Error` with the place of what is wrong.
   Ref<Node> Instantiate(const Ref<Node>& parent = {}) const;

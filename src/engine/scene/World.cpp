@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/FrameTrace.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
@@ -80,19 +81,23 @@ World::Hook::Hook(Stage stage, void (*action)()) {
 void World::Step(float seconds) {
   State& state = Current();
   Time::Advance(seconds);
-  RunHooks(Stage::SceneLoad);
-  RunHooks(Stage::Input);
-  state.starts.Run();
-  RunFixedSteps();
-  state.updates.Run();
-  RunHooks(Stage::Routines);
-  RunHooks(Stage::Tweens);
-  RunHooks(Stage::Animation);
-  state.starts.Run();
-  state.lateUpdates.Run();
-  RunHooks(Stage::Layout);
-  RunHooks(Stage::EndOfFrame);
-  FreeDestroyed();
+  const auto timed = [](std::string_view what, auto work) {
+    const FrameTrace::Span span(what);
+    work();
+  };
+  timed("scene loads", [] { RunHooks(Stage::SceneLoad); });
+  timed("input", [] { RunHooks(Stage::Input); });
+  timed("starts", [&] { state.starts.Run(); });
+  timed("fixed steps", [] { RunFixedSteps(); });
+  timed("updates", [&] { state.updates.Run(); });
+  timed("routines", [] { RunHooks(Stage::Routines); });
+  timed("tweens", [] { RunHooks(Stage::Tweens); });
+  timed("animation", [] { RunHooks(Stage::Animation); });
+  timed("starts", [&] { state.starts.Run(); });
+  timed("late updates", [&] { state.lateUpdates.Run(); });
+  timed("layout", [] { RunHooks(Stage::Layout); });
+  timed("end of frame", [] { RunHooks(Stage::EndOfFrame); });
+  timed("freeing", [] { FreeDestroyed(); });
 }
 
 void World::ShutDown() {

@@ -175,7 +175,7 @@ void NextChapterView::SetData(const ChapterData& data) {
     costImg->SetActive(false);
     costTicketText->SetActive(false);
   }
-  if (auto picture = RTexture::Instance().LoadWebp(data.image.empty() ? kFallbackPicture : data.image)) {
+  if (auto picture = RTexture::Instance().LoadWebp(data.image.empty() ? kFallbackPicture : data.image, true)) {
     rawImg->SetTexture(std::move(picture));
   }
   DataManager::Instance().SaveDataByType(ServerDataType::book);

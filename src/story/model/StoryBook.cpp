@@ -253,6 +253,16 @@ void StoryBook::OnPlayNodeOver(const std::shared_ptr<BookNode>& node) {
   ReportMissingJump();
 }
 
+std::optional<int> StoryBook::ChapterAfter(const BookNode& node) const {
+  const BookChapter* chapter = FindChapter(currentChapter);
+  const BookParagraph* paragraph = chapter ? chapter->FindParagraph(node.m_data.paragraphId) : nullptr;
+  if (!paragraph || paragraph->nodeList.empty() || paragraph->nodeList.back().get() != &node) return std::nullopt;
+  const int nextId = node.m_data.nextId;
+  if (nextId == kEndOfBook) return 0;
+  if (nextId >= 1 && nextId / kJumpPerChapter != currentChapter) return nextId / kJumpPerChapter;
+  return std::nullopt;
+}
+
 void StoryBook::FinishChapter(int targetChapter, bool hasTarget) {
   if (hasTarget) return StoryManager::Instance().ShowBookChapterEnd(*this, targetChapter);
   Log::Error("book {} jumps to chapter {}, which it lacks", m_data.id, targetChapter);

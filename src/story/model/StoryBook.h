@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,8 @@ public:
 
   void OnPlayNode(const std::shared_ptr<BookNode>& node);
   void OnPlayNodeOver(const std::shared_ptr<BookNode>& node);
+  /// When finishing the node ends the chapter: the chapter it leads to, or 0 when it ends the book.
+  std::optional<int> ChapterAfter(const BookNode& node) const;
   void OnBranchCommand(int nextBranchId);
 
   BookChapter* CurrentChapter();

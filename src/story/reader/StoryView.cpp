@@ -3,15 +3,19 @@
 #include "core/app/GameDriver.h"
 #include "core/audio/AudioManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/resource/RTemplate.h"
+#include "core/resource/RTexture.h"
 #include "core/timer/TimerManager.h"
 #include "core/util/Util.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/PicturePrefetch.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "story/model/BookNode.h"
+#include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "story/reader/ReaderBook.h"
 #include "story/reader/StoryAutoPlayComponent.h"
@@ -144,6 +148,29 @@ bool StoryView::HandOverToPhone(const NodePtr& node) {
   if (phone && phone->ParkNode(node)) return true;
   windows.CloseWindow(kPhoneView);
   return false;
+}
+
+void StoryView::PrefetchWindows(const BookNode& node, const BookNode* next) {
+  if (IsPhoneNode(node) || (next && IsPhoneNode(*next))) PrefetchWindow(kPhoneView);
+  const StoryModel::StoryBook* book = CurrentBook();
+  const std::optional<int> chapter = book ? book->ChapterAfter(node) : std::nullopt;
+  if (!chapter) return;
+  if (*chapter == 0) return PrefetchWindow(StoryModel::kRestartChapterViewName);
+  PrefetchWindow(StoryModel::kNextChapterViewName);
+  const ChapterData* row =
+      ConfigManager::Instance().chapterDataDic.Find(ConfigManager::ChapterKey(book->Id(), *chapter));
+  if (row && !row->image.empty()) {
+    if (auto picture = RTexture::Instance().LoadWebp(row->image, true)) {
+      picture->Prefetch();
+      aheadPictures_.push_back(std::move(picture));
+    }
+  }
+}
+
+void StoryView::PrefetchWindow(std::string_view name) {
+  if (const auto source = RTemplate::Instance().Find(TEMPLATETYPE::UI, name)) {
+    std::ranges::move(Engine::PrefetchPictures(*source), std::back_inserter(aheadPictures_));
+  }
 }
 
 bool StoryView::KeepsCardOpen(const BookNode& old, const BookNode& next) {

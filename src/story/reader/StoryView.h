@@ -93,6 +93,10 @@ private:
   void ChangeBgImage(int sceneId);
   /// Starts decoding the pictures that the node and the one after it show: roles and the next new backdrop.
   void PrefetchPictures(const NodePtr& node);
+  /// Starts decoding the pictures of the windows that the node or the next one opens: the phone, the chapter's end.
+  void PrefetchWindows(const StoryModel::BookNode& node, const StoryModel::BookNode* next);
+  /// The pictures of a window's template.
+  void PrefetchWindow(std::string_view name);
   void ShowBgEffect(std::string_view picture);
   void FadeSceneName();
   void SlideBackground(float x, bool snap);
@@ -135,6 +139,8 @@ private:
   void ShowAppearanceNode();
   /// The cards of a look choice: a suit's, or one for each look the node offers.
   std::vector<AppearanceInfoData> ReadLookCards(const StoryModel::BookNode& node, const RoleObject& role);
+  /// Starts decoding the pictures of a look choice's cards.
+  void PrefetchLookCards(const StoryModel::BookNode& node);
   /// The model that tries the looks on, made for the choosing role.
   void PreparePickerModel();
   void ShowLookCards(const std::vector<AppearanceInfoData>& cards);
@@ -165,6 +171,8 @@ private:
     std::string name;
     std::shared_ptr<Texture> texture;
   } aheadBackdrop_;
+  /// The pictures of the windows and look cards to come, kept while they decode: assets are only cached while in use.
+  std::vector<std::shared_ptr<Texture>> aheadPictures_;
   Ref<RoleItem> pickerModel_;
   std::vector<std::unique_ptr<StoryShowItem>> storyShowItems;
   std::vector<int> suitIds_;

@@ -6,6 +6,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/ReaderRecords.h"
 #include "core/resource/RTemplate.h"
+#include "core/resource/RTexture.h"
 #include "core/util/GameUtils.h"
 #include "core/util/StringUtils.h"
 #include "economy/items/ItemManager.h"
@@ -13,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -41,6 +43,52 @@ constexpr Vec3 kPremiumEffectPlace{0, -1071, 0};
 constexpr Vec3 kPremiumShrunk{0, 1, 1};
 constexpr int kGuideDiamonds = 23;
 constexpr std::size_t kScrollingRow = 3;
+
+/// What a look choice offers: the suits of its list, or else the looks of its options with the branches they lead to.
+struct LookChoice {
+  bool isSuit = false;
+  std::vector<int> suitIds;
+  ApprearancePos position = ApprearancePos::None;
+  std::vector<int> looks;
+  std::vector<int> branches;
+};
+
+LookChoice ReadLookChoice(const BookNode& node) {
+  const auto& data = node.m_data;
+  LookChoice choice{.isSuit = !data.suitList.empty(), .position = data.position};
+  if (choice.isSuit) {
+    for (const std::string& id : StringUtils::StringSplit(data.suitList, ",")) {
+      if (!id.empty()) choice.suitIds.push_back(StringUtils::LeadingInt(id));
+    }
+    return choice;
+  }
+  for (const std::string& param : node.optionParams) {
+    const auto parts = StringUtils::StringSplit(param, "|");
+    choice.looks.push_back(StringUtils::LeadingInt(parts[0]));
+    if (parts.size() > 1) choice.branches.push_back(StringUtils::LeadingInt(parts[1]));
+  }
+  return choice;
+}
+
+/// The choice's cards, for the role that chooses.
+std::vector<AppearanceInfoData> CardsOf(const LookChoice& choice, const RoleObject& role) {
+  std::vector<AppearanceInfoData> cards;
+  const ConfigManager& config = ConfigManager::Instance();
+  if (choice.isSuit) {
+    for (const int id : choice.suitIds) {
+      const SuitData* suit = config.suitDataDic.Find(id);
+      AppearanceInfoData card;
+      card.icon = suit ? suit->icon : std::string();
+      cards.push_back(card);
+    }
+    return cards;
+  }
+  for (const int type : choice.looks) {
+    const AppearanceData look = config.GetAppearanceData(role.m_data.resPath, ToInt(choice.position), type);
+    cards.push_back(config.GetAppearanceInfoData(look.appearanceId));
+  }
+  return cards;
+}
 
 /// A look's price in whole diamonds, halves to even.
 int PriceOf(const AppearanceInfoData& info) {
@@ -90,37 +138,25 @@ void StoryView::ShowAppearanceNode() {
 }
 
 std::vector<AppearanceInfoData> StoryView::ReadLookCards(const BookNode& node, const RoleObject& role) {
-  const auto& data = node.m_data;
-  isSuit = !data.suitList.empty();
-  suitIds_.clear();
-  if (isSuit) {
-    for (const std::string& id : StringUtils::StringSplit(data.suitList, ",")) {
-      if (!id.empty()) suitIds_.push_back(StringUtils::LeadingInt(id));
-    }
-  }
-  apprearancePos = data.position;
-  apprearanceArray.clear();
-  branchArray.clear();
-  std::vector<AppearanceInfoData> cards;
-  const ConfigManager& config = ConfigManager::Instance();
-  if (isSuit) {
-    for (const int id : suitIds_) {
-      const SuitData* suit = config.suitDataDic.Find(id);
-      AppearanceInfoData card;
-      card.icon = suit ? suit->icon : std::string();
-      cards.push_back(card);
-    }
-    return cards;
-  }
-  for (const std::string& param : node.optionParams) {
-    const auto parts = StringUtils::StringSplit(param, "|");
-    const int type = StringUtils::LeadingInt(parts[0]);
-    apprearanceArray.push_back(type);
-    if (parts.size() > 1) branchArray.push_back(StringUtils::LeadingInt(parts[1]));
-    const AppearanceData look = config.GetAppearanceData(role.m_data.resPath, ToInt(apprearancePos), type);
-    cards.push_back(config.GetAppearanceInfoData(look.appearanceId));
-  }
+  LookChoice choice = ReadLookChoice(node);
+  std::vector<AppearanceInfoData> cards = CardsOf(choice, role);
+  isSuit = choice.isSuit;
+  suitIds_ = std::move(choice.suitIds);
+  apprearancePos = choice.position;
+  apprearanceArray = std::move(choice.looks);
+  branchArray = std::move(choice.branches);
   return cards;
+}
+
+void StoryView::PrefetchLookCards(const BookNode& node) {
+  const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(node.GetApprearanceRoleId());
+  if (!role) return;
+  for (const AppearanceInfoData& card : CardsOf(ReadLookChoice(node), *role)) {
+    const auto sprite = card.icon.empty() ? nullptr : RTexture::Instance().LoadSprite(card.icon);
+    if (!sprite || !sprite->texture) continue;
+    sprite->texture->Prefetch();
+    aheadPictures_.push_back(sprite->texture);
+  }
 }
 
 void StoryView::PreparePickerModel() {

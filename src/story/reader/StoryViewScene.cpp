@@ -100,6 +100,12 @@ void StoryView::PrefetchPictures(const NodePtr& node) {
   const NodePtr next = NextInParagraph(*node);
   stage_.PrefetchRole(*node);
   if (next) stage_.PrefetchRole(*next);
+  // Kept until the new ones are asked for, so that a picture still to come is not dropped and decoded again.
+  const auto previous = std::exchange(aheadPictures_, {});
+  PrefetchWindows(*node, next.get());
+  for (const BookNode* coming : {node.get(), next.get()}) {
+    if (coming && coming->m_data.optionType == OptionType::Apprearance) PrefetchLookCards(*coming);
+  }
   // One backdrop at a time: this node's if it changes the scene, else the next one's.
   const bool changes = node->sceneId != curSceneId || node->dayOrNight != curDayOrNight;
   const BookNode* coming = changes ? node.get() : next.get();

@@ -1,10 +1,19 @@
 #include "engine/render/gl/TextureObject.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/render/gl/Context.h"
 
 namespace Engine::Gl {
 
 TextureObject::TextureObject(int width, int height, TextureFormat format, const void* pixels)
+    : TextureObject(width, height, format) {
+  const std::vector<std::uint32_t> clear(pixels ? 0 : width * height);
+  SetRows(0, height, pixels ? pixels : clear.data());
+}
+
+TextureObject::TextureObject(int width, int height, TextureFormat format)
     : generation_(Context::Generation()), width_(width), layout_(format == TextureFormat::Alpha ? GL_RED : GL_RGBA) {
   glGenTextures(1, &id_);
   glBindTexture(GL_TEXTURE_2D, id_);
@@ -17,8 +26,6 @@ TextureObject::TextureObject(int width, int height, TextureFormat format, const 
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
-  const std::vector<std::uint32_t> clear(pixels ? 0 : width * height);
-  SetRows(0, height, pixels ? pixels : clear.data());
 }
 
 TextureObject::~TextureObject() {

@@ -11,6 +11,8 @@ class TextureObject {
 public:
   /// Clear when `pixels` is null.
   TextureObject(int width, int height, TextureFormat format, const void* pixels);
+  /// With texels undefined until `SetRows` gives them.
+  TextureObject(int width, int height, TextureFormat format);
   TextureObject(const TextureObject&) = delete;
   TextureObject& operator=(const TextureObject&) = delete;
   ~TextureObject();
