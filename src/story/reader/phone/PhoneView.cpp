@@ -41,6 +41,11 @@ constexpr float kRingSeconds = 2;
 constexpr float kRingingScale = 0.4f;
 constexpr float kRingingY = 92;
 constexpr std::string_view kDefaultCaller = "img_head_portrait_linda";
+// The heroine's lines stand lower on the call screen than the caller's.
+constexpr Vec3 kOwnLinePlace{0, -176, 0};
+constexpr Vec3 kOtherLinePlace{0, 124, 0};
+// Room around the line: the speaker's name above it and the card's edge below.
+constexpr float kLinePadding = 148;
 
 }  // namespace
 
@@ -52,7 +57,8 @@ void PhoneView::Init() {
   nodeTemplate_ = FindDeep("nodeItem");
   pickBtn_ = FindDeep("pickBtn");
   optionsObj_ = letter_->Find("options");
-  dialogueBg_ = FindDeep("dialogueBg");
+  // The chat's message template has a bubble of the same name; the call's own lies under its line panel.
+  dialogueBg_ = voiceContent_->Find("dialogueBg");
   voiceBg_ = FindDeep<RawImage>("voiceBg");
   headImg_ = FindDeep<Image>("headImg");
   nameText_ = FindDeep<Text>("nameText");
@@ -277,16 +283,28 @@ void PhoneView::ShowCaller(const BookNode& node) {
 void PhoneView::ShowVoiceNode(const NodePtr& node) {
   const RoleData speaker = ConfigManager::Instance().GetRoleDataById(node->m_data.role);
   ShowCaller(*node);
-  voiceNameText2_->SetText(speaker.name);
   const bool own = speaker.roleType == RoleType::Main;
+  // Turned with the card, the name keeps to the card's outer corner on either side.
+  voiceNameText2_->SetAlignment(own ? Alignment::Right : Alignment::Left);
+  voiceNameText2_->SetText(speaker.name);
   const Vec3 side = own ? Vec3(-1, 1, 1) : Vec3(1, 1, 1);
   dialogueBg_->SetLocalScale(side);
+  dialogueBg_->SetLocalPosition(own ? kOwnLinePlace : kOtherLinePlace);
   voiceNameText2_->GetNode().SetLocalScale(side);
   contentText_->GetNode().SetLocalScale(side);
+  FitLineCard(node->m_data.content);
   const std::string name = ReaderStage::MainRoleName();
   typing_.Stop();
   isCanPlayNextVoice_ = false;
   typing_ = StartRoutine(*this, PlayDialogue(ReplaceName(node->m_data.content, name.empty() ? "You" : name)));
+}
+
+// The card grows with the line, measured before the name is put in as the line itself is.
+void PhoneView::FitLineCard(std::string_view line) {
+  contentText_->SetText(line);
+  const float height = contentText_->PreferredHeight();
+  contentText_->GetNode().Rect().SetHeight(height);
+  dialogueBg_->Rect().SetHeight(height + kLinePadding);
 }
 
 Routine PhoneView::PlayDialogue(std::string line) {
