@@ -141,9 +141,7 @@ void StoryView::OpenRoleCard() {
       body->GetNode().Rect().SetHeight(height);
     }).OnComplete(*this, [this] { OnRoleCardOpened(true); });
   } else if (node.m_data.sayEffect == SayEffectType::Bubble) {
-    // A thought is drawn as a cloud of its own.
-    dialogueBgBodyImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_bubble"));
-    startLogueController->Play("bubble");
+    ShowThought();
     AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   } else {
     startLogueController->Play("startDialogueAnima");
@@ -153,10 +151,19 @@ void StoryView::OpenRoleCard() {
   nameText->SetText(name.empty() ? "You" : ToUpper(name));
 }
 
+// A thought is drawn as a cloud of its own.
+void StoryView::ShowThought() {
+  dialogueBgBodyImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_bubble"));
+  startLogueController->Play("bubble");
+}
+
 void StoryView::OnRoleCardOpened(bool restartChoices) {
   if (bookNode->m_data.sayEffect != SayEffectType::Bubble) {
     dialogueBgBodyImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_k_body"));
     dialogueBgTopImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_k_top_left"));
+  } else if (restartChoices) {
+    // The card stayed open from a spoken line: the thought's cloud comes now.
+    ShowThought();
   }
   if (restartChoices) {
     // Switched off and on, the choices' animation starts over.

@@ -7,6 +7,8 @@
 #include "characters/wardrobe/GarderobeManager.h"
 #include "core/config/ConfigManager.h"
 #include "economy/pay/PayManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/BookNode.h"
 #include "story/reader/phone/PhoneView.h"
@@ -264,6 +266,28 @@ TEST_F(ReaderTest, UnknownRolesEffectsAndScenesAreSkippedAndTheStoryGoesOn) {
     WaitForLine();
     Wait(kFirstSceneSeconds);
     EXPECT_EQ(Shown(), next);
+  }
+}
+
+// A thought that follows a spoken line of the same speaker keeps the card open and still turns it into a cloud, and
+// the next spoken line turns it back.
+TEST_F(ReaderTest, AThoughtOnAKeptOpenCardIsDrawnAsACloud) {
+  constexpr std::string_view kThoughts = R"([
+    {"paragraphId": 10, "number": 10, "role": 11, "dialguePos": 2, "content": "Mind the step.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 20, "role": 11, "dialguePos": 2, "sayEffect": 1, "content": "She never listens.",
+     "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 30, "role": 11, "dialguePos": 2, "content": "Told you.", "sceneType": "999_0"}
+  ])";
+  Open(kThoughts, 10, 10);
+  const Ref<Image> card = Reader().GetNode().FindDeep<Image>("dialogueBgBodyImg");
+  const Ref<Node> marker = Reader().GetNode().FindDeep("imgTalk");
+  for (const auto& [node, sprite, isMarked] :
+       {std::tuple{"10_20", "img_talk_bubble", false}, std::tuple{"10_30", "img_talk_k_body", true}}) {
+    TapScene();
+    WaitForLine();
+    ASSERT_EQ(Shown(), node);
+    EXPECT_EQ(card->GetSprite()->name, sprite) << node;
+    EXPECT_EQ(marker->IsActive(), isMarked) << node;
   }
 }
 
