@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Strings.h"
+
 namespace Zorvik::UI {
 namespace {
 
@@ -23,6 +25,11 @@ std::string ReplaceName(std::string_view line, std::string_view name) {
     result.append(name);
     from = at + kNameMark.size();
   }
+}
+
+std::string WithGivenName(std::string_view line, std::string_view givenName) {
+  const std::string_view name = Trim(givenName);
+  return ReplaceName(line, name.empty() ? kUnknownName : name);
 }
 
 float TypingSeconds(int characters) {

@@ -85,8 +85,7 @@ bool UsesNarration(const BookNode& node) {
 }  // namespace
 
 std::string StoryView::LineOf(const BookNode& node) const {
-  const std::string name = ReaderStage::MainRoleName();
-  return ReplaceName(node.m_data.content, name.empty() ? kUnknownName : std::string_view(name));
+  return WithGivenName(node.m_data.content, ReaderStage::MainRoleName());
 }
 
 void StoryView::ShowDiague() {

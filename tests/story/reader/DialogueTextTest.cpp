@@ -14,6 +14,12 @@ TEST(DialogueTextTest, EveryNameMarkIsReplacedAndNothingElseIsRead) {
   EXPECT_EQ(ReplaceName("{nam", "Lena"), "{nam");
 }
 
+TEST(DialogueTextTest, TheGivenNameIsShownWithoutItsBlanksOrElseAsUnknown) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"Lena", "Hello, Lena!"}, {" Lena  ", "Hello, Lena!"}, {"", "Hello, Unknow!"}, {"   ", "Hello, Unknow!"}};
+  for (const auto& [given, shown] : cases) EXPECT_EQ(WithGivenName("Hello, {name}!", given), shown) << given;
+}
+
 TEST(DialogueTextTest, TypingTakesAFifthOfASecondAndAtMostFourFifths) {
   EXPECT_FLOAT_EQ(TypingSeconds(0), 0.2f);
   EXPECT_FLOAT_EQ(TypingSeconds(10), 0.26f);
