@@ -291,6 +291,27 @@ TEST_F(ReaderTest, AThoughtOnAKeptOpenCardIsDrawnAsACloud) {
   }
 }
 
+// The same speaker shown whole speaks from the narration card, and then from its own card again: one card at a time.
+TEST_F(ReaderTest, ASpeakerShownWholeChangesCardsAndNeverShowsBoth) {
+  constexpr std::string_view kWhole = R"([
+    {"paragraphId": 10, "number": 10, "role": 11, "dialguePos": 2, "content": "Mind the step.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 20, "role": 11, "dialguePos": 2, "isShowBody": true,
+     "content": "Tomas waited by the clock.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 30, "role": 11, "dialguePos": 2, "content": "Off you go.", "sceneType": "999_0"}
+  ])";
+  Open(kWhole, 10, 10);
+  Node& root = Reader().GetNode();
+  for (const auto& [node, isWhole, line] :
+       {std::tuple{"10_20", true, "Tomas waited by the clock."}, std::tuple{"10_30", false, "Off you go."}}) {
+    TapScene();
+    WaitForLine();
+    ASSERT_EQ(Shown(), node);
+    EXPECT_EQ(root.FindDeep("dialogueNoRoleObj")->IsActive(), isWhole) << node;
+    EXPECT_EQ(root.FindDeep("dialogueObj")->IsActive(), !isWhole) << node;
+    EXPECT_EQ(root.FindDeep<Text>(isWhole ? "noRoleTalkText" : "talkText")->GetText(), line) << node;
+  }
+}
+
 TEST_F(ReaderTest, AHugeOrBrokenLineTypesInTimeAndWholeCharactersOnly) {
   StoryModel::BookNodeData line;
   line.paragraphId = 10;
