@@ -67,6 +67,7 @@ constexpr Vec2 kEffectPlace{189, 47};
 constexpr float kEffectScale = 0.9f;
 constexpr float kShakeSeconds = 0.7f;
 constexpr float kShakeStrength = 30;
+constexpr float kShakeVibrations = 8;
 // Beside the narration card's corner, or low on the screen once the card is folded away.
 constexpr Vec2 kPickShown{410, 578};
 constexpr Vec2 kPickFolded{410, 90};
@@ -223,7 +224,7 @@ void StoryView::PlayEmotion() {
 }
 
 void StoryView::RoleHeadDoShake() {
-  Tween::Shake(renderImg, Vec3(kShakeStrength, kShakeStrength, 0), kShakeSeconds);
+  Tween::Shake(renderImg, Vec3(kShakeStrength, kShakeStrength, 0), kShakeSeconds, kShakeVibrations / kShakeSeconds);
   if (bookNode->m_data.emotion == kAstonished) stage_.HighlightSpeaker();
 }
 

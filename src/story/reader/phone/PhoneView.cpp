@@ -38,6 +38,8 @@ constexpr float kMessageDelay = 1;
 constexpr float kReadDelay = 1;
 constexpr float kAnswerSeconds = 0.5f;
 constexpr float kRingSeconds = 2;
+constexpr float kRingVibrations = 10;
+constexpr float kRingStrength = 5;
 constexpr float kRingingScale = 0.4f;
 constexpr float kRingingY = 92;
 constexpr std::string_view kDefaultCaller = "img_head_portrait_linda";
@@ -253,7 +255,8 @@ void PhoneView::ShowVoice(const NodePtr& node) {
     voiceBg_->SetTexture(RTexture::Instance().LoadWebp("img_phone_call"));
     voiceBg_->GetNode().SetLocalScale(Vec3(kRingingScale, kRingingScale, 1));
     voiceBg_->GetNode().SetLocalPosition(Vec3(0, kRingingY, 0));
-    Tween::Shake(voiceBg_->GetNode(), Vec3(5, 5, 0), kRingSeconds);
+    Tween::Shake(voiceBg_->GetNode(), Vec3(kRingStrength, kRingStrength, 0), kRingSeconds,
+                 kRingVibrations / kRingSeconds);
     isInitVoice_ = true;
   });
 }
