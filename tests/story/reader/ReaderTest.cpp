@@ -6,9 +6,12 @@
 #include "characters/RoleObject.h"
 #include "characters/wardrobe/GarderobeManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/ReaderRecords.h"
 #include "economy/pay/PayManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/BookNode.h"
 #include "story/reader/phone/PhoneView.h"
@@ -310,6 +313,53 @@ TEST_F(ReaderTest, ASpeakerShownWholeChangesCardsAndNeverShowsBoth) {
     EXPECT_EQ(root.FindDeep("dialogueObj")->IsActive(), !isWhole) << node;
     EXPECT_EQ(root.FindDeep<Text>(isWhole ? "noRoleTalkText" : "talkText")->GetText(), line) << node;
   }
+}
+
+// Night falls on the same scene: the picture changes a second later, not at once, and the night picture's effect row
+// places its effect mirrored and scaled; back at the first scene's day there is no effect.
+TEST_F(ReaderTest, AnotherTimeOfDayChangesThePictureAfterASecondWithItsEffect) {
+  constexpr std::string_view kNightfall = R"([
+    {"paragraphId": 10, "number": 10, "content": "The harbour by day.", "sceneType": "101_0"},
+    {"paragraphId": 10, "number": 20, "content": "The harbour by night.", "sceneType": "101_1"},
+    {"paragraphId": 10, "number": 30, "content": "Morning again.", "sceneType": "101_0"}
+  ])";
+  Open(kNightfall, 10, 10);
+  const SceneData harbour = ConfigManager::Instance().sceneDataDic.ValueOr(101);
+  BgEffectData sparkle{.bgName = harbour.pictureNight,
+                       .posX = 120,
+                       .posY = 340,
+                       .effectName = "effect_emotion_happy",
+                       .scale = 0.5f,
+                       .flip = true};
+  ConfigManager::Instance().bgEffectDic[sparkle.bgName] = sparkle;
+  const Ref<RawImage> backdrop = Reader().GetNode().FindDeep<RawImage>("bgImage");
+  const auto picture = [&] { return backdrop->GetTexture() ? backdrop->GetTexture()->Name() : std::string(); };
+  const auto effect = [&]() -> Node* {
+    for (const auto& child : backdrop->GetNode().Children()) {
+      if (child->Name().starts_with("effect_emotion_happy")) return &*child;
+    }
+    return nullptr;
+  };
+  EXPECT_THAT(picture(), testing::HasSubstr(harbour.pictureDay));
+  EXPECT_EQ(effect(), nullptr);
+
+  TapScene();
+  Wait(0.4f);  // the card closes, and the scene changes
+  Wait(0.8f);
+  EXPECT_THAT(picture(), testing::HasSubstr(harbour.pictureDay)) << "the picture waits for the transition";
+  Wait(0.4f);
+  EXPECT_THAT(picture(), testing::HasSubstr(harbour.pictureNight));
+  ASSERT_NE(effect(), nullptr);
+  EXPECT_EQ(effect()->LocalScale(), Vec3(-0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(effect()->Rect().AnchoredPosition(), Vec2(120, 340));
+
+  Wait(3);
+  ASSERT_EQ(Shown(), "10_20");
+  TapScene();
+  Wait(3);
+  EXPECT_THAT(picture(), testing::HasSubstr(harbour.pictureDay));
+  EXPECT_EQ(effect(), nullptr);
+  ConfigManager::Instance().bgEffectDic.erase(sparkle.bgName);
 }
 
 TEST_F(ReaderTest, AHugeOrBrokenLineTypesInTimeAndWholeCharactersOnly) {
