@@ -96,6 +96,28 @@ TEST_F(ReaderTest, TicketsThenDiamondsPayOnceAndTheSecondReadingIsFree) {
   EXPECT_EQ(Tickets(), 0);
 }
 
+// A choice's points count each time it is made in this run, as after restarting the chapter; a node read in an earlier
+// run of the game adds none.
+TEST_F(ReaderTest, AChoiceAddsItsPointsInEveryReadingOfThisRunOnly) {
+  constexpr int kTomas = 11;
+  const auto charm = [] { return RoleManager::Instance().FindRole(kTomas)->m_attribute.ValueOr(RoleAttribute::Charm); };
+  Open(kRoad, 20, 10);
+  const int before = charm();
+  for (const int reading : {1, 2}) {
+    if (reading > 1) Open(kRoad, 20, 10);
+    Run("tap StoryView dialogueObj/options/optionItem1");
+    WaitForLine();
+    EXPECT_EQ(Shown(), "30_10");
+    EXPECT_EQ(charm(), before + 2 * reading) << reading;
+  }
+  book_->tempNodeReadRecordDic[StoryModel::NodeKey(1, 20, 10)] = true;
+  Open(kRoad, 20, 10);
+  Run("tap StoryView dialogueObj/options/optionItem1");
+  WaitForLine();
+  EXPECT_EQ(Shown(), "30_10");
+  EXPECT_EQ(charm(), before + 4) << "read in an earlier run";
+}
+
 // The wardrobe dresses the role on screen only when it is a strategy role; otherwise the heroine.
 class WardrobeRoleTest : public ReaderTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
