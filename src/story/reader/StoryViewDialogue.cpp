@@ -72,13 +72,6 @@ constexpr float kShakeVibrations = 8;
 constexpr Vec2 kPickShown{410, 578};
 constexpr Vec2 kPickFolded{410, 90};
 
-/// Upper case for the name tab; bytes outside ASCII, such as the rest of a UTF-8 character, stay as they are.
-std::string ToUpper(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return text;
-}
-
 bool UsesNarration(const BookNode& node) {
   return !node.isHaveRole() || node.m_data.isShowBody;
 }
@@ -148,7 +141,7 @@ void StoryView::OpenRoleCard() {
     AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   }
   const std::string name = node.GetRoleName();
-  nameText->SetText(name.empty() ? "You" : ToUpper(name));
+  nameText->SetText(name.empty() ? "You" : UpperCase(name));
 }
 
 // A thought is drawn as a cloud of its own.
