@@ -143,6 +143,7 @@ void StoryView::ShowLookCards(const std::vector<AppearanceInfoData>& cards) {
     }
   }
   for (std::size_t i = cards.size(); i < storyShowItems.size(); ++i) storyShowItems[i]->SetVisible(false);
+  for (const auto& item : storyShowItems) item->SetInteractable(true);
 }
 
 void StoryView::OnStoryShowItemClicked(int index) {
@@ -224,6 +225,7 @@ void StoryView::ChangeAppreaceSucceed() {
   for (const Ref<Node>& effect : {rehandlingEffectObj, rehandlingEffectObj2}) {
     if (effect) effect->SetActive(false);
   }
+  for (const auto& item : storyShowItems) item->SetInteractable(false);
   chooseClothAnimaObj->SetActive(false);
   chooseClothAnimaObj->SetActive(true);
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);

@@ -168,8 +168,13 @@ TEST_F(ReaderTest, AConfirmedLookIsFixedWhateverIsTappedAfterwards) {
   Open(kLooks, 10, 10);
   SetWallet(25, 0);
   Run("tap StoryView apprearanceChooseBtn");
-  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 1);
   Run("tap StoryView showInfoItem[1]");
+  std::vector<bool> lit;
+  for (const auto& card : Reader().GetNode().FindDeep("roleInfoScrollContent")->Children()) {
+    if (card->IsActive()) lit.push_back(card->Find("showItemChooseBg")->IsActive());
+  }
+  EXPECT_EQ(lit, (std::vector<bool>{true, false})) << "the confirmed look stays lit";
+  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 1);
   Wait(kLookApplied);
   EXPECT_EQ(Shown(), "20_10");
   EXPECT_EQ(Diamonds(), 25);
