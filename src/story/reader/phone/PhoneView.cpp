@@ -180,9 +180,7 @@ void PhoneView::OnTalkClick() {
   current.Show();
   AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
   clickLock_ = false;
-  AddTimer(kReadDelay, [this] {
-    if (!nodeItemList_.empty()) nodeItemList_.back()->ShowRead();
-  });
+  ShowReadLater();
   CompleteOnce(node);
 }
 
@@ -234,8 +232,14 @@ void PhoneView::OnPhoneShowText(const std::string& text) {
   current.UpdateText(text);
   current.Show();
   AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
-  AddTimer(kReadDelay, [this] {
-    if (!nodeItemList_.empty()) nodeItemList_.back()->ShowRead();
+  ShowReadLater();
+}
+
+// The newest message is marked read a moment later, even when the next one has come in by then.
+void PhoneView::ShowReadLater() {
+  const std::size_t newest = nodeItemList_.size() - 1;
+  AddTimer(kReadDelay, [this, newest] {
+    if (newest < nodeItemList_.size()) nodeItemList_[newest]->ShowRead();
   });
 }
 
