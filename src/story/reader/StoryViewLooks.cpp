@@ -64,7 +64,14 @@ void StoryView::ShowAppearanceNode() {
   UnfoldLookPanel();
   currentRoleId = node->GetApprearanceRoleId();
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
-  if (!role) return Log::Error("the look choice {}_{} has no role {}", data.paragraphId, data.number, currentRoleId);
+  if (!role) {
+    // Nobody to dress: the choice is left out and the story goes on, after this frame's handling of the node.
+    Log::Error("the look choice {}_{} has no role {}", data.paragraphId, data.number, currentRoleId);
+    apprearanceObj->SetActive(false);
+    clothBtn->GetNode().SetActive(true);
+    AddTimer(0, [node] { node->Complete(); });
+    return;
+  }
 
   const std::vector<AppearanceInfoData> cards = ReadLookCards(*node, *role);
   totalApprearanceCount = static_cast<int>(cards.size());

@@ -287,7 +287,10 @@ TEST_F(ReaderTest, UnknownRolesEffectsAndScenesAreSkippedAndTheStoryGoesOn) {
     {"paragraphId": 10, "number": 10, "role": 4242, "dialguePos": 1, "content": "Who speaks?", "sceneType": "999_0"},
     {"paragraphId": 10, "number": 20, "content": "Sparks?", "effect": "effect_none_such", "sceneType": "999_0"},
     {"paragraphId": 10, "number": 30, "content": "Elsewhere.", "sceneType": "4242_1"},
-    {"paragraphId": 10, "number": 40, "content": "Still here.", "sceneType": "999_0"}
+    {"paragraphId": 10, "number": 40, "content": "Still here.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 50, "role": 4242, "optionType": 2, "position": 2, "content": "Whose hair?",
+     "optionParams1": "1", "optionParams2": "2", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 60, "content": "Nobody's.", "sceneType": "999_0"}
   ])";
   Open(kStrays, 10, 10);
   EXPECT_EQ(Shown(), "10_10");
@@ -297,6 +300,11 @@ TEST_F(ReaderTest, UnknownRolesEffectsAndScenesAreSkippedAndTheStoryGoesOn) {
     Wait(kFirstSceneSeconds);
     EXPECT_EQ(Shown(), next);
   }
+  // A look choice for nobody is left out by itself.
+  TapScene();
+  WaitForLine();
+  EXPECT_EQ(Shown(), "10_60");
+  EXPECT_FALSE(Reader().GetNode().FindDeep("apprearanceObj")->IsActive());
 }
 
 // A thought that follows a spoken line of the same speaker keeps the card open and still turns it into a cloud, and
