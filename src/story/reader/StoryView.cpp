@@ -173,10 +173,12 @@ void StoryView::PrefetchWindow(std::string_view name) {
   }
 }
 
+// A role shown whole speaks from the narration card: a change between that and the role's own card opens the other.
 bool StoryView::KeepsCardOpen(const BookNode& old, const BookNode& next) {
   return next.m_data.role == old.m_data.role && next.m_data.dialguePos == old.m_data.dialguePos &&
-         next.sceneId == old.sceneId && old.m_data.optionType == OptionType::None &&
-         next.m_data.optionType != OptionType::Apprearance && old.isHaveRole() && !IsPhoneNode(next);
+         next.m_data.isShowBody == old.m_data.isShowBody && next.sceneId == old.sceneId &&
+         old.m_data.optionType == OptionType::None && next.m_data.optionType != OptionType::Apprearance &&
+         old.isHaveRole() && !IsPhoneNode(next);
 }
 
 void StoryView::ShowChapterTitle(const BookNode& node) {

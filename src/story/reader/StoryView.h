@@ -78,6 +78,7 @@ private:
   void OpenNarrationCard();
   void OpenRoleCard();
   void OnRoleCardOpened(bool restartChoices);
+  void ShowThought();
   void SetDialogueDirection(int pos);
   void UpdateTextHeight();
   void ApplyCardHeight(float height);

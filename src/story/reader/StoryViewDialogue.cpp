@@ -67,16 +67,10 @@ constexpr Vec2 kEffectPlace{189, 47};
 constexpr float kEffectScale = 0.9f;
 constexpr float kShakeSeconds = 0.7f;
 constexpr float kShakeStrength = 30;
+constexpr float kShakeVibrations = 8;
 // Beside the narration card's corner, or low on the screen once the card is folded away.
 constexpr Vec2 kPickShown{410, 578};
 constexpr Vec2 kPickFolded{410, 90};
-
-/// Upper case for the name tab; bytes outside ASCII, such as the rest of a UTF-8 character, stay as they are.
-std::string ToUpper(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-  return text;
-}
 
 bool UsesNarration(const BookNode& node) {
   return !node.isHaveRole() || node.m_data.isShowBody;
@@ -85,8 +79,7 @@ bool UsesNarration(const BookNode& node) {
 }  // namespace
 
 std::string StoryView::LineOf(const BookNode& node) const {
-  const std::string name = ReaderStage::MainRoleName();
-  return ReplaceName(node.m_data.content, name.empty() ? kUnknownName : std::string_view(name));
+  return WithGivenName(node.m_data.content, ReaderStage::MainRoleName());
 }
 
 void StoryView::ShowDiague() {
@@ -141,22 +134,29 @@ void StoryView::OpenRoleCard() {
       body->GetNode().Rect().SetHeight(height);
     }).OnComplete(*this, [this] { OnRoleCardOpened(true); });
   } else if (node.m_data.sayEffect == SayEffectType::Bubble) {
-    // A thought is drawn as a cloud of its own.
-    dialogueBgBodyImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_bubble"));
-    startLogueController->Play("bubble");
+    ShowThought();
     AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   } else {
     startLogueController->Play("startDialogueAnima");
     AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   }
   const std::string name = node.GetRoleName();
-  nameText->SetText(name.empty() ? "You" : ToUpper(name));
+  nameText->SetText(name.empty() ? "You" : UpperCase(name));
+}
+
+// A thought is drawn as a cloud of its own.
+void StoryView::ShowThought() {
+  dialogueBgBodyImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_bubble"));
+  startLogueController->Play("bubble");
 }
 
 void StoryView::OnRoleCardOpened(bool restartChoices) {
   if (bookNode->m_data.sayEffect != SayEffectType::Bubble) {
     dialogueBgBodyImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_k_body"));
     dialogueBgTopImg->SetSprite(RTexture::Instance().LoadSprite("img_talk_k_top_left"));
+  } else if (restartChoices) {
+    // The card stayed open from a spoken line: the thought's cloud comes now.
+    ShowThought();
   }
   if (restartChoices) {
     // Switched off and on, the choices' animation starts over.
@@ -217,7 +217,7 @@ void StoryView::PlayEmotion() {
 }
 
 void StoryView::RoleHeadDoShake() {
-  Tween::Shake(renderImg, Vec3(kShakeStrength, kShakeStrength, 0), kShakeSeconds);
+  Tween::Shake(renderImg, Vec3(kShakeStrength, kShakeStrength, 0), kShakeSeconds, kShakeVibrations / kShakeSeconds);
   if (bookNode->m_data.emotion == kAstonished) stage_.HighlightSpeaker();
 }
 

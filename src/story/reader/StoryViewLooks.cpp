@@ -112,7 +112,14 @@ void StoryView::ShowAppearanceNode() {
   UnfoldLookPanel();
   currentRoleId = node->GetApprearanceRoleId();
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
-  if (!role) return Log::Error("the look choice {}_{} has no role {}", data.paragraphId, data.number, currentRoleId);
+  if (!role) {
+    // Nobody to dress: the choice is left out and the story goes on, after this frame's handling of the node.
+    Log::Error("the look choice {}_{} has no role {}", data.paragraphId, data.number, currentRoleId);
+    apprearanceObj->SetActive(false);
+    clothBtn->GetNode().SetActive(true);
+    AddTimer(0, [node] { node->Complete(); });
+    return;
+  }
 
   const std::vector<AppearanceInfoData> cards = ReadLookCards(*node, *role);
   totalApprearanceCount = static_cast<int>(cards.size());
@@ -179,6 +186,7 @@ void StoryView::ShowLookCards(const std::vector<AppearanceInfoData>& cards) {
     }
   }
   for (std::size_t i = cards.size(); i < storyShowItems.size(); ++i) storyShowItems[i]->SetVisible(false);
+  for (const auto& item : storyShowItems) item->SetInteractable(true);
 }
 
 void StoryView::OnStoryShowItemClicked(int index) {
@@ -260,6 +268,7 @@ void StoryView::ChangeAppreaceSucceed() {
   for (const Ref<Node>& effect : {rehandlingEffectObj, rehandlingEffectObj2}) {
     if (effect) effect->SetActive(false);
   }
+  for (const auto& item : storyShowItems) item->SetInteractable(false);
   chooseClothAnimaObj->SetActive(false);
   chooseClothAnimaObj->SetActive(true);
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);

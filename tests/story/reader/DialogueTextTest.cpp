@@ -14,6 +14,19 @@ TEST(DialogueTextTest, EveryNameMarkIsReplacedAndNothingElseIsRead) {
   EXPECT_EQ(ReplaceName("{nam", "Lena"), "{nam");
 }
 
+TEST(DialogueTextTest, TheGivenNameIsShownWithoutItsBlanksOrElseAsUnknown) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"Lena", "Hello, Lena!"}, {" Lena  ", "Hello, Lena!"}, {"", "Hello, Unknow!"}, {"   ", "Hello, Unknow!"}};
+  for (const auto& [given, shown] : cases) EXPECT_EQ(WithGivenName("Hello, {name}!", given), shown) << given;
+}
+
+TEST(DialogueTextTest, TheNameTabUpperCasesLatinLettersBeyondAscii) {
+  const std::vector<std::pair<std::string_view, std::string_view>> cases = {
+      {"Mira", "MIRA"},       {"Zoë", "ZOË"},     {"José María", "JOSÉ MARÍA"}, {"łucja ŽOFIE", "ŁUCJA ŽOFIE"},
+      {"ÿ ß ÷ 7", "Ÿ ß ÷ 7"}, {"Őz ŉa", "ŐZ ŉA"}, {"\xff", "\xEF\xBF\xBD"}};
+  for (const auto& [name, shown] : cases) EXPECT_EQ(UpperCase(name), shown) << name;
+}
+
 TEST(DialogueTextTest, TypingTakesAFifthOfASecondAndAtMostFourFifths) {
   EXPECT_FLOAT_EQ(TypingSeconds(0), 0.2f);
   EXPECT_FLOAT_EQ(TypingSeconds(10), 0.26f);

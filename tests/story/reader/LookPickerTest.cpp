@@ -3,9 +3,12 @@
 #include "ReaderFixture.h"
 #include "characters/RoleItem.h"
 #include "characters/RoleManager.h"
+#include "characters/RoleObject.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/LookRecords.h"
 #include "economy/pay/PayManager.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/Text.h"
 
 namespace Drive {
@@ -85,6 +88,53 @@ TEST_F(LookPickerTest, AnsweringNoToTheConfirmationPutsTheRolesOwnLookBack) {
   }
   WaitForLine();
   EXPECT_EQ(Shown(), "30_10");
+}
+
+// A choice of suits: a card for each, an arrow goes on from the tapped card, and the suit goes on whole and never
+// branches.
+TEST_F(LookPickerTest, ASuitIsChosenWholeAndTheStoryGoesOn) {
+  constexpr int kHeroine = 1;
+  constexpr std::string_view kSuits = R"([
+    {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 3, "suitList": "1,2,3,1",
+     "sceneType": "999_0", "content": "What to wear?"},
+    {"paragraphId": 10, "number": 20, "content": "Dressed.", "sceneType": "999_0"}
+  ])";
+  Open(kSuits, 10, 10);
+  Node& root = Reader().GetNode();
+  int cards = 0;
+  for (const auto& card : root.FindDeep("roleInfoScrollContent")->Children()) cards += card->IsActive() ? 1 : 0;
+  EXPECT_EQ(cards, 4);
+  EXPECT_TRUE(root.FindDeep<ScrollRect>("changeClothScrollRect")->IsHorizontal()) << "more than three cards scroll";
+
+  Run("tap StoryView showInfoItem[1]\ntap StoryView rightBtn\ntap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "10_20");
+  const SuitData suit = ConfigManager::Instance().suitDataDic.ValueOr(3);
+  const Look& look = RoleManager::Instance().FindRole(kHeroine)->m_apprearanceDic;
+  EXPECT_EQ(look.ValueOr(ApprearancePos::Skin), suit.skin);
+  EXPECT_EQ(look.ValueOr(ApprearancePos::Hair), suit.hair);
+  EXPECT_EQ(look.ValueOr(ApprearancePos::Cloth), suit.cloth);
+}
+
+// A cloth chosen for the moment is worn over the saved look, which keeps its own cloth.
+TEST_F(LookPickerTest, AClothForTheMomentLeavesTheSavedLookAsItWas) {
+  constexpr int kHeroine = 1;
+  constexpr int kApron = 6;
+  constexpr std::string_view kApronChoice = R"([
+    {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 3, "isTempCloth": 1,
+     "sceneType": "999_0", "content": "Put something on for the workshop?", "optionParams1": "6",
+     "optionParams2": "2"},
+    {"paragraphId": 10, "number": 20, "content": "Ready.", "sceneType": "999_0"}
+  ])";
+  Open(kApronChoice, 10, 10);
+  RoleObject& heroine = *RoleManager::Instance().FindRole(kHeroine);
+  const int savedCloth = heroine.m_apprearanceDic.ValueOr(ApprearancePos::Cloth);
+  ASSERT_NE(savedCloth, kApron);
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "10_20");
+  EXPECT_EQ(heroine.m_tempClothId, kApron);
+  EXPECT_EQ(heroine.m_apprearanceDic.ValueOr(ApprearancePos::Cloth), savedCloth);
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include "characters/RoleObject.h"
 #include "characters/wardrobe/GarderobeManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/ReaderRecords.h"
 #include "economy/pay/PayManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/BookNode.h"
 #include "story/reader/phone/PhoneView.h"
@@ -112,6 +117,28 @@ TEST_F(ReaderTest, TicketsThenDiamondsPayOnceAndTheSecondReadingIsFree) {
   EXPECT_EQ(Tickets(), 0);
 }
 
+// A choice's points count each time it is made in this run, as after restarting the chapter; a node read in an earlier
+// run of the game adds none.
+TEST_F(ReaderTest, AChoiceAddsItsPointsInEveryReadingOfThisRunOnly) {
+  constexpr int kTomas = 11;
+  const auto charm = [] { return RoleManager::Instance().FindRole(kTomas)->m_attribute.ValueOr(RoleAttribute::Charm); };
+  Open(kRoad, 20, 10);
+  const int before = charm();
+  for (const int reading : {1, 2}) {
+    if (reading > 1) Open(kRoad, 20, 10);
+    Run("tap StoryView dialogueObj/options/optionItem1");
+    WaitForLine();
+    EXPECT_EQ(Shown(), "30_10");
+    EXPECT_EQ(charm(), before + 2 * reading) << reading;
+  }
+  book_->tempNodeReadRecordDic[StoryModel::NodeKey(1, 20, 10)] = true;
+  Open(kRoad, 20, 10);
+  Run("tap StoryView dialogueObj/options/optionItem1");
+  WaitForLine();
+  EXPECT_EQ(Shown(), "30_10");
+  EXPECT_EQ(charm(), before + 4) << "read in an earlier run";
+}
+
 // The wardrobe dresses the role on screen only when it is a strategy role; otherwise the heroine.
 class WardrobeRoleTest : public ReaderTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
@@ -162,8 +189,13 @@ TEST_F(ReaderTest, AConfirmedLookIsFixedWhateverIsTappedAfterwards) {
   Open(kLooks, 10, 10);
   SetWallet(25, 0);
   Run("tap StoryView apprearanceChooseBtn");
-  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 1);
   Run("tap StoryView showInfoItem[1]");
+  std::vector<bool> lit;
+  for (const auto& card : Reader().GetNode().FindDeep("roleInfoScrollContent")->Children()) {
+    if (card->IsActive()) lit.push_back(card->Find("showItemChooseBg")->IsActive());
+  }
+  EXPECT_EQ(lit, (std::vector<bool>{true, false})) << "the confirmed look stays lit";
+  Bus::Publish(ConstDefine::Event_StoryShowItemClicked, 1);
   Wait(kLookApplied);
   EXPECT_EQ(Shown(), "20_10");
   EXPECT_EQ(Diamonds(), 25);
@@ -276,7 +308,10 @@ TEST_F(ReaderTest, UnknownRolesEffectsAndScenesAreSkippedAndTheStoryGoesOn) {
     {"paragraphId": 10, "number": 10, "role": 4242, "dialguePos": 1, "content": "Who speaks?", "sceneType": "999_0"},
     {"paragraphId": 10, "number": 20, "content": "Sparks?", "effect": "effect_none_such", "sceneType": "999_0"},
     {"paragraphId": 10, "number": 30, "content": "Elsewhere.", "sceneType": "4242_1"},
-    {"paragraphId": 10, "number": 40, "content": "Still here.", "sceneType": "999_0"}
+    {"paragraphId": 10, "number": 40, "content": "Still here.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 50, "role": 4242, "optionType": 2, "position": 2, "content": "Whose hair?",
+     "optionParams1": "1", "optionParams2": "2", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 60, "content": "Nobody's.", "sceneType": "999_0"}
   ])";
   Open(kStrays, 10, 10);
   EXPECT_EQ(Shown(), "10_10");
@@ -286,6 +321,101 @@ TEST_F(ReaderTest, UnknownRolesEffectsAndScenesAreSkippedAndTheStoryGoesOn) {
     Wait(kFirstSceneSeconds);
     EXPECT_EQ(Shown(), next);
   }
+  // A look choice for nobody is left out by itself.
+  TapScene();
+  WaitForLine();
+  EXPECT_EQ(Shown(), "10_60");
+  EXPECT_FALSE(Reader().GetNode().FindDeep("apprearanceObj")->IsActive());
+}
+
+// A thought that follows a spoken line of the same speaker keeps the card open and still turns it into a cloud, and
+// the next spoken line turns it back.
+TEST_F(ReaderTest, AThoughtOnAKeptOpenCardIsDrawnAsACloud) {
+  constexpr std::string_view kThoughts = R"([
+    {"paragraphId": 10, "number": 10, "role": 11, "dialguePos": 2, "content": "Mind the step.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 20, "role": 11, "dialguePos": 2, "sayEffect": 1, "content": "She never listens.",
+     "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 30, "role": 11, "dialguePos": 2, "content": "Told you.", "sceneType": "999_0"}
+  ])";
+  Open(kThoughts, 10, 10);
+  const Ref<Image> card = Reader().GetNode().FindDeep<Image>("dialogueBgBodyImg");
+  const Ref<Node> marker = Reader().GetNode().FindDeep("imgTalk");
+  for (const auto& [node, sprite, isMarked] :
+       {std::tuple{"10_20", "img_talk_bubble", false}, std::tuple{"10_30", "img_talk_k_body", true}}) {
+    TapScene();
+    WaitForLine();
+    ASSERT_EQ(Shown(), node);
+    EXPECT_EQ(card->GetSprite()->name, sprite) << node;
+    EXPECT_EQ(marker->IsActive(), isMarked) << node;
+  }
+}
+
+// The same speaker shown whole speaks from the narration card, and then from its own card again: one card at a time.
+TEST_F(ReaderTest, ASpeakerShownWholeChangesCardsAndNeverShowsBoth) {
+  constexpr std::string_view kWhole = R"([
+    {"paragraphId": 10, "number": 10, "role": 11, "dialguePos": 2, "content": "Mind the step.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 20, "role": 11, "dialguePos": 2, "isShowBody": true,
+     "content": "Tomas waited by the clock.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 30, "role": 11, "dialguePos": 2, "content": "Off you go.", "sceneType": "999_0"}
+  ])";
+  Open(kWhole, 10, 10);
+  Node& root = Reader().GetNode();
+  for (const auto& [node, isWhole, line] :
+       {std::tuple{"10_20", true, "Tomas waited by the clock."}, std::tuple{"10_30", false, "Off you go."}}) {
+    TapScene();
+    WaitForLine();
+    ASSERT_EQ(Shown(), node);
+    EXPECT_EQ(root.FindDeep("dialogueNoRoleObj")->IsActive(), isWhole) << node;
+    EXPECT_EQ(root.FindDeep("dialogueObj")->IsActive(), !isWhole) << node;
+    EXPECT_EQ(root.FindDeep<Text>(isWhole ? "noRoleTalkText" : "talkText")->GetText(), line) << node;
+  }
+}
+
+// Night falls on the same scene: the picture changes a second later, not at once, and the night picture's effect row
+// places its effect mirrored and scaled; back at the first scene's day there is no effect.
+TEST_F(ReaderTest, AnotherTimeOfDayChangesThePictureAfterASecondWithItsEffect) {
+  constexpr std::string_view kNightfall = R"([
+    {"paragraphId": 10, "number": 10, "content": "The harbour by day.", "sceneType": "101_0"},
+    {"paragraphId": 10, "number": 20, "content": "The harbour by night.", "sceneType": "101_1"},
+    {"paragraphId": 10, "number": 30, "content": "Morning again.", "sceneType": "101_0"}
+  ])";
+  Open(kNightfall, 10, 10);
+  const SceneData harbour = ConfigManager::Instance().sceneDataDic.ValueOr(101);
+  BgEffectData sparkle{.bgName = harbour.pictureNight,
+                       .posX = 120,
+                       .posY = 340,
+                       .effectName = "effect_emotion_happy",
+                       .scale = 0.5f,
+                       .flip = true};
+  ConfigManager::Instance().bgEffectDic[sparkle.bgName] = sparkle;
+  const Ref<RawImage> backdrop = Reader().GetNode().FindDeep<RawImage>("bgImage");
+  const auto picture = [&] { return backdrop->GetTexture() ? backdrop->GetTexture()->Name() : std::string(); };
+  const auto effect = [&]() -> Node* {
+    for (const auto& child : backdrop->GetNode().Children()) {
+      if (child->Name().starts_with("effect_emotion_happy")) return &*child;
+    }
+    return nullptr;
+  };
+  EXPECT_THAT(picture(), testing::HasSubstr(harbour.pictureDay));
+  EXPECT_EQ(effect(), nullptr);
+
+  TapScene();
+  Wait(0.4f);  // the card closes, and the scene changes
+  Wait(0.8f);
+  EXPECT_THAT(picture(), testing::HasSubstr(harbour.pictureDay)) << "the picture waits for the transition";
+  Wait(0.4f);
+  EXPECT_THAT(picture(), testing::HasSubstr(harbour.pictureNight));
+  ASSERT_NE(effect(), nullptr);
+  EXPECT_EQ(effect()->LocalScale(), Vec3(-0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(effect()->Rect().AnchoredPosition(), Vec2(120, 340));
+
+  Wait(3);
+  ASSERT_EQ(Shown(), "10_20");
+  TapScene();
+  Wait(3);
+  EXPECT_THAT(picture(), testing::HasSubstr(harbour.pictureDay));
+  EXPECT_EQ(effect(), nullptr);
+  ConfigManager::Instance().bgEffectDic.erase(sparkle.bgName);
 }
 
 TEST_F(ReaderTest, AHugeOrBrokenLineTypesInTimeAndWholeCharactersOnly) {

@@ -48,4 +48,8 @@ void StoryShowItem::Select(int index) {
   showItemChooseBg_->SetActive(index == m_index);
 }
 
+void StoryShowItem::SetInteractable(bool interactable) {
+  m_trans->Get<Button>()->SetInteractable(interactable);
+}
+
 }  // namespace Zorvik::UI

@@ -19,6 +19,8 @@ public:
   void UpdateData(const AppearanceInfoData& data);
   void SetVisible(bool visible);
   void Select(int index);
+  /// Once a look is confirmed the row takes no more taps.
+  void SetInteractable(bool interactable);
   const AppearanceInfoData& Data() const { return m_data; }
 
 private:

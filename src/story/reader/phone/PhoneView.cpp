@@ -38,9 +38,16 @@ constexpr float kMessageDelay = 1;
 constexpr float kReadDelay = 1;
 constexpr float kAnswerSeconds = 0.5f;
 constexpr float kRingSeconds = 2;
+constexpr float kRingVibrations = 10;
+constexpr float kRingStrength = 5;
 constexpr float kRingingScale = 0.4f;
 constexpr float kRingingY = 92;
 constexpr std::string_view kDefaultCaller = "img_head_portrait_linda";
+// The heroine's lines stand lower on the call screen than the caller's.
+constexpr Vec3 kOwnLinePlace{0, -176, 0};
+constexpr Vec3 kOtherLinePlace{0, 124, 0};
+// Room around the line: the speaker's name above it and the card's edge below.
+constexpr float kLinePadding = 148;
 
 }  // namespace
 
@@ -52,7 +59,8 @@ void PhoneView::Init() {
   nodeTemplate_ = FindDeep("nodeItem");
   pickBtn_ = FindDeep("pickBtn");
   optionsObj_ = letter_->Find("options");
-  dialogueBg_ = FindDeep("dialogueBg");
+  // The chat's message template has a bubble of the same name; the call's own lies under its line panel.
+  dialogueBg_ = voiceContent_->Find("dialogueBg");
   voiceBg_ = FindDeep<RawImage>("voiceBg");
   headImg_ = FindDeep<Image>("headImg");
   nameText_ = FindDeep<Text>("nameText");
@@ -172,9 +180,7 @@ void PhoneView::OnTalkClick() {
   current.Show();
   AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
   clickLock_ = false;
-  AddTimer(kReadDelay, [this] {
-    if (!nodeItemList_.empty()) nodeItemList_.back()->ShowRead();
-  });
+  ShowReadLater();
   CompleteOnce(node);
 }
 
@@ -226,8 +232,14 @@ void PhoneView::OnPhoneShowText(const std::string& text) {
   current.UpdateText(text);
   current.Show();
   AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
-  AddTimer(kReadDelay, [this] {
-    if (!nodeItemList_.empty()) nodeItemList_.back()->ShowRead();
+  ShowReadLater();
+}
+
+// The newest message is marked read a moment later, even when the next one has come in by then.
+void PhoneView::ShowReadLater() {
+  const std::size_t newest = nodeItemList_.size() - 1;
+  AddTimer(kReadDelay, [this, newest] {
+    if (newest < nodeItemList_.size()) nodeItemList_[newest]->ShowRead();
   });
 }
 
@@ -247,7 +259,8 @@ void PhoneView::ShowVoice(const NodePtr& node) {
     voiceBg_->SetTexture(RTexture::Instance().LoadWebp("img_phone_call"));
     voiceBg_->GetNode().SetLocalScale(Vec3(kRingingScale, kRingingScale, 1));
     voiceBg_->GetNode().SetLocalPosition(Vec3(0, kRingingY, 0));
-    Tween::Shake(voiceBg_->GetNode(), Vec3(5, 5, 0), kRingSeconds);
+    Tween::Shake(voiceBg_->GetNode(), Vec3(kRingStrength, kRingStrength, 0), kRingSeconds,
+                 kRingVibrations / kRingSeconds);
     isInitVoice_ = true;
   });
 }
@@ -277,16 +290,28 @@ void PhoneView::ShowCaller(const BookNode& node) {
 void PhoneView::ShowVoiceNode(const NodePtr& node) {
   const RoleData speaker = ConfigManager::Instance().GetRoleDataById(node->m_data.role);
   ShowCaller(*node);
-  voiceNameText2_->SetText(speaker.name);
   const bool own = speaker.roleType == RoleType::Main;
+  // Turned with the card, the name keeps to the card's outer corner on either side.
+  voiceNameText2_->SetAlignment(own ? Alignment::Right : Alignment::Left);
+  voiceNameText2_->SetText(speaker.name);
   const Vec3 side = own ? Vec3(-1, 1, 1) : Vec3(1, 1, 1);
   dialogueBg_->SetLocalScale(side);
+  dialogueBg_->SetLocalPosition(own ? kOwnLinePlace : kOtherLinePlace);
   voiceNameText2_->GetNode().SetLocalScale(side);
   contentText_->GetNode().SetLocalScale(side);
+  FitLineCard(node->m_data.content);
   const std::string name = ReaderStage::MainRoleName();
   typing_.Stop();
   isCanPlayNextVoice_ = false;
   typing_ = StartRoutine(*this, PlayDialogue(ReplaceName(node->m_data.content, name.empty() ? "You" : name)));
+}
+
+// The card grows with the line, measured before the name is put in as the line itself is.
+void PhoneView::FitLineCard(std::string_view line) {
+  contentText_->SetText(line);
+  const float height = contentText_->PreferredHeight();
+  contentText_->GetNode().Rect().SetHeight(height);
+  dialogueBg_->Rect().SetHeight(height + kLinePadding);
 }
 
 Routine PhoneView::PlayDialogue(std::string line) {

@@ -44,6 +44,9 @@ private:
   void OnVoiceClick();
   void Leave();
   void CompleteOnce(const NodePtr& node);
+  void ShowReadLater();
+  /// Sizes the call's card to hold the line.
+  void FitLineCard(std::string_view line);
   Routine PlayDialogue(std::string line);
   bool IsBranch(const StoryModel::BookNode& node) const;
 

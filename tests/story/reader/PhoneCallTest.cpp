@@ -1,0 +1,52 @@
+#include "ReaderFixture.h"
+#include "engine/ui/text/Text.h"
+#include "story/reader/phone/PhoneView.h"
+#include "ui/window/UIManager.h"
+
+namespace Drive {
+namespace {
+
+using namespace Zorvik;
+
+// Tomas calls; he speaks first, then the heroine answers with a longer line.
+constexpr std::string_view kCall = R"([
+  {"paragraphId": 10, "number": 10, "role": 11, "sayEffect": 4, "functionTagParams": "11", "content": "It's me.",
+   "sceneType": "999_0"},
+  {"paragraphId": 10, "number": 20, "role": 1, "sayEffect": 4, "functionTagParams": "11",
+   "content": "I know it is you, Tomas. Nobody else calls this late, and nobody else lets it ring for so long.",
+   "sceneType": "999_0"},
+  {"paragraphId": 10, "number": 30, "content": "The line went quiet.", "sceneType": "999_0"}
+])";
+
+using PhoneCallTest = ReaderTest;
+
+// The call's own card turns for the heroine's lines, reads the right way round and holds the whole line; the chat's
+// message template is left as it is.
+TEST_F(PhoneCallTest, TheHeroinesLinesTurnTheCallsCardAndNotTheChats) {
+  Open(kCall, 10, 10);
+  const auto phone = UIManager::Instance().FindWindow<UI::PhoneView>("PhoneView");
+  ASSERT_TRUE(phone);
+  Node& root = phone->GetNode();
+  Node& card = *root.FindDeep("voiceContent")->Find("dialogueBg");
+  Node& line = root.FindDeep<Text>("contentText")->GetNode();
+  Node& chatBubble = *root.FindDeep("nodeItem")->FindDeep("dialogueBg");
+
+  Run("tap PhoneView pickBtn");
+  Wait(1.5f);
+  EXPECT_FLOAT_EQ(card.LocalScale().x, 1);
+  const float callerY = card.LocalPosition().y;
+
+  Run("tap PhoneView dialogueBgBtn");
+  Wait(1.5f);
+  ASSERT_EQ(Shown(), "10_20");
+  EXPECT_FLOAT_EQ(card.LocalScale().x, -1);
+  EXPECT_GT(line.WorldScale().x, 0) << "the line reads the right way round";
+  EXPECT_LT(card.LocalPosition().y, callerY) << "the heroine's lines stand lower";
+  EXPECT_FLOAT_EQ(chatBubble.LocalScale().x, 1) << "the chat's bubbles are not turned by a call";
+  const Text& text = *root.FindDeep<Text>("contentText");
+  EXPECT_GE(line.Rect().Size().y, text.PreferredHeight());
+  EXPECT_GT(card.Rect().Size().y, line.Rect().Size().y) << "the card holds the whole line";
+}
+
+}  // namespace
+}  // namespace Drive
