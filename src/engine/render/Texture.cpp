@@ -27,13 +27,19 @@ constexpr int kIdleFrames = 1800;
 constexpr std::size_t kAheadBytesPerFrame = std::size_t{4} << 20;
 
 int frame = 0;
+/// The last frame that was painted. Pictures are decoded ahead only while frames are painted: without painting
+/// nothing sends them on, and their pixels would wait in memory.
+int paintedFrame = -2;
 /// The file pictures that have a whole GPU copy.
 std::vector<const Texture*> resident;
 /// The file pictures being decoded ahead or sent to the GPU ahead, in the order asked for.
 std::vector<const Texture*> ahead;
 
 const World::Hook kReleaseHook(Stage::EndOfFrame, &Texture::ReleaseIdle);
-const World::Hook kResetHook(Stage::ShutDown, [] { frame = 0; });
+const World::Hook kResetHook(Stage::ShutDown, [] {
+  frame = 0;
+  paintedFrame = -2;
+});
 
 int TexelBytes(TextureFormat format) {
   return format == TextureFormat::Rgba ? sizeof(Pixel) : 1;
@@ -157,12 +163,13 @@ Gl::TextureObject& Texture::Upload() const {
 }
 
 void Texture::Prefetch() const {
-  if (!decode_ || pending_ || sending_ || (object_ && object_->IsValid())) return;
+  if (!decode_ || pending_ || sending_ || (object_ && object_->IsValid()) || frame - paintedFrame > 1) return;
   pending_ = DecodeWorker::Shared().Submit(decode_);
   ahead.push_back(this);
 }
 
 void Texture::UploadAhead() {
+  paintedFrame = frame;
   const FrameTrace::Span span("sending ahead");
   std::size_t budget = kAheadBytesPerFrame;
   // A picture is taken up once decoded, and ones decoded later may go before one still decoding.

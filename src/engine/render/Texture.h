@@ -67,7 +67,8 @@ public:
   bool HasGpuCopy() const { return object_ && !sending_; }
   /// All of them once it is on the GPU, fewer while a picture decoded ahead is on its way there.
   int RowsOnGpu() const { return !object_ ? 0 : sending_ ? sentRows_ : height_; }
-  /// Starts decoding a file picture that has no GPU copy, so that it is ready when drawn. Does nothing otherwise.
+  /// Starts decoding a file picture that has no GPU copy, so that it is ready when drawn. Does nothing otherwise, or
+  /// while frames are not painted.
   void Prefetch() const;
 
   /// Lets go of the GPU copies of file pictures beyond the budget. Runs at the end of each frame.

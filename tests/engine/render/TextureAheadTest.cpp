@@ -52,6 +52,9 @@ protected:
     DrawingTest::SetUp();
     Spawn("<Camera name='camera'/>");
     backdrop_ = Node::Create("backdrop")->Add<Backdrop>();
+    // The game paints every frame, and pictures are decoded ahead only while it does.
+    Capture();
+    Step();
   }
 
   /// A picture decoded from a file, counting the times its whole file is read.
@@ -102,6 +105,18 @@ TEST_F(TextureAheadTest, APictureDecodedAheadIsSentOverSeveralFramesAndDrawsTheS
   EXPECT_THAT(DrawnBands(*ahead), testing::ElementsAreArray(DrawnBands(*whole)));
   EXPECT_THAT(DrawnBands(*ahead), testing::ElementsAreArray(kBands));
   EXPECT_EQ(ahead->RowsOnGpu(), kSide);
+  EXPECT_EQ(*reads_, 1);
+}
+
+TEST_F(TextureAheadTest, NothingIsDecodedAheadWhileNoFrameIsPainted) {
+  Step();
+  Step();
+  const auto ahead = Counted(Banded().EncodePng());
+  ahead->Prefetch();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(*reads_, 0) << "its pixels would wait in memory for a frame that sends them";
+
+  EXPECT_THAT(DrawnBands(*ahead), testing::ElementsAreArray(kBands));
   EXPECT_EQ(*reads_, 1);
 }
 
