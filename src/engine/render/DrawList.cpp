@@ -97,7 +97,7 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
     vertices_.resize(first);
     return;
   }
-  const int batch = BatchFor(fill.texture, fill.material, paint.spriteRect, area);
+  const int batch = BatchFor(fill.texture, fill.material, paint.spriteRect, area, ClipThatCuts(bounds));
   batches_[batch].indexCount += indices.size();
   if (runs_.empty() || runs_.back().batch != batch) {
     runs_.push_back({batch, static_cast<std::uint32_t>(indices_.size()), 0});
@@ -185,23 +185,54 @@ void DrawList::Close() {
   }
 }
 
+// A pixel is drawn when its centre is inside the triangle, and the scissor rounds each edge to the nearest pixel
+// border, so an edge that nothing drawn crosses cuts no pixel, and may as well be the view's.
+Rect DrawList::ClipThatCuts(const Rect& bounds) const {
+  const Rect& clip = states_.back().clip;
+  const Rect& view = View();
+  return {{bounds.min.x < clip.min.x ? clip.min.x : view.min.x, bounds.min.y < clip.min.y ? clip.min.y : view.min.y},
+          {bounds.max.x > clip.max.x ? clip.max.x : view.max.x, bounds.max.y > clip.max.y ? clip.max.y : view.max.y}};
+}
+
+bool DrawList::SharesPaint(const Batch& batch, const Texture* texture, const Material* material, const Rect& spriteRect,
+                           const Rect& clip, int mask) const {
+  const bool readsSpriteRect = material && material->GetShader() && material->GetShader()->ReadsSpriteRect();
+  return batch.texture == texture && IsSame(batch.material, material) && batch.clip == clip && batch.mask == mask &&
+         (!readsSpriteRect || batch.spriteRect == spriteRect);
+}
+
+DrawList::Split DrawList::SplitOf(int batch) const {
+  const Batch& self = batches_[batch];
+  Split split;
+  for (int earlier = batch - 1; earlier >= 0 && split.sameAs < 0; --earlier) {
+    if (SharesPaint(batches_[earlier], self.texture, self.material, self.spriteRect, self.clip, self.mask)) {
+      split.sameAs = earlier;
+    }
+  }
+  if (batch == 0) return split;
+  const Batch& before = batches_[batch - 1];
+  split.texture = before.texture != self.texture;
+  split.material = !IsSame(before.material, self.material);
+  split.clip = before.clip != self.clip;
+  split.mask = before.mask != self.mask;
+  return split;
+}
+
 // Looks back from the latest batch for one with the same paint. A batch that overlaps the area on the way is drawn
 // after any earlier one and must stay over what is added now, so the search ends there.
-int DrawList::BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& area) {
-  const State& state = states_.back();
-  const bool readsSpriteRect = material && material->GetShader() && material->GetShader()->ReadsSpriteRect();
+int DrawList::BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& area,
+                       const Rect& clip) {
+  const int mask = states_.back().mask;
   const int last = static_cast<int>(batches_.size()) - 1;
   int checksLeft = kRegionChecks;
   for (int batch = last; batch >= 0 && batch > last - kBatchesLookedBack; --batch) {
-    const Batch& candidate = batches_[batch];
-    if (candidate.texture == texture && IsSame(candidate.material, material) && candidate.clip == state.clip &&
-        candidate.mask == state.mask && (!readsSpriteRect || candidate.spriteRect == spriteRect)) {
+    if (SharesPaint(batches_[batch], texture, material, spriteRect, clip, mask)) {
       Cover(batch, area);
       return batch;
     }
     if (Overlaps(batch, area, checksLeft)) break;
   }
-  batches_.push_back({texture, material, spriteRect, state.clip, state.mask});
+  batches_.push_back({texture, material, spriteRect, clip, mask});
   extents_.push_back({area});
   Cover(last + 1, area);
   return last + 1;

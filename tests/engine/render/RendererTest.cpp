@@ -162,7 +162,8 @@ TEST_F(RendererTest, ClipAreasCutTheirSubtreesInWorldUnitsAndShareACall) {
   EXPECT_EQ(At(1.6f, 0), kBlue);
   EXPECT_EQ(At(2.1f, 0), kBlack);
   EXPECT_EQ(At(0, 3), kWhite);
-  // The frame and the entering piece share their area; the nested one and the free one have their own.
+  // The frame, wholly inside its area, draws with the free one; the entering piece and the nested one, which their
+  // areas cut, have their own.
   EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
 }
 
