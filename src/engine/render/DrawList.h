@@ -141,13 +141,15 @@ private:
     std::uint32_t count;
   };
 
+  /// Of what batches by, all but the clip.
   bool SharesPaint(const Batch& batch, const Texture* texture, const Material* material, const Rect& spriteRect,
-                   const Rect& clip, int mask) const;
+                   int mask) const;
   /// The clip with only the edges that cut the bounds; the rest are the view's. It draws the same pixels, and lets
   /// clips that cut alike share a call.
   Rect ClipThatCuts(const Rect& bounds) const;
-  int BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& area,
-               const Rect& clip);
+  /// `bounds` are those of the triangles, and `area` the part of them that the clip leaves.
+  int BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& bounds,
+               const Rect& area);
   bool Overlaps(int batch, const Rect& area, int& checksLeft) const;
   void Cover(int batch, const Rect& area);
 

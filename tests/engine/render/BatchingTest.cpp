@@ -112,8 +112,9 @@ TEST_F(BatchingTest, JoinsAnEarlierCallOnlyWhereNothingSinceOverlaps) {
   EXPECT_THAT(At(1.6f, -0.4f), LooksLike(kBlue));
 }
 
-// Pieces that come in under one edge share a call whatever their clips' other edges, what lies wholly inside its clip
-// joins what has none, and a clip whose side cuts keeps a call of its own. Each is cut as by its own clip.
+// Pieces that come in under one edge share a call whatever their clips' other edges, with what lies wholly inside its
+// clip and what has none; what one clip cuts at different edges shares a call too; and a side that cuts what the call
+// has drawn beyond it keeps a call of its own. Each is cut as by its own clip.
 TEST_F(BatchingTest, ClipsThatCutAlikeShareACall) {
   const auto scene = Spawn(R"(<Node name="scene">
     <Camera name="camera"/>
@@ -122,13 +123,22 @@ TEST_F(BatchingTest, ClipsThatCutAlikeShareACall) {
     <Node name="right"><SpriteRenderer name="entering" sprite="quarters" pos="1 0.5"/></Node>
     <Node name="inside"><SpriteRenderer name="settled" sprite="quarters" pos="4 -2"/></Node>
     <Node name="narrow"><SpriteRenderer name="halved" sprite="quarters" pos="-1 -2"/></Node>
+    <Node name="scroll">
+      <SpriteRenderer name="over" sprite="white" pos="4 3"/>
+      <SpriteRenderer name="under" sprite="white" pos="4 1"/>
+    </Node>
   </Node>)");
   scene->Find("left")->Add<ClipArea>()->SetArea({{-2.5f, -3}, {0.5f, 0.75f}});
   scene->Find("right")->Add<ClipArea>()->SetArea({{-0.5f, -1}, {2.5f, 0.75f}});
   scene->Find("inside")->Add<ClipArea>()->SetArea({{3, -3}, {5, -1}});
   scene->Find("narrow")->Add<ClipArea>()->SetArea({{-3, -3}, {-1, 0.75f}});
+  scene->Find("scroll")->Add<ClipArea>()->SetArea({{3, 1}, {5, 3}});
   Capture();
   EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+  EXPECT_THAT(At(4, 2.9f), LooksLike(kWhite));
+  EXPECT_THAT(At(4, 3.1f), LooksLike(kBlack));
+  EXPECT_THAT(At(4, 1.1f), LooksLike(kWhite));
+  EXPECT_THAT(At(4, 0.9f), LooksLike(kBlack));
   for (const float x : {-1.25f, 0.75f}) {
     EXPECT_THAT(At(x, 0.6f), LooksLike(kRed));
     EXPECT_THAT(At(x + 0.5f, 0.6f), LooksLike(kGreen));
