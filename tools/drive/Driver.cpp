@@ -8,6 +8,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Graphics.h"
 
 namespace Drive {
 
@@ -63,6 +64,7 @@ Driver::Driver(Options options) : options_(std::move(options)), dice_(options_.s
   Resources::SetOverlay(options_.overlay);
   Clock::FollowGameTime(options_.clock);
   Diagnostics::Reset();
+  Graphics::KeepCalls(options_.drawsEveryFrame);
   Launch();
 }
 

@@ -27,6 +27,32 @@ double Rounded(double value) {
   return std::round(value * 1000) / 1000;
 }
 
+JsonValue RectOf(const Rect& rect) {
+  return JsonValue::Array({Rounded(rect.min.x), Rounded(rect.min.y), Rounded(rect.max.x), Rounded(rect.max.y)});
+}
+
+JsonValue Describe(const Graphics::DrawCall& call) {
+  JsonValue differs = JsonValue::Array();
+  const std::pair<bool, const char*> changes[] = {
+      {call.newTexture, "texture"}, {call.newMaterial, "material"}, {call.newClip, "clip"}, {call.newMask, "mask"}};
+  for (const auto& [changed, what] : changes) {
+    if (changed) differs.Append(what);
+  }
+  if (call.sameAs >= 0) differs.Append("overlap");
+  JsonValue described = JsonValue::Object({{"texture", call.texture}, {"triangles", call.triangles}});
+  if (!call.material.empty()) described.Set("material", call.material);
+  if (call.isPostEffect) {
+    described.Set("post_effect", true);
+    return described;
+  }
+  described.Set("bounds", RectOf(call.bounds));
+  described.Set("clip", RectOf(call.clip));
+  if (call.isMasked) described.Set("masked", true);
+  described.Set("differs", std::move(differs));
+  if (call.sameAs >= 0) described.Set("same_as", call.sameAs);
+  return described;
+}
+
 JsonValue Summary(std::vector<float>& times) {
   std::ranges::sort(times);
   const auto percentile = [&](std::size_t p) {
@@ -43,7 +69,10 @@ void FrameLog::Step(float seconds) {
 
 void FrameLog::Draw() {
   drawMs_.push_back(Milliseconds(Graphics::DrawFrame));
-  mostDrawCalls_ = std::max(mostDrawCalls_, Graphics::LastFrame().drawCalls);
+  if (Graphics::LastFrame().drawCalls <= mostDrawCalls_) return;
+  mostDrawCalls_ = Graphics::LastFrame().drawCalls;
+  const auto calls = Graphics::LastFrameCalls();
+  worstCalls_.assign(calls.begin(), calls.end());
 }
 
 JsonValue FrameLog::Take() {
@@ -57,6 +86,12 @@ JsonValue FrameLog::Take() {
                                          {"rss_mb", Rounded(Device::CurrentMemoryUse().resident / kBytesPerMb)}});
   *this = {};
   return figures;
+}
+
+JsonValue FrameLog::WorstCalls() const {
+  JsonValue calls = JsonValue::Array();
+  for (const Graphics::DrawCall& call : worstCalls_) calls.Append(Describe(call));
+  return JsonValue::Object({{"calls", std::move(calls)}});
 }
 
 }  // namespace Drive

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/json/JsonValue.h"
+#include "engine/render/Graphics.h"
 
 namespace Drive {
 
@@ -15,11 +16,14 @@ public:
 
   /// The figures since the last call.
   Engine::JsonValue Take();
+  /// The calls of the frame with the most since the last `Take`, with what set each apart.
+  Engine::JsonValue WorstCalls() const;
 
 private:
   std::vector<float> updateMs_;
   std::vector<float> drawMs_;
   int mostDrawCalls_ = 0;
+  std::vector<Engine::Graphics::DrawCall> worstCalls_;
 };
 
 }  // namespace Drive

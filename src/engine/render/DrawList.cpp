@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
@@ -63,6 +64,28 @@ struct Fill {
   Vec2 uvOffset{0};
 };
 
+/// One side of a clip, measured outward: a batch clipped at `kept` has drawn up to `drawn`, and a quad reaches `reach`
+/// under its own clip's side `edge`. Gives a side at which both draw the pixels they would under their own clips: the
+/// quad's side where it cuts the quad, which may narrow the batch's where the batch has drawn nothing beyond it, and
+/// otherwise the batch's, if that leaves the quad whole.
+std::optional<float> SharedSide(float kept, float drawn, float reach, float edge) {
+  if (reach <= edge) return reach <= kept ? std::optional(kept) : std::nullopt;
+  if (kept == edge || (kept > edge && drawn <= edge)) return edge;
+  return std::nullopt;
+}
+
+/// The clip under which a batch may take a quad, if any.
+std::optional<Rect> SharedClip(const Rect& kept, const Rect& drawn, const Rect& bounds, const Rect& clip) {
+  // The lower sides are measured outward when negated.
+  const auto lower = [](std::optional<float> side) { return side ? std::optional(-*side) : std::nullopt; };
+  const std::optional<float> sides[] = {lower(SharedSide(-kept.min.x, -drawn.min.x, -bounds.min.x, -clip.min.x)),
+                                        lower(SharedSide(-kept.min.y, -drawn.min.y, -bounds.min.y, -clip.min.y)),
+                                        SharedSide(kept.max.x, drawn.max.x, bounds.max.x, clip.max.x),
+                                        SharedSide(kept.max.y, drawn.max.y, bounds.max.y, clip.max.y)};
+  if (!std::ranges::all_of(sides, [](const auto& side) { return side.has_value(); })) return std::nullopt;
+  return Rect{{*sides[0], *sides[1]}, {*sides[2], *sides[3]}};
+}
+
 Rect SliceAt(const Rect& middle, int column, int row) {
   const Vec2 lines[] = {Vec2(0), middle.min, middle.max, Vec2(1)};
   return {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
@@ -97,7 +120,7 @@ void DrawList::AddTriangles(const Paint& paint, std::span<const Vertex> vertices
     vertices_.resize(first);
     return;
   }
-  const int batch = BatchFor(fill.texture, fill.material, paint.spriteRect, area);
+  const int batch = BatchFor(fill.texture, fill.material, paint.spriteRect, bounds, area);
   batches_[batch].indexCount += indices.size();
   if (runs_.empty() || runs_.back().batch != batch) {
     runs_.push_back({batch, static_cast<std::uint32_t>(indices_.size()), 0});
@@ -185,23 +208,59 @@ void DrawList::Close() {
   }
 }
 
+// A pixel is drawn when its centre is inside the triangle, and the scissor rounds each edge to the nearest pixel
+// border, so an edge that nothing drawn crosses cuts no pixel, and may as well be the view's.
+Rect DrawList::ClipThatCuts(const Rect& bounds) const {
+  const Rect& clip = states_.back().clip;
+  const Rect& view = View();
+  return {{bounds.min.x < clip.min.x ? clip.min.x : view.min.x, bounds.min.y < clip.min.y ? clip.min.y : view.min.y},
+          {bounds.max.x > clip.max.x ? clip.max.x : view.max.x, bounds.max.y > clip.max.y ? clip.max.y : view.max.y}};
+}
+
+bool DrawList::SharesPaint(const Batch& batch, const Texture* texture, const Material* material, const Rect& spriteRect,
+                           int mask) const {
+  const bool readsSpriteRect = material && material->GetShader() && material->GetShader()->ReadsSpriteRect();
+  return batch.texture == texture && IsSame(batch.material, material) && batch.mask == mask &&
+         (!readsSpriteRect || batch.spriteRect == spriteRect);
+}
+
+DrawList::Split DrawList::SplitOf(int batch) const {
+  const Batch& self = batches_[batch];
+  Split split;
+  for (int earlier = batch - 1; earlier >= 0 && split.sameAs < 0; --earlier) {
+    const Batch& other = batches_[earlier];
+    if (other.clip == self.clip && SharesPaint(other, self.texture, self.material, self.spriteRect, self.mask)) {
+      split.sameAs = earlier;
+    }
+  }
+  if (batch == 0) return split;
+  const Batch& before = batches_[batch - 1];
+  split.texture = before.texture != self.texture;
+  split.material = !IsSame(before.material, self.material);
+  split.clip = before.clip != self.clip;
+  split.mask = before.mask != self.mask;
+  return split;
+}
+
 // Looks back from the latest batch for one with the same paint. A batch that overlaps the area on the way is drawn
 // after any earlier one and must stay over what is added now, so the search ends there.
-int DrawList::BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& area) {
+int DrawList::BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& bounds,
+                       const Rect& area) {
   const State& state = states_.back();
-  const bool readsSpriteRect = material && material->GetShader() && material->GetShader()->ReadsSpriteRect();
   const int last = static_cast<int>(batches_.size()) - 1;
   int checksLeft = kRegionChecks;
   for (int batch = last; batch >= 0 && batch > last - kBatchesLookedBack; --batch) {
-    const Batch& candidate = batches_[batch];
-    if (candidate.texture == texture && IsSame(candidate.material, material) && candidate.clip == state.clip &&
-        candidate.mask == state.mask && (!readsSpriteRect || candidate.spriteRect == spriteRect)) {
-      Cover(batch, area);
-      return batch;
+    Batch& candidate = batches_[batch];
+    if (SharesPaint(candidate, texture, material, spriteRect, state.mask)) {
+      if (const auto clip = SharedClip(candidate.clip, extents_[batch].bounds, bounds, state.clip)) {
+        candidate.clip = *clip;
+        Cover(batch, area);
+        return batch;
+      }
     }
     if (Overlaps(batch, area, checksLeft)) break;
   }
-  batches_.push_back({texture, material, spriteRect, state.clip, state.mask});
+  batches_.push_back({texture, material, spriteRect, ClipThatCuts(bounds), state.mask});
   extents_.push_back({area});
   Cover(last + 1, area);
   return last + 1;

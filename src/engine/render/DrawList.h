@@ -35,8 +35,9 @@ struct Paint {
 
 /// What one camera sees in one frame, back to front. What has the same texture, shader material, clip and mask as an
 /// earlier draw call joins it, unless something drawn after that call overlaps it: what covers what stays as added,
-/// and an interface that goes back and forth between an atlas and its text still takes few calls. What is out of view
-/// or wholly transparent is left out.
+/// and an interface that goes back and forth between an atlas and its text still takes few calls. Of a clip only the
+/// edges that cut what is drawn count, so what lies wholly inside its clip draws with what has none. What is out of
+/// view or wholly transparent is left out.
 class DrawList {
 public:
   /// In world space. The corners go round the quad.
@@ -86,6 +87,19 @@ public:
     std::uint32_t indexCount = 0;
   };
 
+  /// What kept a batch apart from the one before it, for finding out what costs draw calls.
+  struct Split {
+    bool texture = false;
+    bool material = false;
+    bool clip = false;
+    bool mask = false;
+    /// The latest earlier batch with the same paint, which something drawn after it overlaps; or -1.
+    int sameAs = -1;
+  };
+  Split SplitOf(int batch) const;
+  /// Where its triangles may show, in world space.
+  const Rect& AreaOf(int batch) const { return extents_[batch].bounds; }
+
   /// Empties the list, keeping its memory. `view` is the part of the world that can be seen.
   void Reset(const Rect& view);
   /// Puts the indices in the order of the batches, for drawing. Until then `Indices` is empty.
@@ -127,7 +141,15 @@ private:
     std::uint32_t count;
   };
 
-  int BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& area);
+  /// Of what batches by, all but the clip.
+  bool SharesPaint(const Batch& batch, const Texture* texture, const Material* material, const Rect& spriteRect,
+                   int mask) const;
+  /// The clip with only the edges that cut the bounds; the rest are the view's. It draws the same pixels, and lets
+  /// clips that cut alike share a call.
+  Rect ClipThatCuts(const Rect& bounds) const;
+  /// `bounds` are those of the triangles, and `area` the part of them that the clip leaves.
+  int BatchFor(const Texture* texture, const Material* material, const Rect& spriteRect, const Rect& bounds,
+               const Rect& area);
   bool Overlaps(int batch, const Rect& area, int& checksLeft) const;
   void Cover(int batch, const Rect& area);
 

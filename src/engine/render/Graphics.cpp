@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <vector>
+
 #include "engine/assets/Bitmap.h"
 #include "engine/base/FrameTrace.h"
 #include "engine/platform/Screen.h"
@@ -13,12 +15,17 @@ namespace Engine::Graphics {
 namespace {
 
 FrameStats lastFrame;
+std::vector<DrawCall> lastFrameCalls;
+bool keepsCalls = false;
 
 void Paint(const Gl::Surface& screen) {
   Texture::UploadAhead();
   static FramePainter painter;
+  Gl::Device& device = Gl::Device::Get();
+  device.KeepCalls(keepsCalls);
   painter.Paint(screen);
-  lastFrame = Gl::Device::Get().TakeStats();
+  lastFrame = device.TakeStats();
+  lastFrameCalls = device.TakeCalls();
 }
 
 std::shared_ptr<RenderTexture> PaintOffScreen() {
@@ -78,6 +85,14 @@ Bitmap ReadPixels(const RenderTexture& texture) {
 
 FrameStats LastFrame() {
   return lastFrame;
+}
+
+void KeepCalls(bool keeps) {
+  keepsCalls = keeps;
+}
+
+std::span<const DrawCall> LastFrameCalls() {
+  return lastFrameCalls;
 }
 
 void Blit(const Texture& source, RenderTexture& destination, const Material* material, int pass) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string>
+
+#include "engine/base/Math.h"
+
 struct SDL_Window;
 
 namespace Engine {
@@ -18,6 +23,26 @@ struct FrameStats {
   int triangles = 0;
 };
 
+/// One draw call of a frame, with what kept it from joining the call before it.
+struct DrawCall {
+  std::string texture;
+  /// Of a material with a shader; empty for the default one.
+  std::string material;
+  /// In world units: where it may draw, and where what it draws lies. A post effect's pass has neither.
+  Rect clip;
+  Rect bounds;
+  int triangles = 0;
+  bool isMasked = false;
+  bool isPostEffect = false;
+  /// What differs from the call before.
+  bool newTexture = false;
+  bool newMaterial = false;
+  bool newClip = false;
+  bool newMask = false;
+  /// The latest earlier call of the same camera that it could have joined but for something drawn since, or -1.
+  int sameAs = -1;
+};
+
 /// Call before creating the window, which needs the flag `SDL_WINDOW_OPENGL`.
 void PrepareForWindow();
 /// Frames go to the middle of this window from now on, with black around them. Throws when there is no OpenGL ES 3.
@@ -33,6 +58,9 @@ Bitmap Capture();
 /// With premultiplied alpha.
 Bitmap ReadPixels(const RenderTexture& texture);
 FrameStats LastFrame();
+/// Whether each frame's calls are listed, for `LastFrameCalls`. They are not, unless asked for.
+void KeepCalls(bool keeps);
+std::span<const DrawCall> LastFrameCalls();
 
 /// Covers `destination` with `source`, through a pass of the material's shader where there is one.
 /// It replaces what was there, unless the pass names a blend mode.

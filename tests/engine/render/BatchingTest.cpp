@@ -2,6 +2,7 @@
 #include <new>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
@@ -92,13 +93,62 @@ TEST_F(BatchingTest, JoinsAnEarlierCallOnlyWhereNothingSinceOverlaps) {
     <SpriteRenderer name="rightOver" sprite="quarters" pos="2 0" sortingOrder="3"/>
     <SpriteRenderer name="leftTop" sprite="white" pos="-2 0" scale="0.4 0.4" sortingOrder="4"/>
   </Node>)");
+  Graphics::KeepCalls(true);
   Capture();
+  Graphics::KeepCalls(false);
   EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+  const auto calls = Graphics::LastFrameCalls();
+  ASSERT_EQ(calls.size(), 3);
+  EXPECT_EQ(calls[1].texture, "quarters");
+  EXPECT_EQ(calls[1].triangles, 4);
+  EXPECT_TRUE(calls[1].newTexture);
+  EXPECT_EQ(calls[1].sameAs, -1);
+  EXPECT_TRUE(calls[2].newTexture && !calls[2].newClip);
+  EXPECT_EQ(calls[2].sameAs, 0) << "the top one could have joined the first call but for the one over it";
   EXPECT_THAT(At(-2, 0), LooksLike(kWhite));
   EXPECT_THAT(At(-2.4f, 0.4f), LooksLike(kRed));
   EXPECT_THAT(At(2.4f, 0.4f), LooksLike(kGreen));
   EXPECT_THAT(At(2.4f, -0.4f), LooksLike(kWhite));
   EXPECT_THAT(At(1.6f, -0.4f), LooksLike(kBlue));
+}
+
+// Pieces that come in under one edge share a call whatever their clips' other edges, with what lies wholly inside its
+// clip and what has none; what one clip cuts at different edges shares a call too; and a side that cuts what the call
+// has drawn beyond it keeps a call of its own. Each is cut as by its own clip.
+TEST_F(BatchingTest, ClipsThatCutAlikeShareACall) {
+  const auto scene = Spawn(R"(<Node name="scene">
+    <Camera name="camera"/>
+    <SpriteRenderer name="free" sprite="quarters" pos="-4 -2"/>
+    <Node name="left"><SpriteRenderer name="entering" sprite="quarters" pos="-1 0.5"/></Node>
+    <Node name="right"><SpriteRenderer name="entering" sprite="quarters" pos="1 0.5"/></Node>
+    <Node name="inside"><SpriteRenderer name="settled" sprite="quarters" pos="4 -2"/></Node>
+    <Node name="narrow"><SpriteRenderer name="halved" sprite="quarters" pos="-1 -2"/></Node>
+    <Node name="scroll">
+      <SpriteRenderer name="over" sprite="white" pos="4 3"/>
+      <SpriteRenderer name="under" sprite="white" pos="4 1"/>
+    </Node>
+  </Node>)");
+  scene->Find("left")->Add<ClipArea>()->SetArea({{-2.5f, -3}, {0.5f, 0.75f}});
+  scene->Find("right")->Add<ClipArea>()->SetArea({{-0.5f, -1}, {2.5f, 0.75f}});
+  scene->Find("inside")->Add<ClipArea>()->SetArea({{3, -3}, {5, -1}});
+  scene->Find("narrow")->Add<ClipArea>()->SetArea({{-3, -3}, {-1, 0.75f}});
+  scene->Find("scroll")->Add<ClipArea>()->SetArea({{3, 1}, {5, 3}});
+  Capture();
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+  EXPECT_THAT(At(4, 2.9f), LooksLike(kWhite));
+  EXPECT_THAT(At(4, 3.1f), LooksLike(kBlack));
+  EXPECT_THAT(At(4, 1.1f), LooksLike(kWhite));
+  EXPECT_THAT(At(4, 0.9f), LooksLike(kBlack));
+  for (const float x : {-1.25f, 0.75f}) {
+    EXPECT_THAT(At(x, 0.6f), LooksLike(kRed));
+    EXPECT_THAT(At(x + 0.5f, 0.6f), LooksLike(kGreen));
+    EXPECT_THAT(At(x, 0.9f), LooksLike(kBlack));
+    EXPECT_THAT(At(x + 0.5f, 0.25f), LooksLike(kWhite));
+  }
+  EXPECT_THAT(At(-4.25f, -1.75f), LooksLike(kRed));
+  EXPECT_THAT(At(3.75f, -1.75f), LooksLike(kRed));
+  EXPECT_THAT(At(-1.25f, -2.25f), LooksLike(kBlue));
+  EXPECT_THAT(At(-0.75f, -2.25f), LooksLike(kBlack));
 }
 
 TEST_F(BatchingTest, CopiesOfAMaterialWithTheSameValuesShareACall) {

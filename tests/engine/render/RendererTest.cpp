@@ -162,8 +162,9 @@ TEST_F(RendererTest, ClipAreasCutTheirSubtreesInWorldUnitsAndShareACall) {
   EXPECT_EQ(At(1.6f, 0), kBlue);
   EXPECT_EQ(At(2.1f, 0), kBlack);
   EXPECT_EQ(At(0, 3), kWhite);
-  // The frame and the entering piece share their area; the nested one and the free one have their own.
-  EXPECT_EQ(Graphics::LastFrame().drawCalls, 3);
+  // The frame, the entering piece and the nested one share a call, clipped at the edges that cut them; the free one,
+  // which that clip would cut, has its own.
+  EXPECT_EQ(Graphics::LastFrame().drawCalls, 2);
 }
 
 TEST_F(RendererTest, RunTimeTexturesTakeUpdatesAfterTheyWereDrawn) {

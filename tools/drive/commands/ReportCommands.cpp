@@ -24,6 +24,8 @@ const Command kState("state", "", [](Driver& driver, Arguments&) { return driver
 
 const Command kStats("stats", "", [](Driver& driver, Arguments&) { return driver.Frames().Take(); });
 
+const Command kCalls("calls", "", [](Driver& driver, Arguments&) { return driver.Frames().WorstCalls(); });
+
 const Command kTopics("topics", "", [](Driver& driver, Arguments&) {
   return JsonValue::Object({{"topics", driver.Topics().Take()}});
 });

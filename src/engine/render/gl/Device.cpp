@@ -58,12 +58,15 @@ void Device::Draw(const DrawList& list, const Mat4& worldToClip, const Surface& 
   if (list.Batches().empty()) return;
   surface.Bind();
   Send(list.Vertices(), list.Indices());
-  for (const DrawList::Batch& batch : list.Batches()) {
+  listStart_ = static_cast<int>(calls_.size());
+  for (int index = 0; index < std::ssize(list.Batches()); ++index) {
+    const DrawList::Batch& batch = list.Batches()[index];
     surface.Clip(BoundsOf(worldToClip, batch.clip));
     const BlendMode blend = batch.material ? batch.material->Blend() : BlendMode::Normal;
     const Program& program = Prepare(batch, 0, blend, worldToClip);
     if (batch.mask >= 0) program.SetMask(list.Masks()[batch.mask]);
     Submit(batch);
+    if (keepsCalls_) KeepCall(list, index);
   }
 }
 
@@ -76,10 +79,34 @@ void Device::Blit(const Texture& source, const Surface& surface, const Material*
   Send(kCorners, kIndices);
   Prepare(batch, pass, BlendMode::Opaque, Mat4(1));
   Submit(batch);
+  if (keepsCalls_) {
+    calls_.push_back(
+        {.texture = source.Name(), .material = material ? material->Name() : "", .triangles = 1, .isPostEffect = true});
+  }
 }
 
 Graphics::FrameStats Device::TakeStats() {
   return std::exchange(stats_, {});
+}
+
+std::vector<Graphics::DrawCall> Device::TakeCalls() {
+  return std::exchange(calls_, {});
+}
+
+void Device::KeepCall(const DrawList& list, int batch) {
+  const DrawList::Batch& drawn = list.Batches()[batch];
+  const DrawList::Split split = list.SplitOf(batch);
+  calls_.push_back({.texture = drawn.texture ? drawn.texture->Name() : white_.Name(),
+                    .material = drawn.material ? drawn.material->Name() : "",
+                    .clip = drawn.clip,
+                    .bounds = list.AreaOf(batch),
+                    .triangles = static_cast<int>(drawn.indexCount / 3),
+                    .isMasked = drawn.mask >= 0,
+                    .newTexture = split.texture,
+                    .newMaterial = split.material,
+                    .newClip = split.clip,
+                    .newMask = split.mask,
+                    .sameAs = split.sameAs < 0 ? -1 : listStart_ + split.sameAs});
 }
 
 const Program& Device::ProgramFor(std::string_view name, std::string_view code, bool isMasked) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Graphics.h"
@@ -25,17 +26,25 @@ public:
 
   /// What was drawn since the last call.
   Graphics::FrameStats TakeStats();
+  /// Whether the calls are listed one by one, and the list since the last call.
+  void KeepCalls(bool keeps) { keepsCalls_ = keeps; }
+  std::vector<Graphics::DrawCall> TakeCalls();
 
 private:
   /// A shader that does not compile is reported once, and the default one stands in for it.
   const Program& ProgramFor(std::string_view name, std::string_view code, bool isMasked);
   const Program& Prepare(const DrawList::Batch& batch, int pass, BlendMode blend, const Mat4& worldToClip);
   void Submit(const DrawList::Batch& batch);
+  void KeepCall(const DrawList& list, int batch);
 
   int generation_;
   Texture white_{1, 1, TextureFormat::Rgba, "white"};
   std::array<StringMap<std::optional<Program>>, 2> programs_;  // By whether masked, then by code.
   Graphics::FrameStats stats_;
+  bool keepsCalls_ = false;
+  std::vector<Graphics::DrawCall> calls_;
+  /// Of this camera's list, the first in `calls_`.
+  int listStart_ = 0;
 };
 
 }  // namespace Engine::Gl
