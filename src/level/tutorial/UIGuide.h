@@ -51,6 +51,7 @@ private:
   void CreateBoardHole();
   void CreateGridMask();
   void CreatePropMask();
+  void CoverIdleBoosters();
   /// Covers what the board hole shows beside the board: its holes and empty rows.
   void CreateHoleMasks();
   void SetContent();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -8,6 +9,7 @@
 #include "match3/board/CellInfos.h"
 #include "match3/board/Managers.h"
 #include "match3/board/file/LevelLoader.h"
+#include "match3/props/input/CellInputManager.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -69,13 +71,21 @@ void UIGuide::CreateMask() {
     case GuideType::Drag:
       CreateBoardHole();
       CreateGridMask();
-      return;
+      return CoverIdleBoosters();
     case GuideType::ClickMagicProp: return CreatePropMask();
     default:
       // The board stays lit, but not what lies around it.
       if (holeOnBoard_) CreateHoleMasks();
-      return;
+      return CoverIdleBoosters();
   }
+}
+
+// A booster armed in a step that is not its own would lock every click, with no step to use it and release them.
+void UIGuide::CoverIdleBoosters() {
+  const Match3Core::CellInputManager* input = Managers::cellInputManager ? Managers::cellInputManager.Get() : nullptr;
+  const std::array armed = {input && input->UseMagicHammerNext(), input && input->UseMagicBombNext(),
+                            input && input->UseMagicHandNext()};
+  for (std::size_t slot = 0; slot < propAreas_.size(); ++slot) propAreas_[slot]->SetActive(!armed[slot]);
 }
 
 void UIGuide::CreateBoardHole() {

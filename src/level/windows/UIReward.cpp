@@ -74,7 +74,7 @@ void UIReward::Init() {
   UiType = {UILayer::HUD, UIShowMode::Normal};
   continueBtn_ = BindButton("ContinueBtn", [this] { Continue(); });
   come2StoryBtn_ = FindDeep<Button>("Come2StoryBtn");
-  BindButton("AddDiamodBtn", [] { UIManager::Instance().ShowWindow("ShopView"); });
+  shopBtn_ = BindButton("AddDiamodBtn", [] { UIManager::Instance().ShowWindow("ShopView"); });
   continueTxt_ = FindDeep<Text>("ContinueTxt");
   topDiamondTxt_ = FindDeep<Text>("TopDiamondTxt");
   topTicketTxt_ = FindDeep<Text>("TopTicketTxt");
@@ -130,9 +130,11 @@ void UIReward::CreateRoleModel() {
   if (role_) level.BindRole(std::make_shared<RoleModel>(role_));
 }
 
+// Once leaving, nothing here may open a window that the next one would cover.
 void UIReward::StopPresses() {
   continueBtn_->clicked.Clear();
   come2StoryBtn_->clicked.Clear();
+  shopBtn_->clicked.Clear();
 }
 
 void UIReward::Continue() {

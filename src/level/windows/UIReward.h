@@ -41,6 +41,7 @@ private:
 
   Ref<Button> continueBtn_;
   Ref<Button> come2StoryBtn_;
+  Ref<Button> shopBtn_;
   Ref<Text> continueTxt_;
   Ref<Text> topDiamondTxt_;
   Ref<Text> topTicketTxt_;
