@@ -73,7 +73,9 @@ TEST_F(TutorialTest, OnlyTheTaughtSwapGoesOnAndItWorksEitherWay) {
 TEST_F(TutorialTest, AWindowOverTheLevelHidesTheLessonAndKeepsItsSwapUntilItCloses) {
   const auto guide = UIManager::Instance().GetWindow<UI::UIGuide>("UIGuide");
   const auto dim = [&guide] { return guide->GetNode().Get<CanvasGroup>()->Alpha(); };
-  Run("tap UILevelPanel SettingBtn\nwait 0.5\ntap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
+  Run("tap UILevelPanel SettingBtn\nwait 0.5");
+  EXPECT_EQ(dim(), 0) << "nor over the settings drawer";
+  Run("tap UILevelPanel QuitBtn\nuntil window UIGameOver\nwait 0.5");
   EXPECT_EQ(dim(), 0) << "the lesson's hand and text are not drawn over the quit question";
 
   // The taught swap, made under the window, is the window's and not the lesson's.

@@ -290,10 +290,12 @@ void UIGuide::LateUpdate() {
 
 void UIGuide::FollowCover() {
   const UIManager& windows = UIManager::Instance();
-  isCovered_ = std::ranges::any_of(windows.ShownWindows(), [&windows](const std::string& name) {
-    const Ref<BaseWindow> window = windows.FindWindow<BaseWindow>(name);
-    return window && window->IsVisible() && window->UiType.uiLayer == UILayer::Popup;
-  });
+  const auto hud = windows.FindWindow<UILevelPanel>(kHud);
+  isCovered_ =
+      (hud && hud->IsSettingOpen()) || std::ranges::any_of(windows.ShownWindows(), [&windows](const std::string& name) {
+        const Ref<BaseWindow> window = windows.FindWindow<BaseWindow>(name);
+        return window && window->IsVisible() && window->UiType.uiLayer == UILayer::Popup;
+      });
   coverGroup_->SetAlpha(isCovered_ ? 0 : 1);
   coverGroup_->SetBlocksRaycasts(!isCovered_);
 }

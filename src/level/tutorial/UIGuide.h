@@ -36,8 +36,8 @@ protected:
 private:
   void Update() override;
   void LateUpdate() override;
-  /// A window over the level, such as the quit question or the shop, hides the tutorial and keeps the presses meant
-  /// for it until it closes.
+  /// A window over the level, such as the quit question or the shop, or the HUD's settings drawer, hides the tutorial
+  /// and keeps the presses meant for it until it closes.
   void FollowCover();
 
   void IntoGuide();
