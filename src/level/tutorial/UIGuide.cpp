@@ -291,11 +291,7 @@ void UIGuide::LateUpdate() {
 void UIGuide::FollowCover() {
   const UIManager& windows = UIManager::Instance();
   const auto hud = windows.FindWindow<UILevelPanel>(kHud);
-  isCovered_ =
-      (hud && hud->IsSettingOpen()) || std::ranges::any_of(windows.ShownWindows(), [&windows](const std::string& name) {
-        const Ref<BaseWindow> window = windows.FindWindow<BaseWindow>(name);
-        return window && window->IsVisible() && window->UiType.uiLayer == UILayer::Popup;
-      });
+  isCovered_ = (hud && hud->IsSettingOpen()) || windows.HasVisibleWindowOn(UILayer::Popup);
   coverGroup_->SetAlpha(isCovered_ ? 0 : 1);
   coverGroup_->SetBlocksRaycasts(!isCovered_);
 }

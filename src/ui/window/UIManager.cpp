@@ -110,6 +110,12 @@ bool UIManager::HaveVisibleWindowExceptParam(std::string_view windowName) const 
   });
 }
 
+bool UIManager::HasVisibleWindowOn(UILayer layer) const {
+  return std::ranges::any_of(Snapshot(currentShowWindows_), [layer](const Ref<BaseWindow>& window) {
+    return window->IsVisible() && window->UiType.uiLayer == layer;
+  });
+}
+
 void UIManager::AddUIShowQueue(const std::string& windowName) {
   if (GetWindow(windowName) && std::ranges::count(showWindowQueue_, windowName) == 0) {
     showWindowQueue_.push_back(windowName);

@@ -55,6 +55,8 @@ public:
   /// In the order of showing.
   std::vector<std::string> ShownWindows() const;
   bool HaveVisibleWindowExceptParam(std::string_view windowName) const;
+  /// Whether a window on that layer is shown and visible.
+  bool HasVisibleWindowOn(UILayer layer) const;
 
   /// False, with a warning, when no such window is registered.
   template <class... Params>
