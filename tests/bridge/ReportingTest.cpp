@@ -91,6 +91,10 @@ TEST_F(ReportingTest, RowsRepeatOnceDailyOrAlways) {
   Clock::Skip(120 * kTicksPerSecond);
   Launch();
   EXPECT_EQ(sendEach(), std::tuple(1, 2, 3, 0));
+  // A clock set back to the day before starts no day.
+  Clock::Skip(-kTicksPerDay);
+  Launch();
+  EXPECT_EQ(sendEach(), std::tuple(1, 2, 4, 0));
 }
 
 TEST_F(ReportingTest, TheDaysFirstPaymentIsSentOnceARun) {
