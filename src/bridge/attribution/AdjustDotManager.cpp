@@ -129,7 +129,10 @@ void AdjustDotManager::SendIfDue(const std::string& point) {
 
 void AdjustDotManager::CountLoginDay() {
   const std::int64_t today = TimerManager::TodayZeroTicks();
-  const int days = TimerManager::GetIntervalDays(std::exchange(state_.lastLoginZeroTicks, today), today);
+  const int days = TimerManager::GetIntervalDays(state_.lastLoginZeroTicks, today);
+  // A clock set back counts no day, and the day last counted stays the one to count from.
+  if (days < 0) return;
+  state_.lastLoginZeroTicks = today;
   if (days >= 1) ++state_.loginDay;
   if (days == 1) ++state_.seriesLoginDay;
   if (days > 1) {
