@@ -91,6 +91,10 @@ TEST_F(ReportingTest, RowsRepeatOnceDailyOrAlways) {
   Clock::Skip(120 * kTicksPerSecond);
   Launch();
   EXPECT_EQ(sendEach(), std::tuple(1, 2, 3, 0));
+  // A clock set back to the day before starts no day.
+  Clock::Skip(-kTicksPerDay);
+  Launch();
+  EXPECT_EQ(sendEach(), std::tuple(1, 2, 4, 0));
 }
 
 TEST_F(ReportingTest, TheDaysFirstPaymentIsSentOnceARun) {
@@ -114,6 +118,12 @@ TEST_F(ReportingTest, LoginDaysFormStreaks) {
   Clock::Skip(3 * kTicksPerDay);
   Launch();
   EXPECT_EQ(Logins(), std::tuple(1, 2, 3));
+  // The day before, and back to the same day: neither is a day of its own.
+  for (const Ticks step : {-kTicksPerDay, kTicksPerDay}) {
+    Clock::Skip(step);
+    Launch();
+    EXPECT_EQ(Logins(), std::tuple(1, 2, 3));
+  }
 
   for (int day = 2; day <= 9; ++day) {
     Clock::Skip(kTicksPerDay);

@@ -102,7 +102,7 @@ TEST_F(PromotionTest, AOneTimeGiftBoughtOrRunOutNeverReturnsAndASecondPurchaseIs
   EXPECT_EQ(Record(3).State(), PromotionGiftState::Closed);
 }
 
-TEST_F(PromotionTest, TimeAwayAndAClockSetBackAreCaughtUpWhenTheGiftIsNextSeen) {
+TEST_F(PromotionTest, TimeAwayIsCaughtUpWhenTheGiftIsNextSeenAndAClockSetBackBringsNothingForward) {
   AddGift({.id = 4, .type = 1, .activeType = kHall, .isLoop = 1, .duration = 1, .interval = 24});
   AddGift({.id = 5, .type = 1, .activeType = kHall, .isLoop = 1, .duration = -1, .interval = 1});
   Promotions().Init(PromotionActiveType::Hall);
@@ -117,10 +117,15 @@ TEST_F(PromotionTest, TimeAwayAndAClockSetBackAreCaughtUpWhenTheGiftIsNextSeen) 
   Promotions().UpdateGift();
   EXPECT_EQ(Promotions().GetGiftState(4), PromotionGiftState::Open);
   const int activations = Record(4).activeTimes;
-  Clock::Skip(-2 * kHour);
-  Promotions().UpdateGift();
+  Pass(-2 * kHour);
   EXPECT_EQ(Promotions().GetGiftState(4), PromotionGiftState::Open);
-  EXPECT_EQ(Record(4).activeTimes, activations + 1) << "a clock set back opens it anew at once";
+  EXPECT_EQ(Record(4).activeTimes, activations) << "a clock set back opens nothing anew";
+
+  // Bought, it waits out its interval from the purchase, however far the clock goes back.
+  Promotions().OnPayCallback(ProductOf(4));
+  Pass(-2 * kHour);
+  EXPECT_EQ(Promotions().GetGiftState(4), PromotionGiftState::Closed);
+  EXPECT_EQ(Promotions().GetGiftRemanentTime(*Promotions().promotionGiftDic.ValueOr(4)), 26 * 3600);
 }
 
 TEST_F(PromotionTest, ShopGiftsNeedTheirVisitsAndAGrowingChanceAndARelatedPurchaseWithdrawsItsGift) {

@@ -176,7 +176,7 @@ TEST_F(SignInTest, AVideoDoublesEveryCountAndMissedDaysLoseNothing) {
   EXPECT_EQ(Sign().GetSignInState(3), SignInState::CanSign);
 }
 
-TEST_F(SignInTest, TheTrackStartsOverAfterThirtySignInsAndAClockSetBackIsANewDay) {
+TEST_F(SignInTest, TheTrackStartsOverAfterThirtySignInsAndAClockSetBackIsNoNewDay) {
   for (int day = 1; day <= 30; ++day) {
     ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1)) << day;
     Clock::Skip(kTicksPerDay);
@@ -187,6 +187,9 @@ TEST_F(SignInTest, TheTrackStartsOverAfterThirtySignInsAndAClockSetBackIsANewDay
 
   ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1));
   Clock::Skip(-kTicksPerDay);
+  Sign().UpdateSignInfo();
+  EXPECT_FALSE(Sign().IsCanSignIn()) << "the day signed waits until the clock has passed it again";
+  Clock::Skip(2 * kTicksPerDay);
   Sign().UpdateSignInfo();
   EXPECT_TRUE(Sign().IsCanSignIn());
 }

@@ -171,6 +171,7 @@ TEST_F(LevelWonTest, TheCountersRiseFromBeforeTheRewardToWhatIsOwned) {
   Run("show UIReward\nwait 0.1");
   Node& window = UIManager::Instance().GetWindow("UIReward")->GetNode();
   EXPECT_EQ(window.Get<Animator>()->CurrentState(), "enter");
+  EXPECT_EQ(window.FindDeep("ri")->LocalScale(), Vec3(1.3f)) << "the heroine stands larger than the screen";
   Run("wait 0.9");
   Run(fmt::format("expect UIReward/TopDiamondTxt {}\nexpect UIReward/TopTicketTxt {}", diamonds - 1, tickets - 1));
   Run("tap UIReward ContinueBtn\nwait 1.4");

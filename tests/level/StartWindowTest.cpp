@@ -6,8 +6,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Error.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "level/hud/UITargetItem.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/props/input/CellInputManager.h"
@@ -58,6 +61,14 @@ protected:
     stories.currentSelectBook = stories.FindBook(kBook);
     Levels().OriginType = origin;
     UIManager::Instance().ShowWindow("UIStart");
+  }
+  /// The sizes of the goal pictures that a window shows, in its order.
+  static std::vector<Vec2> ShownGoalIcons(std::string_view window) {
+    std::vector<Vec2> sizes;
+    for (const auto& item : UIManager::Instance().GetWindow(window)->GetNode().GetAllInChildren<UI::UITargetItem>()) {
+      if (item->GetNode().IsActiveInHierarchy()) sizes.push_back(item->Icon()->GetNode().Rect().Size());
+    }
+    return sizes;
   }
   void OpenStart(int level) {
     Run("hall");
@@ -259,6 +270,21 @@ TEST_F(StartWindowTest, ClosingTheWindowInTheHallOffersTheNextLevelAgain) {
   Run("until closed UIStart");
   EXPECT_EQ(Levels().Prepare2Level(), 2);
   EXPECT_FALSE(Levels().IsShowUIStart);
+}
+
+TEST_F(StartWindowTest, TheStartWindowAndTheIntroShowTheGoalItemAndABearKeepsItsProportions) {
+  // Level 52 asks for the bears, then for the jelly over them.
+  OpenStart(52);
+  const auto expectIcons = [](std::string_view window, float width) {
+    const std::vector<Vec2> icons = ShownGoalIcons(window);
+    ASSERT_EQ(icons.size(), 2u) << window;
+    EXPECT_FLOAT_EQ(icons[0].x, width) << window;
+    EXPECT_NEAR(icons[0].y, width * 136 / 172, 0.01f) << window << ": a bear is wider than high";
+    EXPECT_EQ(icons[1], Vec2(width)) << window;
+  };
+  expectIcons("UIStart", 150);
+  Run("tap UIStart PlayBtn1\nuntil window UIReadyTarget");
+  expectIcons("UIReadyTarget", 180);
 }
 
 }  // namespace

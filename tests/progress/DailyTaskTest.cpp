@@ -58,6 +58,22 @@ TEST_F(DailyTaskTest, TheDayTurnsAtFiveInTheMorningUtc) {
   EXPECT_EQ(TaskView::RemainTime2Str(59), "00:00:59");
 }
 
+TEST_F(DailyTaskTest, AClockSetBackKeepsTheDaysTasksAndCountsDownToTheirRealEnd) {
+  options.clock = Engine::Clock::FromUtc({2024, 2, 28, 6});
+  OpenTasks();
+  const auto keys = [] {
+    std::set<std::string> drawn;
+    for (const auto& [key, handler] : Tasks().DailyTaskDict()) drawn.insert(key);
+    return drawn;
+  };
+  const std::set<std::string> drawn = keys();
+  ASSERT_EQ(drawn.size(), 3u);
+  // Back to before the morning's turn: the tasks drawn after it stay until the next one.
+  Run("skip-clock -7200\nwait 1.1");
+  EXPECT_EQ(keys(), drawn);
+  EXPECT_GT(DailyTaskManager::GetVaildRemainTime(TaskType::Day), 24 * 3600 * kTicksPerSecond);
+}
+
 TEST_F(DailyTaskTest, EachDayDrawsTwoStoryTasksAndOneOtherWithDifferentTargets) {
   OpenTasks(Engine::Resources::ReadText("Json/task").value());
   for (int day = 0; day < 6; ++day) {

@@ -141,11 +141,13 @@ TEST_F(RecorderTest, ABoosterUsedOnTheLevelThatIntroducesItDoesNotCountForItsAch
   EXPECT_EQ(Achievements().GetNum(A::Use_hammers), 1);
 }
 
-TEST_F(RecorderTest, TheTicketTipCountStartsAgainOnTheNextLocalDay) {
+TEST_F(RecorderTest, TheTicketTipCountStartsAgainOnTheNextLocalDayAndNotOnAnEarlierOne) {
   Recorders().Record(R::Open_TicketTipView_times_today, 2, true);
   Run("skip-clock 43200");
   EXPECT_EQ(Recorders().GetCount(R::Open_TicketTipView_times_today), 0);
   Recorders().Record(R::Open_TicketTipView_times_today, 1, true);
+  EXPECT_EQ(Recorders().GetCount(R::Open_TicketTipView_times_today), 1);
+  Run("skip-clock -86400");
   EXPECT_EQ(Recorders().GetCount(R::Open_TicketTipView_times_today), 1);
 }
 

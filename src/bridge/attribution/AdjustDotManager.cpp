@@ -109,7 +109,7 @@ void AdjustDotManager::Adopt(AdjustDotServerData record) {
 }
 
 void AdjustDotManager::TrackPayment() {
-  if (!TimerManager::isSameDay(state_.lastPayTime)) isTodayPay_ = false;
+  if (TimerManager::IsNewDay(state_.lastPayTime)) isTodayPay_ = false;
   state_.lastPayTime = TimerManager::GetCurrentTime();
   if (!std::exchange(isTodayPay_, true)) {
     const AdjustDotData row = ConfigManager::Instance().GetAdjustPointToken("money_pay_today");
@@ -123,13 +123,16 @@ void AdjustDotManager::SendIfDue(const std::string& point) {
   const std::int64_t* lastSent = state_.adjustDotTimeDic->Find(row.token);
   const auto repeat = static_cast<Repeat>(row.repeat);
   const bool isDue = repeat == Repeat::Always || (repeat == Repeat::Once && !lastSent) ||
-                     (repeat == Repeat::Daily && !(lastSent && TimerManager::isSameDay(*lastSent)));
+                     (repeat == Repeat::Daily && (!lastSent || TimerManager::IsNewDay(*lastSent)));
   if (isDue) SDKBridge::Instance().TraceEvent(row.point, row.token);
 }
 
 void AdjustDotManager::CountLoginDay() {
   const std::int64_t today = TimerManager::TodayZeroTicks();
-  const int days = TimerManager::GetIntervalDays(std::exchange(state_.lastLoginZeroTicks, today), today);
+  const int days = TimerManager::GetIntervalDays(state_.lastLoginZeroTicks, today);
+  // A clock set back counts no day, and the day last counted stays the one to count from.
+  if (days < 0) return;
+  state_.lastLoginZeroTicks = today;
   if (days >= 1) ++state_.loginDay;
   if (days == 1) ++state_.seriesLoginDay;
   if (days > 1) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <ranges>
+#include <tuple>
 
 #include "core/ConstDefine.h"
 #include "core/save/CommonServerData.h"
@@ -65,7 +66,7 @@ void TimerManager::Tick(const Timer& timer, float seconds) const {
 }
 
 void TimerManager::CheckDayChange() {
-  if (!isSameDay(CommonData().lastLoginTimeTicks)) Bus::Publish(ConstDefine::Event_StartNewDay, "");
+  if (IsNewDay(CommonData().lastLoginTimeTicks)) Bus::Publish(ConstDefine::Event_StartNewDay, "");
 }
 
 std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {
@@ -79,8 +80,10 @@ std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {
   return 0;
 }
 
-bool TimerManager::isSameDay(std::int64_t lastTime) {
-  return Clock::ToLocal(lastTime).IsSameDate(Clock::ToLocal(Clock::Now()));
+bool TimerManager::IsNewDay(std::int64_t lastTime) {
+  const DateTime last = Clock::ToLocal(lastTime);
+  const DateTime today = Clock::ToLocal(Clock::Now());
+  return std::tie(last.year, last.month, last.day) < std::tie(today.year, today.month, today.day);
 }
 
 std::int64_t TimerManager::TodayZeroTicks() {

@@ -27,8 +27,9 @@ public:
 
   /// UTC, counted from 0001-01-01 or, with `isInteractional`, from 1970-01-01.
   static std::int64_t GetCurrentTime(TimeUnit unit = TimeUnit::Ticks, bool isInteractional = false);
-  /// Whether those UTC ticks fall on today's local date.
-  static bool isSameDay(std::int64_t lastTime);
+  /// Whether today's local date is later than that of those UTC ticks. A clock set back to an earlier date starts no
+  /// new day: that waits until the clock has passed the saved date again.
+  static bool IsNewDay(std::int64_t lastTime);
   /// The start of today as the local clock shows it: local ticks, not UTC ones.
   static std::int64_t TodayZeroTicks();
   /// The days between two tick counts, rounded up.

@@ -178,11 +178,10 @@ int PromotionManager::GetGiftRemanentTime(PromotionInfo& info) {
     }
     return std::numeric_limits<int>::max();
   }
-  // A clock set back, or a whole cycle unseen, ends the closed period now; a closed period that ran out unseen is
-  // taken to have ended now too.
-  const bool isClockBack = now < info.addTime;
+  // A whole cycle unseen ends the closed period now; a closed period that ran out unseen is taken to have ended now
+  // too. A clock set back brings nothing forward: a closed gift waits until the clock has passed its close again.
   const bool isCycleUnseen = info.State() == PromotionGiftState::Open && now - info.addTime > open + closed;
-  if (isClockBack || isCycleUnseen) {
+  if (isCycleUnseen) {
     info.state = ToInt(PromotionGiftState::Closed);
     info.finishTime = now - closed;
   } else if (info.State() == PromotionGiftState::Closed && now - info.finishTime > closed) {

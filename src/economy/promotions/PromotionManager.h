@@ -41,7 +41,7 @@ public:
   void ActivePromotionGift(const PromotionData& gift);
   /// The per-second step: ends the periods that are over, then reports what remains.
   void UpdateGift();
-  /// Seconds left of the current period, after the corrections for a clock that moved while nobody watched.
+  /// Seconds left of the current period, after the corrections for time that passed while nobody watched.
   int GetGiftRemanentTime(PromotionInfo& info);
   void ResetPromotionGift(const PromotionData& gift);
   void ClosureLoopPromotionGift(const PromotionData& gift);

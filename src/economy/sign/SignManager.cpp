@@ -50,7 +50,7 @@ void SignManager::SaveServerData() {
 }
 
 void SignManager::UpdateSignInfo() {
-  if (lastSignTime != 0 && TimerManager::isSameDay(lastSignTime)) return;
+  if (lastSignTime != 0 && !TimerManager::IsNewDay(lastSignTime)) return;
   isTodaySignIn = false;
   if (currentSignDay == kDaysPerCycle) currentSignDay = 0;
   if (signInTime >= maxAwardDay) signInTime = 0;

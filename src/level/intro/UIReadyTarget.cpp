@@ -3,10 +3,12 @@
 #include "core/timer/TimerManager.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "level/EliminateManager.h"
+#include "level/hud/UITargetItem.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/RoleAnim.h"
+#include "match3/cells/SpriteManager.h"
 #include "match3/props/effects/EffectManager.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/falling/FallDownManager.h"
@@ -62,7 +64,12 @@ void UIReadyTarget::OnShow() {
   const Ref<Node> root = FindDeep("Root");
   const Ref<Node> itemTemplate = FindDeep("ItemTemplate");
   for (const auto& [type, count] : Match3Core::LevelLoader::Instance().goalCounts) {
-    itemList_.emplace_back(*itemTemplate->Clone(root)).Init(type, count, kGoalIconSize);
+    const Ref<Node> node = itemTemplate->Clone(root);
+    node->SetActive(true);
+    const Ref<UITargetItem> item = node->Get<UITargetItem>();
+    item->Init(SpriteManager::Instance().GetTargetSprite(type), count, UITargetItemUserType::UIReadyTarget);
+    item->SetIconSize(kGoalIconSize, kGoalIconSize, type);
+    itemList_.push_back(item);
   }
 
   EliminateManager& levels = EliminateManager::Instance();
@@ -90,8 +97,8 @@ void UIReadyTarget::AutoClose() {
 }
 
 void UIReadyTarget::DisposeTargetItem() {
-  for (const GoalBadge& item : itemList_) {
-    if (item.Root()) item.Root()->Destroy();
+  for (const Ref<UITargetItem>& item : itemList_) {
+    if (item) item->Dispose();
   }
   itemList_.clear();
 }

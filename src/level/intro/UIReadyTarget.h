@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "level/start/GoalBadge.h"
 #include "ui/window/BaseWindow.h"
 
 namespace Zorvik::UI {
+
+class UITargetItem;
 
 /// Shows the goals over the board, then opens play on a fixed timeline and closes itself.
 class UIReadyTarget final : public BaseWindow {
@@ -18,7 +19,7 @@ protected:
   void OnShow() override;
 
 private:
-  std::vector<GoalBadge> itemList_;
+  std::vector<Ref<UITargetItem>> itemList_;
 };
 
 }  // namespace Zorvik::UI

@@ -17,6 +17,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "level/hud/UITargetItem.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/SpriteManager.h"
 #include "match3/props/effects/EffectManager.h"
@@ -121,7 +122,7 @@ void UIStart::FindWidgets() {
   const Ref<Node> goalParent = FindDeep("TragetItemParentTran");
   const Ref<Node> goalTemplate = FindDeep("TargetItemTemplate");
   goalTemplate->SetActive(false);
-  for (int i = 0; i < kGoalItems; ++i) alltargetItems_.emplace_back(*goalTemplate->Clone(goalParent));
+  for (int i = 0; i < kGoalItems; ++i) alltargetItems_.push_back(goalTemplate->Clone(goalParent)->Get<UITargetItem>());
 
   for (int slot = 0; slot < static_cast<int>(propList_.size()); ++slot) {
     const Ref<Node> root = FindDeep(fmt::format("prop{}", slot));
@@ -147,7 +148,11 @@ void UIStart::OnShow() {
   EliminateManager& levels = EliminateManager::Instance();
   levels.IsShowUIStart = true;
   UpdateRewardBtn();
-  for (GoalBadge& item : alltargetItems_) item.Hide();
+  for (const auto& [type, item] : tarItems_) {
+    item->SetActive(false);
+    alltargetItems_.push_back(item);
+  }
+  tarItems_.clear();
   levelText_->Get<Text>()->SetText(fmt::format("Puzzle {}", levels.Prepare2Level()));
   if (!isLevelLoaded_) {
     // The level's file was refused and the reason logged; the player keeps lives and boosters.
@@ -182,8 +187,13 @@ void UIStart::ShowBoosters() {
 }
 
 void UIStart::CreateTargetItem(GoalType type, int num) {
-  const auto free = std::ranges::find_if(alltargetItems_, [](const GoalBadge& item) { return !item.IsShown(); });
-  if (free != alltargetItems_.end()) free->Init(type, num, kGoalIconSize);
+  if (alltargetItems_.empty()) return;
+  const Ref<UITargetItem> item = alltargetItems_.front();
+  alltargetItems_.pop_front();
+  item->SetActive(true);
+  item->Init(SpriteManager::Instance().GetTargetSprite(type), num, UITargetItemUserType::UIStart);
+  item->SetIconSize(kGoalIconSize, kGoalIconSize, type);
+  tarItems_[type] = item;
 }
 
 void UIStart::OnWndMsg(UIMsgType msgType, const UIMsgParams& paramLst) {

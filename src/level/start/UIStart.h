@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <deque>
 
+#include "engine/base/OrderedMap.h"
 #include "level/start/BoosterSlot.h"
-#include "level/start/GoalBadge.h"
 #include "match3/rules/goals/GoalType.h"
 #include "ui/window/BaseWindow.h"
 
 namespace Zorvik::UI {
+
+class UITargetItem;
 
 /// The door to every level: its title, goals, difficulty and pre-level boosters, and the play button.
 class UIStart final : public BaseWindow {
@@ -54,7 +57,9 @@ private:
   void ShowLevelGift();
 
   std::array<BoosterSlot, 3> propList_;
-  std::vector<GoalBadge> alltargetItems_;
+  /// The goal items not in use, and those that show a goal.
+  std::deque<Ref<UITargetItem>> alltargetItems_;
+  OrderedMap<GoalType, Ref<UITargetItem>> tarItems_;
   Ref<Node> levelText_;
   Ref<Node> playBtn1_;
   Ref<Node> playBtn2_;

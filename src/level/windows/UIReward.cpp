@@ -49,8 +49,8 @@ constexpr float kTicketCountAt = 0.8f;
 constexpr float kGemSoundAt = 1.1f;
 constexpr float kDiamondCountAt = 1.2f;
 constexpr float kLeaveLooksAt = 1.5f;
-// Her face just above the ribbon, her shoulders behind it.
-constexpr float kRoleScale = 1;
+// Larger than the screen: the template places her face just above the ribbon, her shoulders behind it.
+constexpr float kRoleScale = 1.3f;
 constexpr std::array kRoleAnims = {"idle_smile", "laugh", "smile"};
 
 }  // namespace

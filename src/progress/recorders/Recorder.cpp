@@ -46,7 +46,7 @@ bool Recorder::CheckNeedReset() const {
     case RecorderResetType::None:
     case RecorderResetType::OnAppQuit:
     case RecorderResetType::EveryWeek: return false;
-    case RecorderResetType::EveryDay: return !TimerManager::isSameDay(lastRecordTime_);
+    case RecorderResetType::EveryDay: return TimerManager::IsNewDay(lastRecordTime_);
   }
   Log::Error("CheckNeedReset error! 尚未处理的 ResetType : {}", ToInt(resetType_));
   return false;

@@ -1,5 +1,7 @@
 #include "progress/tasks/DailyTaskManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/ConstDefine.h"
@@ -304,7 +306,8 @@ std::int64_t DailyTaskManager::GetTaskVaildTime(TaskType type) {
 }
 
 std::int64_t DailyTaskManager::GetVaildRemainTime(TaskType type) {
-  return GetTaskVaildTime(type) - Now();
+  // With the clock set back the day's tasks still last until their own end, not the turn before it.
+  return std::max(Instance().dailyTaskVaildTime_, GetTaskVaildTime(type)) - Now();
 }
 
 std::string DailyTaskManager::GetDateTimeStr(std::int64_t ticks) {

@@ -101,6 +101,7 @@ public:
   static std::int64_t GetRefreshTaskTime(int intervalDay);
   /// Tasks drawn now stay valid until the first refresh time strictly after now.
   static std::int64_t GetTaskVaildTime(TaskType type);
+  /// Until the tasks at hand end, or those drawn now would.
   static std::int64_t GetVaildRemainTime(TaskType type);
   /// "year-month-day-hour:minute:second", for the log.
   static std::string GetDateTimeStr(std::int64_t ticks);
