@@ -109,7 +109,11 @@ std::vector<Place> NextPlaces(int bookId, int chapter, const BookParagraph& para
   return next;
 }
 
-void CheckReachable(int bookId, const Chapters& chapters) {
+using Ways = std::map<Place, std::vector<Place>>;
+
+// Returns where reading goes from each paragraph that it reaches.
+Ways CheckReachable(int bookId, const Chapters& chapters) {
+  Ways ways;
   std::set<Place> seen{{kFirstChapter, StoryModel::kFirstParagraphId}};
   std::deque<Place> open(seen.begin(), seen.end());
   while (!open.empty()) {
@@ -120,8 +124,10 @@ void CheckReachable(int bookId, const Chapters& chapters) {
     Check::Item(PlaceName(bookId, chapter, paragraphId), [&] {
       if (found == chapters.end()) throw Engine::Error("reading leads to it, but the chapter is missing or left out");
       if (!paragraph) throw Engine::Error("a jump or choice leads to it, but it does not exist");
-      for (const Place& next : NextPlaces(bookId, chapter, *paragraph)) {
-        if (seen.insert(next).second) open.push_back(next);
+      std::vector<Place>& next = ways[{chapter, paragraphId}];
+      next = NextPlaces(bookId, chapter, *paragraph);
+      for (const Place& place : next) {
+        if (seen.insert(place).second) open.push_back(place);
       }
     });
   }
@@ -129,6 +135,47 @@ void CheckReachable(int bookId, const Chapters& chapters) {
     for (const auto& [paragraphId, paragraph] : chapter->paragraphDic) {
       if (!seen.contains({number, paragraphId}))
         Check::Item(PlaceName(bookId, number, paragraphId), [] { throw Engine::Error("no reading reaches it"); });
+    }
+  }
+  return ways;
+}
+
+// A line that the reader draws in a card of its own: a phone's messages and calls name their sender there too.
+bool ShowsALine(const BookNodeData& data) {
+  return data.role != 0 && data.optionType != OptionType::Apprearance && data.optionType != OptionType::SetName;
+}
+
+// A role shown whole has its line in the narration card, which names nobody. So along every reading of a chapter, a
+// role's first line is one that names it: a newcomer is never a voice without a name.
+void CheckFirstLines(int bookId, int number, const BookChapter& chapter, const Ways& ways) {
+  using Named = std::set<int>;
+  std::set<std::pair<int, Named>> seen;
+  std::set<std::pair<int, int>> reported;
+  std::deque<std::pair<int, Named>> open{{StoryModel::kFirstParagraphId, {}}};
+  while (!open.empty()) {
+    auto [paragraphId, named] = std::move(open.front());
+    open.pop_front();
+    const BookParagraph* paragraph = chapter.FindParagraph(paragraphId);
+    if (!paragraph || !seen.emplace(paragraphId, named).second) continue;
+    for (const auto& node : paragraph->nodeList) {
+      const BookNodeData& data = node->m_data;
+      if (!ShowsALine(data)) continue;
+      const bool isNameless =
+          data.isShowBody && data.sayEffect != SayEffectType::PhoneLetter && data.sayEffect != SayEffectType::PhoneCall;
+      if (!isNameless) {
+        named.insert(data.role);
+      } else if (!named.contains(data.role) && reported.emplace(data.paragraphId, data.number).second) {
+        Check::Item(NodeName(bookId, number, data), [&] {
+          const RoleData* role = ConfigManager::Instance().roleDataDic.Find(data.role);
+          throw Engine::Error("the chapter's first line of {} is drawn as narration, without a name",
+                              role ? role->name : std::to_string(data.role));
+        });
+      }
+    }
+    const auto way = ways.find({number, paragraphId});
+    if (way == ways.end()) continue;
+    for (const auto& [target, next] : way->second) {
+      if (target == number) open.emplace_back(next, named);
     }
   }
 }
@@ -240,7 +287,8 @@ void CheckBook(const StoryBookData& book, const std::vector<StoryModel::ChapterS
       chapters[script.chapter] = std::move(chapter);
     });
   }
-  CheckReachable(book.id, chapters);
+  const Ways ways = CheckReachable(book.id, chapters);
+  for (const auto& [number, chapter] : chapters) CheckFirstLines(book.id, number, *chapter, ways);
 }
 
 const Check::Register kCheck([] {

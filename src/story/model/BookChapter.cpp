@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/SuitLook.h"
 #include "core/config/ConfigManager.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -135,9 +136,7 @@ void BookChapter::AddLooks(int roleKey, const BookNodeData& data, ScriptForm for
     if (form == ScriptForm::Text && entry.empty()) continue;
     const SuitData& suit = SuitOf(entry);
     auto& roleLooks = roleUseAppreaceDic[roleKey];
-    AddOnce(roleLooks[ApprearancePos::Skin], suit.skin);
-    AddOnce(roleLooks[ApprearancePos::Hair], suit.hair);
-    AddOnce(roleLooks[ApprearancePos::Cloth], suit.cloth);
+    for (const auto& [position, type] : SuitLook(suit)) AddOnce(roleLooks[position], type);
   }
 }
 

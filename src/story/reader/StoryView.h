@@ -149,6 +149,8 @@ private:
   void StepLook(int step);
   void UpdateApprearancePanel();
   AppearanceInfoData CurrentLookInfo() const;
+  /// The name and words shown over the cards: the chosen look's, or for a suit its cloth's name and its own words.
+  AppearanceInfoData CurrentCaption() const;
   void OnAppreanceSureClick();
   void ChangeAppreaceSucceed();
   void ApplyToSpareModels(int chosen);

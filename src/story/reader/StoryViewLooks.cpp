@@ -3,6 +3,7 @@
 #include "characters/RoleItem.h"
 #include "characters/RoleManager.h"
 #include "characters/RoleObject.h"
+#include "characters/SuitLook.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/ReaderRecords.h"
 #include "core/resource/RTemplate.h"
@@ -195,11 +196,7 @@ void StoryView::OnStoryShowItemClicked(int index) {
   if (pickerModel_) {
     if (isSuit) {
       const SuitData* suit = ConfigManager::Instance().suitDataDic.Find(suitIds_[index]);
-      if (suit) {
-        pickerModel_->SetAppearance({{ApprearancePos::Skin, suit->skin},
-                                     {ApprearancePos::Hair, suit->hair},
-                                     {ApprearancePos::Cloth, suit->cloth}});
-      }
+      if (suit) pickerModel_->SetAppearance(SuitLook(*suit));
     } else {
       pickerModel_->SetAppearance(apprearancePos, apprearanceArray[index]);
     }
@@ -218,8 +215,9 @@ void StoryView::UpdateApprearancePanel() {
     return Log::Error("apprearance node postion can't not be null");
   }
   const AppearanceInfoData info = CurrentLookInfo();
-  apprearanceText->SetText(info.desc);
-  curChoiceText->SetText(info.name);
+  const AppearanceInfoData caption = CurrentCaption();
+  apprearanceText->SetText(caption.desc);
+  curChoiceText->SetText(caption.name);
   const int price = info.cost > 0 ? PriceOf(info) : 0;
   const bool owned = info.cost > 0 && PayManager::Instance().IsPayApprearance(std::to_string(info.id));
   payText->SetText(price);
@@ -234,6 +232,19 @@ void StoryView::UpdateApprearancePanel() {
 AppearanceInfoData StoryView::CurrentLookInfo() const {
   if (isSuit || currentAprrearanceIndex >= static_cast<int>(storyShowItems.size())) return {};
   return storyShowItems[currentAprrearanceIndex]->Data();
+}
+
+AppearanceInfoData StoryView::CurrentCaption() const {
+  if (!isSuit) return CurrentLookInfo();
+  const ConfigManager& config = ConfigManager::Instance();
+  const SuitData* suit = config.suitDataDic.Find(suitIds_[currentAprrearanceIndex]);
+  const RoleObject* role = RoleManager::Instance().FindRole(currentRoleId);
+  if (!suit || !role) return {};
+  const AppearanceData cloth =
+      config.GetAppearanceData(role->m_data.resPath, ToInt(ApprearancePos::Cloth), suit->cloth);
+  AppearanceInfoData caption = config.GetAppearanceInfoData(cloth.appearanceId);
+  if (!suit->desc.empty()) caption.desc = suit->desc;
+  return caption;
 }
 
 void StoryView::OnAppreanceSureClick() {
@@ -297,9 +308,7 @@ void StoryView::ApplyToSpareModels(int chosen) {
   if (isSuit) {
     const SuitData* suit = ConfigManager::Instance().suitDataDic.Find(suitIds_[chosen]);
     if (!suit) return;
-    roles.ChangeAllAppreance(currentRoleId, ApprearancePos::Skin, suit->skin);
-    roles.ChangeAllAppreance(currentRoleId, ApprearancePos::Hair, suit->hair);
-    roles.ChangeAllAppreance(currentRoleId, ApprearancePos::Cloth, suit->cloth);
+    for (const auto& [position, type] : SuitLook(*suit)) roles.ChangeAllAppreance(currentRoleId, position, type);
   } else if (apprearancePos == ApprearancePos::Skin || apprearancePos == ApprearancePos::Hair) {
     roles.ChangeAllAppreance(currentRoleId, apprearancePos, apprearanceArray[chosen]);
   }

@@ -90,29 +90,49 @@ TEST_F(LookPickerTest, AnsweringNoToTheConfirmationPutsTheRolesOwnLookBack) {
   EXPECT_EQ(Shown(), "30_10");
 }
 
-// A choice of suits: a card for each, an arrow goes on from the tapped card, and the suit goes on whole and never
-// branches.
-TEST_F(LookPickerTest, ASuitIsChosenWholeAndTheStoryGoesOn) {
+// A choice of suits: a card for each, an arrow goes on from the tapped card, and the outfit goes on and never branches.
+// It changes the clothes only: the complexion and hairstyle chosen before stay, for the rest of the book. Over the
+// cards stand the outfit's name and its words.
+TEST_F(LookPickerTest, ASuitChangesTheClothesOnlyAndTheStoryGoesOn) {
   constexpr int kHeroine = 1;
+  constexpr int kHoney = 2;
+  constexpr int kCurls = 2;
   constexpr std::string_view kSuits = R"([
-    {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 3, "suitList": "1,2,3,1",
+    {"paragraphId": 10, "number": 10, "role": 1, "dialguePos": 1, "optionType": 2, "position": 1, "optionParams1": "2",
+     "sceneType": "999_0", "content": "Which complexion?"},
+    {"paragraphId": 10, "number": 20, "role": 1, "dialguePos": 1, "optionType": 2, "position": 2, "optionParams1": "2",
+     "sceneType": "999_0", "content": "Which hair?"},
+    {"paragraphId": 10, "number": 30, "role": 1, "dialguePos": 1, "optionType": 2, "position": 3, "suitList": "1,2,3,1",
      "sceneType": "999_0", "content": "What to wear?"},
-    {"paragraphId": 10, "number": 20, "content": "Dressed.", "sceneType": "999_0"}
+    {"paragraphId": 10, "number": 40, "content": "Dressed.", "sceneType": "999_0"}
   ])";
   Open(kSuits, 10, 10);
+  for (int look = 0; look < 2; ++look) {
+    Run("tap StoryView apprearanceChooseBtn");
+    Wait(kLookApplied);
+    WaitForLine();
+  }
+  ASSERT_EQ(Shown(), "10_30");
   Node& root = Reader().GetNode();
   int cards = 0;
   for (const auto& card : root.FindDeep("roleInfoScrollContent")->Children()) cards += card->IsActive() ? 1 : 0;
   EXPECT_EQ(cards, 4);
   EXPECT_TRUE(root.FindDeep<ScrollRect>("changeClothScrollRect")->IsHorizontal()) << "more than three cards scroll";
 
-  Run("tap StoryView showInfoItem[1]\ntap StoryView rightBtn\ntap StoryView apprearanceChooseBtn");
-  Wait(kLookApplied);
-  EXPECT_EQ(Shown(), "10_20");
+  Run("tap StoryView showInfoItem[1]\ntap StoryView rightBtn");
+  RoleObject& heroine = *RoleManager::Instance().FindRole(kHeroine);
   const SuitData suit = ConfigManager::Instance().suitDataDic.ValueOr(3);
-  const Look& look = RoleManager::Instance().FindRole(kHeroine)->m_apprearanceDic;
-  EXPECT_EQ(look.ValueOr(ApprearancePos::Skin), suit.skin);
-  EXPECT_EQ(look.ValueOr(ApprearancePos::Hair), suit.hair);
+  const AppearanceData cloth =
+      ConfigManager::Instance().GetAppearanceData(heroine.m_data.resPath, ToInt(ApprearancePos::Cloth), suit.cloth);
+  EXPECT_EQ(ChoiceName(), NameOf(cloth.appearanceId));
+  EXPECT_EQ(root.FindDeep<Engine::Text>("apprearanceText")->GetText(), suit.desc);
+  EXPECT_FALSE(ChoiceName().empty() || suit.desc.empty());
+  Run("tap StoryView apprearanceChooseBtn");
+  Wait(kLookApplied);
+  EXPECT_EQ(Shown(), "10_40");
+  const Look& look = heroine.m_apprearanceDic;
+  EXPECT_EQ(look.ValueOr(ApprearancePos::Skin), kHoney);
+  EXPECT_EQ(look.ValueOr(ApprearancePos::Hair), kCurls);
   EXPECT_EQ(look.ValueOr(ApprearancePos::Cloth), suit.cloth);
 }
 

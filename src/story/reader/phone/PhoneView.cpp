@@ -48,6 +48,9 @@ constexpr Vec3 kOwnLinePlace{0, -176, 0};
 constexpr Vec3 kOtherLinePlace{0, 124, 0};
 // Room around the line: the speaker's name above it and the card's edge below.
 constexpr float kLinePadding = 148;
+// What the phone's clock reads in the story's day and in its night.
+constexpr std::string_view kDayClock = "10:24";
+constexpr std::string_view kNightClock = "21:47";
 
 }  // namespace
 
@@ -64,6 +67,7 @@ void PhoneView::Init() {
   voiceBg_ = FindDeep<RawImage>("voiceBg");
   headImg_ = FindDeep<Image>("headImg");
   nameText_ = FindDeep<Text>("nameText");
+  clock_ = FindDeep<Text>("clock");
   contentText_ = FindDeep<Text>("contentText");
   voiceNameText1_ = FindDeep<Text>("voiceNameText1");
   voiceNameText2_ = FindDeep<Text>("voiceNameText2");
@@ -95,6 +99,7 @@ bool PhoneView::ParkNode(const NodePtr& node) {
 }
 
 void PhoneView::ShowNode(const NodePtr& node) {
+  clock_->SetText(node->dayOrNight != 0 ? kNightClock : kDayClock);
   letter_->SetActive(true);
   voice_->SetActive(false);
   isShowOption_ = false;

@@ -61,6 +61,7 @@ private:
   Ref<RawImage> voiceBg_;
   Ref<Image> headImg_;
   Ref<Text> nameText_;
+  Ref<Text> clock_;
   Ref<Text> contentText_;
   Ref<Text> voiceNameText1_;
   Ref<Text> voiceNameText2_;
