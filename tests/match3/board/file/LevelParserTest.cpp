@@ -135,19 +135,25 @@ TEST(LevelParser, RefusesWhatCannotBePlayedAndSaysWhere) {
   for (const auto& [text, reason] : cases) EXPECT_THAT(Refusal(text), HasSubstr(std::string(reason))) << text;
 }
 
-TEST(LevelParser, RefusesOnlyThePortalLoopsThatNothingFeeds) {
+// Pieces that a portal brings back to where they entered go round for ever, fed by a spawn point or not.
+TEST(LevelParser, RefusesEveryPortalLoopAndNamesItsPortals) {
   const std::string beside = Tag("new", "8,3");
   const std::string wall = Tag("bar", "5,4,6,4");
   const std::string loop = Tag("from", "5,4,0,4");
-  const std::string refused[] = {beside + Tag("from", "8,4,0,4"), beside + Tag("from", "8,4,0,5\n8,5,0,4"),
-                                 wall + loop};
-  const std::string loaded[] = {loop,                                      // Fed from above,
-                                beside + loop,                             // by pieces that slide in above it,
-                                beside + Tag("from", "8,4,0,4\n6,4,0,3"),  // or through a portal.
-                                Tag("from", "8,4,0,4"),                    // It leads into a spawn point.
-                                beside + wall + Tag("from", "8,4,0,4"),    // A wall breaks it.
-                                beside + Tag("from", "8,4,0,5\n2,2,2,2\n9,4,0,4")};
-  for (const std::string& screen : refused) EXPECT_THAT(Refusal(Level(screen)), HasSubstr("loop")) << screen;
+  const std::pair<std::string, std::string_view> refused[] = {
+      {loop, "portals 5,4,0,4"},                                               // Fed from above,
+      {beside + loop, "portals 5,4,0,4"},                                      // by pieces that slide in above it,
+      {beside + Tag("from", "8,4,0,4\n6,4,0,3"), "portals 8,4,0,4"},           // through a portal, or not at all.
+      {wall + loop, "portals 5,4,0,4"},                                        // A wall above it does not help.
+      {beside + Tag("from", "8,4,0,5\n8,5,0,4"), "portals 8,4,0,5; 8,5,0,4"},  // Two that lead into each other,
+      {beside + Tag("bar", "1,4,0,4") + Tag("from", "8,4,0,5"), "portals 8,4,0,5"},  // one past a wall,
+      {Tag("from", "2,2,2,2"), "portals 2,2,2,2"}};                                  // and one into itself.
+  const std::string loaded[] = {Tag("from", "8,4,0,4"),                              // It leads into a spawn point.
+                                beside + wall + Tag("from", "8,4,0,4"),              // A wall breaks it.
+                                beside + Tag("from", "8,4,0,5\n9,4,0,4"), Tag("from", "2,3,6,3\n2,4,6,4")};
+  for (const auto& [screen, portals] : refused) {
+    EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(portals))) << screen;
+  }
   for (const std::string& screen : loaded) EXPECT_EQ(Refusal(Level(screen)), "") << screen;
 }
 
