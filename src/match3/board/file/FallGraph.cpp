@@ -52,11 +52,8 @@ std::vector<GridPosition> FallGraph::StepsFrom(GridPosition pos) const {
   std::vector<GridPosition> steps;
   if (const auto found = exits_.find(pos); found != exits_.end())
     steps.assign(found->second.begin(), found->second.end());
-  if (CanEnter(pos + GridPosition::down) && !floored_.contains(pos)) {
-    steps.push_back(pos + GridPosition::down);
-    return steps;
-  }
-  // What cannot fall straight down slides, past any wall, as the board lets it.
+  if (CanEnter(pos + GridPosition::down) && !floored_.contains(pos)) steps.push_back(pos + GridPosition::down);
+  // A piece slides aside past whatever stands still below it, a wall at the corner or not.
   for (const GridPosition side : {pos + GridPosition::bottomLeft, pos + GridPosition::bottomRight}) {
     if (CanEnter(side)) steps.push_back(side);
   }

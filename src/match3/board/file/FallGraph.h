@@ -8,7 +8,7 @@
 
 namespace Zorvik::Match3Core {
 
-/// The ways that pieces can take over an empty board: down, through portals, and aside where nothing is below.
+/// The ways that pieces can go: straight down, through portals, and aside below, where they slide past what stands.
 class FallGraph {
 public:
   /// Keeps a reference to the layout.
@@ -22,7 +22,7 @@ private:
   using Cells = std::set<GridPosition>;
 
   bool CanEnter(GridPosition pos) const;
-  /// Through the cell's portals, and straight down, or to either side below where it cannot go straight down.
+  /// Through the cell's portals, straight down, and to either side below.
   std::vector<GridPosition> StepsFrom(GridPosition pos) const;
   bool Reaches(GridPosition from, GridPosition to) const;
 

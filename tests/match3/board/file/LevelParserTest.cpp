@@ -144,13 +144,14 @@ TEST(LevelParser, RefusesEveryPortalLoopAndNamesItsPortals) {
       {loop, "portals 5,4,0,4"},                                               // Fed from above,
       {beside + loop, "portals 5,4,0,4"},                                      // by pieces that slide in above it,
       {beside + Tag("from", "8,4,0,4\n6,4,0,3"), "portals 8,4,0,4"},           // through a portal, or not at all.
-      {wall + loop, "portals 5,4,0,4"},                                        // A wall above it does not help.
+      {wall + loop, "portals 5,4,0,4"},                                        // A wall above it does not help,
+      {beside + wall + Tag("from", "8,4,0,4"), "portals 8,4,0,4"},             // nor one that pieces slide past.
       {beside + Tag("from", "8,4,0,5\n8,5,0,4"), "portals 8,4,0,5; 8,5,0,4"},  // Two that lead into each other,
-      {beside + Tag("bar", "1,4,0,4") + Tag("from", "8,4,0,5"), "portals 8,4,0,5"},  // one past a wall,
-      {Tag("from", "2,2,2,2"), "portals 2,2,2,2"}};                                  // and one into itself.
-  const std::string loaded[] = {Tag("from", "8,4,0,4"),                              // It leads into a spawn point.
-                                beside + wall + Tag("from", "8,4,0,4"),              // A wall breaks it.
-                                beside + Tag("from", "8,4,0,5\n9,4,0,4"), Tag("from", "2,3,6,3\n2,4,6,4")};
+      {beside + Tag("from", "8,4,0,5\n9,4,0,4"), "portals 8,4,0,5"},           // one beside its way down,
+      {Tag("from", "2,2,2,2"), "portals 2,2,2,2"}};                            // and one into itself.
+  const std::string loaded[] = {Tag("from", "8,4,0,4"),                        // It leads into a spawn point,
+                                Tag("from", "9,4,0,4"),                        // off the board,
+                                Tag("from", "2,3,6,3\n2,4,6,4\n0,0,0,8")};     // or down and aside.
   for (const auto& [screen, portals] : refused) {
     EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(portals))) << screen;
   }
