@@ -59,7 +59,7 @@ void Grid::BeTriggered(EliminateReason reason, bool ignoreLockType) {
     SetLockTypeNone(LockReasonType::eliminating, BaseCell::GetDieTime(reason.reasonType));
   } else if (moveGrid->topObstacles.empty() && !moveGrid->middleCell) {
     // A dead cell holds nothing that would end the hit, so it lets go of the hit's lock once a cell would have died.
-    SetLockTypeNone(IsLocked() ? GetLockType() : LockReasonType::eliminating, BaseCell::GetDieTime(reason.reasonType));
+    if (IsLocked()) SetLockTypeNone(GetLockType(), BaseCell::GetDieTime(reason.reasonType));
   } else if (ignoreLockType || !IsFallDown()) {
     moveGrid->BeTriggered(gridPosition, reason);
   } else if (const Ref<Grid> nearby = Managers::fallManager->CanJoinBeTriggered(*this)) {

@@ -50,9 +50,10 @@ TEST_F(GridTest, ADeadCellLetsGoOfTheLockOfAHit) {
   At(0, 1).SetLockType(LockReasonType::prop_range);
   At(0, 1).BeTriggered(hit, true);
   At(0, 3).BeTriggered(hit);
-  EXPECT_TRUE(At(0, 1).IsLocked() && At(0, 3).IsLocked());
+  EXPECT_TRUE(At(0, 1).IsLocked());
+  EXPECT_FALSE(At(0, 3).IsLocked()) << "a hit on its own locks nothing";
   Wait(1);
-  EXPECT_FALSE(At(0, 1).IsLocked() || At(0, 3).IsLocked());
+  EXPECT_FALSE(At(0, 1).IsLocked());
   EXPECT_THAT(Rows(), ElementsAre("0.1."));
 }
 
