@@ -2,6 +2,7 @@
 #include "core/ConstDefine.h"
 #include "engine/base/Bus.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "story/scripts/ChapterScripts.h"
 #include "story/scripts/TextChapterScript.h"
 
@@ -54,7 +55,6 @@ TEST_F(ChapterTest, AFaultyJsonChapterIsRefusedWithItsPlace) {
       {R"([{"paragraphId": 10, "optionType": 2, "suitList": "5,,7"}])", "suit"},
       {R"([{"paragraphId": 10, "optionType": 2, "suitList": "8"}])", "no suit 8"},
       {"[{\"paragraphId\": 10", "chapter_3"},
-      {R"([{"paragraphId": 10, "optionType": 7}])", "\"optionType\" has no kind 7"},
   };
   for (const auto& [json, place] : faults) {
     BookChapter chapter(3);
@@ -65,6 +65,20 @@ TEST_F(ChapterTest, AFaultyJsonChapterIsRefusedWithItsPlace) {
       EXPECT_THAT(error.what(), HasSubstr(place)) << json;
     }
   }
+}
+
+// A kind written as a number that names none is logged and kept, and its chapter loads.
+TEST_F(ChapterTest, JsonKindsThatNameNoValueAreKept) {
+  std::vector<std::string> log;
+  const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+  BookChapter chapter(3);
+  const auto nodes = chapter.LoadJsonData(
+      R"([{"paragraphId": 10, "optionType": 7, "sayEffect": 9, "position": 5, "functionTag": -2}])", "chapter_3");
+  ASSERT_EQ(nodes.size(), 1u);
+  const BookNodeData& node = nodes[0]->m_data;
+  EXPECT_EQ(std::tuple(ToInt(node.optionType), ToInt(node.sayEffect), ToInt(node.position), ToInt(node.functionTag)),
+            std::tuple(7, 9, 5, -2));
+  EXPECT_THAT(log, testing::Contains(HasSubstr("chapter_3[0]: \"sayEffect\" has no kind 9")));
 }
 
 TEST_F(ChapterTest, TheTwoFormsCountFiguresAndLooks) {

@@ -1,6 +1,8 @@
 #include "StoryFixture.h"
+#include "core/config/ConfigManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "story/scripts/TextChapterScript.h"
 
 namespace Zorvik::StoryModel {
@@ -103,7 +105,6 @@ TEST_F(TextScriptTest, AFaultNamesItsBlockAndRow) {
       {"{10}\n\"a\"\n\"b\"[jump end]\n{0}", "block {10}, row 2"},
       {"{20}\n[isShowBody maybe]\"a\"\n{0}", "block {20}, row 1"},
       {"{10}\n[phone]\"a\"\n{0}", "block {10}, row 1"},
-      {"{10}\n[position 5]\"a\"\n{0}", "[position 5] names no kind"},
       {"{10}\n\"a\"\n{0}{10}\n\"b\"\n{0}", "{10} is given twice"},
       {"{99999999999}\n\"a\"\n{0}", "no 32-bit number"},
   };
@@ -116,6 +117,27 @@ TEST_F(TextScriptTest, AFaultNamesItsBlockAndRow) {
     }
   }
   EXPECT_THROW(GlobalFunction::LoadChapterConfig("{10}\n[name]\n{0}", 4242, 1), Error);
+}
+
+// A kind written as a number that names none is logged and kept, and its chapter loads.
+TEST_F(TextScriptTest, KindsThatNameNoValueAreKept) {
+  std::vector<std::string> log;
+  const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+  const BookNodeData node = Row("[optionType 7][sayEffect 9][position 5][functionTag -2]\"a\"");
+  EXPECT_EQ(std::tuple(ToInt(node.optionType), ToInt(node.sayEffect), ToInt(node.position), ToInt(node.functionTag)),
+            std::tuple(7, 9, 5, -2));
+  EXPECT_THAT(log, testing::Contains(HasSubstr("[sayEffect 9] names no kind")));
+  EXPECT_EQ(Row("[optionType 2][position 3]\"a\"").position, ApprearancePos::Cloth);
+}
+
+// [name] takes the book's first main role in the role table, whatever the book's own row says.
+TEST_F(TextScriptTest, NameTakesTheFirstMainRoleOfTheBook) {
+  ConfigManager& config = ConfigManager::Instance();
+  config.storyBookDataDic[kTextBook].mainRoleId = 0;
+  config.roleDataDic[kNurse].roleType = RoleType::Main;
+  EXPECT_EQ(Row("[name]").role, kHeroine);
+  config.roleDataDic[kHeroine].bookId = kJsonBook;
+  EXPECT_EQ(Row("[name]").role, kNurse);
 }
 
 TEST_F(TextScriptTest, TheTrialScriptIsReadWhole) {

@@ -17,6 +17,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Template.h"
 #include "story/model/BookChapter.h"
+#include "story/model/NodeEnums.h"
 #include "story/scripts/ChapterScripts.h"
 #include "story/scripts/TextChapterScript.h"
 
@@ -213,7 +214,19 @@ void CheckLooks(const StoryBookData& book, const BookNodeData& data) {
   }
 }
 
+// The game plays a kind that names none as a plain line; in our own books it is a slip.
+void CheckKinds(const BookNodeData& data) {
+  const auto require = [](auto kind, std::string_view key) {
+    if (!StoryModel::IsDeclared(kind)) throw Engine::Error("the {} {} names no kind", key, Engine::ToInt(kind));
+  };
+  require(data.optionType, "optionType");
+  require(data.sayEffect, "sayEffect");
+  require(data.position, "position");
+  require(data.functionTag, "functionTag");
+}
+
 void CheckNames(const StoryBookData& book, const BookNodeData& data) {
+  CheckKinds(data);
   if (data.role != 0) RequireRole(data.role);
   if (data.sayEffect == SayEffectType::PhoneCall) {
     const auto caller = Engine::ParseNumber<int>(data.functionTagParams);

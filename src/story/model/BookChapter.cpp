@@ -36,8 +36,10 @@ BookNodeData ReadNode(const JsonValue& element, const std::string& place) {
     throw Error("{}: a node needs an integer \"paragraphId\"", place);
   }
   BookNodeData node = Json::FromValue<BookNodeData>(element, place);
+  // A number that names none of the kinds is kept: the reader plays it as it plays any kind it does not know.
   const auto check = [&](auto value, std::string_view key) {
-    if (!IsDeclared(value)) throw Error("{}: \"{}\" has no kind {}", place, key, ToInt(value));
+    if (!IsDeclared(value))
+      Log::Warning("{}: \"{}\" has no kind {}, and is kept as a number", place, key, ToInt(value));
   };
   check(node.sayEffect, "sayEffect");
   check(node.optionType, "optionType");

@@ -5,6 +5,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
 
@@ -53,10 +54,11 @@ bool ReadFlag(std::string_view key, std::string_view value) {
   throw Error("[{} {}] needs true or false", key, value);
 }
 
+/// A number that names none of the kinds is kept: the reader plays it as it plays any kind it does not know.
 template <class Enum>
 Enum ReadEnum(std::string_view key, std::string_view value) {
   const auto kind = static_cast<Enum>(ReadInt(key, value));
-  if (!StoryModel::IsDeclared(kind)) throw Error("[{} {}] names no kind", key, value);
+  if (!StoryModel::IsDeclared(kind)) Log::Warning("[{} {}] names no kind, and is kept as a number", key, value);
   return kind;
 }
 
@@ -221,9 +223,10 @@ void RowDecoder::ForEachRoleNamed(std::string_view name, const auto& take) const
 }
 
 int RowDecoder::MainRoleId() const {
-  const StoryBookData* book = ConfigManager::Instance().storyBookDataDic.Find(bookId_);
-  if (!book || book->mainRoleId == 0) throw Error("[name] needs a main role, and book {} has none", bookId_);
-  return book->mainRoleId;
+  for (const auto& [id, role] : ConfigManager::Instance().roleDataDic) {
+    if (role.bookId == bookId_ && role.roleType == RoleType::Main) return role.id;
+  }
+  throw Error("[name] needs a main role, and book {} has none", bookId_);
 }
 
 }  // namespace Zorvik::StoryScripts

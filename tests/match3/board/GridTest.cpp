@@ -44,6 +44,19 @@ TEST_F(GridTest, ALockDropsHitsUnlessTheyAreForced) {
   EXPECT_FALSE(At(0, 2).IsLocked());
 }
 
+TEST_F(GridTest, ADeadCellLetsGoOfTheLockOfAHit) {
+  Build(Sketch{.rows = {"0 wizard 1 wizard"}});
+  const EliminateReason hit{.reasonType = EliminateReasonType::bomb};
+  At(0, 1).SetLockType(LockReasonType::prop_range);
+  At(0, 1).BeTriggered(hit, true);
+  At(0, 3).BeTriggered(hit);
+  EXPECT_TRUE(At(0, 1).IsLocked());
+  EXPECT_FALSE(At(0, 3).IsLocked()) << "a hit on its own locks nothing";
+  Wait(1);
+  EXPECT_FALSE(At(0, 1).IsLocked());
+  EXPECT_THAT(Rows(), ElementsAre("0.1."));
+}
+
 TEST_F(GridTest, SwappedLayersChangePlaces) {
   Build(Sketch{.rows = {"0 1"}});
   const Ref<MoveGridData> dragged = At(0, 0).moveGrid;

@@ -34,7 +34,7 @@ TEST_F(FallTest, PiecesFallAroundHolesAndWallsAlongDiagonalsAndThroughPortals) {
       {"straight down", {"3 4 2 3", "2 1 3 4", "0 0 1 0"}, "", {0, 3}, {0, 2}, {"...3", "3424", "2131"}},
       {"around a hole", {"3 4 2 3", "2 x 3 4", "0 0 1 0"}, "", {0, 3}, {0, 2}, {"...3", "4 24", "2331"}},
       {"past a wall", {"3 4 2 3", "2 1 3 4", "0 0 1 0"}, "[bar]1,1,0,1[bar]", {0, 3}, {0, 2}, {"...3", "4124", "2331"}},
-      {"through a portal", {"2 3 1", "3 4 1", "4 1 0"}, "[from]2,2,0,0[from]", {0, 1}, {0, 2}, {"..2", ".43", "304"}},
+      {"through a portal", {"2 3 1", "3 4 1", "4 1 0"}, "[from]1,2,0,0[from]", {0, 1}, {0, 2}, {"...", "343", "204"}},
   };
   for (const Case& fall : cases) {
     Start(Unfed(fall.before, fall.screen));

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/LevelLimits.h"
 
 namespace Zorvik::Match3Core {
@@ -14,6 +16,7 @@ using enum CellType;
 
 constexpr int kStoneTypes = 8;
 constexpr int kFirstLargeStoneType = 5;
+constexpr std::size_t kLongestQuote = 40;
 
 /// What follows the keyword.
 enum class Shape { Whole, Color, Hp, ColorHp, ColorCountdown, Variant, StoneType };
@@ -64,15 +67,31 @@ bool Matches(const CodeRule& rule, std::string_view entry, Layer layer) {
   return matchesAnywhere ? Contains(entry, rule.keyword) : entry == rule.keyword;
 }
 
+/// A part that is no number reads as 0, and is logged.
+int NumberOrZero(std::string_view part, std::string_view entry) {
+  if (const auto number = ConfigReader::ToNumber(part)) return *number;
+  if (Trim(part).empty()) {
+    Log::Warning("{}: a number is missing, and reads as 0", entry);
+  } else {
+    Log::Warning("{}: \"{}\" is not a number, and reads as 0", entry, Trim(part).substr(0, kLongestQuote));
+  }
+  return 0;
+}
+
+/// A number beyond `range` could reach past what the game holds, and throws.
+int NumberOrZero(std::string_view part, std::string_view entry, LevelLimits::Range range) {
+  return ConfigReader::ToNumber(part) ? RequireNumber(part, entry, range) : NumberOrZero(part, entry);
+}
+
 void ReadColor(CellCode& code, std::string_view part, std::string_view entry) {
   code.hasRandomColor = part == "*";
-  if (!code.hasRandomColor) code.color = static_cast<ColorType>(RequireNumber(part, entry, LevelLimits::kColor));
+  if (!code.hasRandomColor) code.color = static_cast<ColorType>(NumberOrZero(part, entry, LevelLimits::kColor));
 }
 
 std::optional<CellCode> Decode(const CodeRule& rule, std::string_view entry, Layer layer) {
   std::vector<std::string_view> parts = Split(entry, '_');
   parts.resize(3);
-  const auto health = [&](int index) { return RequireNumber(parts[index], entry, LevelLimits::kHealth); };
+  const auto health = [&](int index) { return NumberOrZero(parts[index], entry, LevelLimits::kHealth); };
 
   CellCode code;
   code.type = rule.type;
@@ -94,7 +113,7 @@ std::optional<CellCode> Decode(const CodeRule& rule, std::string_view entry, Lay
       if (rule.type == collection1 && parts[1] == "2") code.type = collection2;
       break;
     case Shape::StoneType:
-      code.number = RequireNumber(parts[1], entry);
+      code.number = NumberOrZero(parts[1], entry);
       if (code.number < 1 || code.number > kStoneTypes) return std::nullopt;
       break;
   }

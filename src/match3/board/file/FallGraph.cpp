@@ -28,19 +28,20 @@ FallGraph::FallGraph(const LevelLayout& layout) : layout_(layout) {
     if (second + GridPosition::down == first) floored_.insert(second);
   }
   for (const auto& [exit, entrance] : layout.portals) {
-    if (exit != entrance && layout.HasCell(entrance) && CanEnter(exit)) exits_[entrance].insert(exit);
+    if (layout.HasCell(entrance) && CanEnter(exit)) exits_[entrance].insert(exit);
   }
 }
 
-std::optional<GridPosition> FallGraph::FindEndlessLoop() const {
-  if (exits_.empty()) return std::nullopt;
-  Cells loops;
-  for (const GridPosition pos : layout_.map.Positions()) {
-    if (CanEnter(pos) && IsOnLoop(pos)) loops.insert(pos);
+std::vector<PortalEntry> FallGraph::FindEndlessLoops() const {
+  std::vector<PortalEntry> loops;
+  for (const PortalEntry& portal : layout_.portals) {
+    const bool isOnBoard = layout_.HasCell(portal.entrance) && layout_.HasCell(portal.exit);
+    // A portal into its own entrance is a loop, even where nothing could enter it.
+    const bool isLoop = portal.exit == portal.entrance || (exits_.contains(portal.entrance) && CanEnter(portal.exit) &&
+                                                           Reaches(portal.exit, portal.entrance));
+    if (isOnBoard && isLoop) loops.push_back(portal);
   }
-  const Cells fed = FedCells(loops);
-  const auto starved = std::ranges::find_if_not(loops, [&](GridPosition pos) { return fed.contains(pos); });
-  return starved == loops.end() ? std::nullopt : std::optional(*starved);
+  return loops;
 }
 
 bool FallGraph::CanEnter(GridPosition pos) const {
@@ -52,22 +53,15 @@ std::vector<GridPosition> FallGraph::StepsFrom(GridPosition pos) const {
   if (const auto found = exits_.find(pos); found != exits_.end())
     steps.assign(found->second.begin(), found->second.end());
   if (CanEnter(pos + GridPosition::down) && !floored_.contains(pos)) steps.push_back(pos + GridPosition::down);
+  // A piece slides aside past whatever stands still below it, a wall at the corner or not.
+  for (const GridPosition side : {pos + GridPosition::bottomLeft, pos + GridPosition::bottomRight}) {
+    if (CanEnter(side)) steps.push_back(side);
+  }
   return steps;
 }
 
-bool FallGraph::IsOnLoop(GridPosition start) const {
-  return Flood(StepsFrom(start), [this](GridPosition pos) { return StepsFrom(pos); }).contains(start);
-}
-
-FallGraph::Cells FallGraph::FedCells(const Cells& loops) const {
-  return Flood({spawnPoints_.begin(), spawnPoints_.end()}, [&](GridPosition pos) {
-    std::vector<GridPosition> steps = StepsFrom(pos);
-    // Nothing slides into a loop: a gap in it always has a piece on its way from straight above.
-    for (const GridPosition side : {pos + GridPosition::bottomLeft, pos + GridPosition::bottomRight}) {
-      if (CanEnter(side) && !loops.contains(side)) steps.push_back(side);
-    }
-    return steps;
-  });
+bool FallGraph::Reaches(GridPosition from, GridPosition to) const {
+  return Flood({from}, [this](GridPosition pos) { return StepsFrom(pos); }).contains(to);
 }
 
 }  // namespace Zorvik::Match3Core

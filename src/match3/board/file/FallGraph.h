@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -9,23 +8,23 @@
 
 namespace Zorvik::Match3Core {
 
-/// The ways that pieces can take over an empty board: down, through portals and diagonally.
+/// The ways that pieces can go: straight down, through portals, and aside below, where they slide past what stands.
 class FallGraph {
 public:
   /// Keeps a reference to the layout.
   explicit FallGraph(const LevelLayout& layout);
 
-  /// A cell of a closed loop that no spawn point feeds. After one match its pieces would fall for ever.
-  std::optional<GridPosition> FindEndlessLoop() const;
+  /// The portals that lead a piece back to where it entered, in the order of the file. Pieces would go round them for
+  /// ever, whether a spawn point feeds them or not, and the board would never rest.
+  std::vector<PortalEntry> FindEndlessLoops() const;
 
 private:
   using Cells = std::set<GridPosition>;
 
   bool CanEnter(GridPosition pos) const;
-  /// Straight down, and through the cell's portals.
+  /// Through the cell's portals, straight down, and to either side below.
   std::vector<GridPosition> StepsFrom(GridPosition pos) const;
-  bool IsOnLoop(GridPosition start) const;
-  Cells FedCells(const Cells& loops) const;
+  bool Reaches(GridPosition from, GridPosition to) const;
 
   const LevelLayout& layout_;
   Cells spawnPoints_;

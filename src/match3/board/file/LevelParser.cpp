@@ -160,8 +160,13 @@ void CheckBoard(const LevelData& level) {
 
   if (layout.portals.size() > LevelLimits::kPortals)
     throw Error("{}: more than {} portals", kFrom, LevelLimits::kPortals);
-  if (const auto loop = FallGraph(layout).FindEndlessLoop()) {
-    throw Error("{}: row {}, column {} is on a loop that no spawn point feeds", kFrom, loop->row, loop->column);
+  if (const std::vector<PortalEntry> loops = FallGraph(layout).FindEndlessLoops(); !loops.empty()) {
+    std::string named;
+    for (const auto& [exit, entrance] : loops) {
+      named +=
+          fmt::format("{}{},{},{},{}", named.empty() ? "" : "; ", exit.row, exit.column, entrance.row, entrance.column);
+    }
+    throw Error("{}: pieces would go round for ever through the portals {}", kFrom, named);
   }
 }
 

@@ -53,8 +53,8 @@ T* MakeLayerCell(CellType type, std::string_view entry, int maxHp) {
   return cell;
 }
 
-bool StandsInTheWay(CellType large, std::string_view entry) {
-  if (large == CellType::pie_bomb1) return entry == LabelString::kLargeFill;
+/// A tray gives way to a pie or a charge bomb in its area, whether written or placed.
+bool StandsInTheWay(std::string_view entry) {
   return Contains(entry, "piebomb") || Contains(entry, "chargebomb");
 }
 
@@ -100,28 +100,42 @@ void CellPlacer::PlaceMiddleCell(Grid& grid) {
 }
 
 void CellPlacer::PlaceLargeObstacle(Grid& grid, const CellCode& code) {
-  // One that cannot be placed leaves an empty cell for pieces to fall into, and its area to its own codes.
-  const auto leaveOut = [&] { layers_.middle[grid.gridPosition] = LabelString::kMiddleNull; };
-  const LevelMatrix::Area area{grid.gridPosition, code.Side(), code.Side()};
-  if (!map_.Contains(area)) return leaveOut();
+  const GridPosition anchor = grid.gridPosition;
+  const LevelMatrix::Area area{anchor, code.Side(), code.Side()};
+  // One that does not fit on the board is left out: its own cell starts empty for pieces to fall into.
+  if (!map_.Contains(area)) {
+    layers_.middle[anchor] = LabelString::kMiddleNull;
+    return;
+  }
   std::vector<GridPosition> others = area.Positions();
-  std::erase(others, area.anchor);
-  const auto isTaken = [&](GridPosition pos) { return StandsInTheWay(code.type, layers_.middle[pos]); };
-  if (std::ranges::any_of(others, isTaken)) return leaveOut();
+  std::erase(others, anchor);
+  // A cell that an obstacle cannot take stays dead, as an entry that is no code leaves it.
+  const auto leaveDead = [&](GridPosition pos) { layers_.middle[pos] = LabelString::kNothing; };
+  if (code.type == CellType::bigstone &&
+      std::ranges::any_of(others, [&](GridPosition pos) { return StandsInTheWay(layers_.middle[pos]); })) {
+    return leaveDead(anchor);
+  }
 
-  std::vector<std::string> written;
-  for (const GridPosition pos : others) written.push_back(std::exchange(layers_.middle[pos], LabelString::kLargeFill));
+  // The area is taken before it is filled. Cells that already belong to another obstacle stay with it.
+  std::vector<GridPosition> taken;
+  for (const GridPosition pos : others) {
+    if (layers_.middle[pos] == LabelString::kLargeFill) continue;
+    layers_.middle[pos] = LabelString::kLargeFill;
+    taken.push_back(pos);
+  }
+  const bool isShared = taken.size() < others.size();
   if (code.type == CellType::bigstone) {
     board_.CreateBigStone(grid, code.number);
-  } else {
+  } else if (!isShared) {
     LargeObstacles::PlacePieBomb(board_, grid);
   }
   if (grid.GetMiddleCellType() == code.type) {
-    layers_.middle[grid.gridPosition] = LabelString::kLargeFill;
+    layers_.middle[anchor] = LabelString::kLargeFill;
     return;
   }
-  for (std::size_t i = 0; i < others.size(); ++i) layers_.middle[others[i]] = std::move(written[i]);
-  leaveOut();
+  // A square that cannot be filled, for a hole or another obstacle in it, is dead all over.
+  leaveDead(anchor);
+  std::ranges::for_each(taken, leaveDead);
 }
 
 void CellPlacer::PlaceObstacleLayers(Grid& grid) const {

@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
+#include "match3/board/file/CellCode.h"
 #include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/LevelLoader.h"
 #include "support/engine/EngineTest.h"
@@ -126,7 +127,7 @@ TEST(LevelParser, RefusesWhatCannotBePlayedAndSaysWhere) {
       {radio("radio_bottle", "x"), "radio_bottle"},
       {Level(Tag("map", "0"), "", Tag("row_count", "1") + Tag("column_count", "1")), "no cell"},
       {Level(Tag("middle", "normal_1,normal_6")), "middle, row 0, column 1"},
-      {Level(Tag("have2", "timer_1")), "have2, row 0, column 0"},
+      {Level(Tag("have2", "timer_1_10000")), "have2, row 0, column 0"},
       {Level(Tag("bar", "1,1,1,x")), "bar"},
       {Level(Tag("new_cell_data", "9,0,1,1")), "new_cell_data: row"},
       {Level(Tag("new_cell_data", "8,0,895")), "895"},
@@ -135,19 +136,46 @@ TEST(LevelParser, RefusesWhatCannotBePlayedAndSaysWhere) {
   for (const auto& [text, reason] : cases) EXPECT_THAT(Refusal(text), HasSubstr(std::string(reason))) << text;
 }
 
-TEST(LevelParser, RefusesOnlyThePortalLoopsThatNothingFeeds) {
+// A part of a cell code that should be a number and is none reads as 0, and is logged.
+TEST(LevelParser, ABadNumberInACellCodeReadsAsZero) {
+  std::vector<std::string> log;
+  const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+  const LevelData level = ParseLevel(
+      Level(Tag("middle", "normal_x,stone_,timer_*_9x,colorstone_q_2,bigstone_b") + Tag("have1", "stone_two")));
+  EXPECT_THAT(log, ElementsAre(HasSubstr("normal_x: \"x\" is not a number, and reads as 0"),
+                               HasSubstr("stone_: a number is missing"), HasSubstr("timer_*_9x"),
+                               HasSubstr("colorstone_q_2"), HasSubstr("bigstone_b"), HasSubstr("stone_two")));
+
+  const LevelMatrix& middle = level.NormalMapData.middle;
+  const auto code = [&](int column) { return ParseMiddleCode(middle[{0, column}]).value_or(CellCode{}); };
+  EXPECT_EQ(std::tuple(code(0).type, code(0).color), std::tuple(CellType::normal, ColorType::color0));
+  EXPECT_EQ(std::tuple(code(1).type, code(1).hp), std::tuple(CellType::stone, std::optional(0)));
+  EXPECT_EQ(std::tuple(code(2).type, code(2).hasRandomColor, code(2).number),
+            std::tuple(CellType::timer_bomb, true, 0));
+  EXPECT_EQ(std::tuple(code(3).color, code(3).hp), std::tuple(ColorType::color0, std::optional(2)));
+  EXPECT_FALSE(ParseMiddleCode(middle[{0, 4}])) << "no tray has type 0";
+}
+
+// Pieces that a portal brings back to where they entered go round for ever, fed by a spawn point or not.
+TEST(LevelParser, RefusesEveryPortalLoopAndNamesItsPortals) {
   const std::string beside = Tag("new", "8,3");
   const std::string wall = Tag("bar", "5,4,6,4");
   const std::string loop = Tag("from", "5,4,0,4");
-  const std::string refused[] = {beside + Tag("from", "8,4,0,4"), beside + Tag("from", "8,4,0,5\n8,5,0,4"),
-                                 wall + loop};
-  const std::string loaded[] = {loop,                                      // Fed from above,
-                                beside + loop,                             // by pieces that slide in above it,
-                                beside + Tag("from", "8,4,0,4\n6,4,0,3"),  // or through a portal.
-                                Tag("from", "8,4,0,4"),                    // It leads into a spawn point.
-                                beside + wall + Tag("from", "8,4,0,4"),    // A wall breaks it.
-                                beside + Tag("from", "8,4,0,5\n2,2,2,2\n9,4,0,4")};
-  for (const std::string& screen : refused) EXPECT_THAT(Refusal(Level(screen)), HasSubstr("loop")) << screen;
+  const std::pair<std::string, std::string_view> refused[] = {
+      {loop, "portals 5,4,0,4"},                                               // Fed from above,
+      {beside + loop, "portals 5,4,0,4"},                                      // by pieces that slide in above it,
+      {beside + Tag("from", "8,4,0,4\n6,4,0,3"), "portals 8,4,0,4"},           // through a portal, or not at all.
+      {wall + loop, "portals 5,4,0,4"},                                        // A wall above it does not help,
+      {beside + wall + Tag("from", "8,4,0,4"), "portals 8,4,0,4"},             // nor one that pieces slide past.
+      {beside + Tag("from", "8,4,0,5\n8,5,0,4"), "portals 8,4,0,5; 8,5,0,4"},  // Two that lead into each other,
+      {beside + Tag("from", "8,4,0,5\n9,4,0,4"), "portals 8,4,0,5"},           // one beside its way down,
+      {Tag("from", "2,2,2,2"), "portals 2,2,2,2"}};                            // and one into itself.
+  const std::string loaded[] = {Tag("from", "8,4,0,4"),                        // It leads into a spawn point,
+                                Tag("from", "9,4,0,4"),                        // off the board,
+                                Tag("from", "2,3,6,3\n2,4,6,4\n0,0,0,8")};     // or down and aside.
+  for (const auto& [screen, portals] : refused) {
+    EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(portals))) << screen;
+  }
   for (const std::string& screen : loaded) EXPECT_EQ(Refusal(Level(screen)), "") << screen;
 }
 

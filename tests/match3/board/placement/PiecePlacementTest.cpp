@@ -130,7 +130,7 @@ TEST_F(PiecePlacementTest, LargeObstaclesThatDoNotFitAreLeftOut) {
     EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
 }
 
-// A tray is left out where its area holds a pie or a charge bomb, which keep their places.
+// A tray gives way where its area holds a pie or a charge bomb, which keep their places: its own cell stays dead.
 TEST_F(PiecePlacementTest, ATrayGivesWayToAPieOrAChargeBombInItsArea) {
   using enum CellType;
   Build(Sketch{.rows = {"* * * * * *", "* chargebomb_1_2 * piebomb_1 * *", "bigstone_1 * bigstone_2 * * *"}});
@@ -139,8 +139,22 @@ TEST_F(PiecePlacementTest, ATrayGivesWayToAPieOrAChargeBombInItsArea) {
                                                      {{2, 4}, pie_bomb1}};
   for (const auto& [pos, type] : kinds) EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
   EXPECT_EQ(At(1, 1).GetMiddleCell()->info.HP, 2);
-  for (const GridPosition leftOut : {GridPosition{0, 0}, GridPosition{0, 2}})
-    EXPECT_FALSE(At(leftOut.row, leftOut.column).moveGrid) << leftOut.ToString();
+  for (const GridPosition dead : {GridPosition{0, 0}, GridPosition{0, 2}})
+    EXPECT_TRUE(At(dead.row, dead.column).moveGrid && !At(dead.row, dead.column).GetMiddleCell()) << dead.ToString();
+}
+
+// A pie whose square holds a hole, or a cell of a tray, cannot be filled: its square stays dead, the tray whole.
+TEST_F(PiecePlacementTest, APieThatCannotBeFilledLeavesItsSquareDead) {
+  using enum CellType;
+  Build(Sketch{.rows = {"* * * * * *", "* x piebomb_1 * * *", "piebomb_1 * * bigstone_1 * *"}});
+  const std::pair<GridPosition, CellType> kinds[] = {
+      {{0, 0}, none},     {{0, 1}, none},     {{1, 0}, none},     {{1, 2}, none},   {{2, 2}, none},   {{2, 3}, none},
+      {{0, 3}, bigstone}, {{1, 3}, bigstone}, {{1, 4}, bigstone}, {{0, 2}, normal}, {{2, 1}, normal}, {{2, 4}, normal}};
+  for (const auto& [pos, type] : kinds) {
+    EXPECT_TRUE(At(pos.row, pos.column).moveGrid) << pos.ToString();
+    EXPECT_EQ(At(pos.row, pos.column).GetMiddleCellType(), type) << pos.ToString();
+  }
+  EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(pie_bomb1), 0);
 }
 
 // Each letter gives its bear's size, lowercase too, from its bottom-left cell on a board of jelly.
