@@ -29,7 +29,8 @@ class RoleObject;
 
 namespace Zorvik::UI {
 class ScrollPageComponent;
-}
+class TopPanel;
+}  // namespace Zorvik::UI
 
 namespace Zorvik::StoryModel {
 class BookNode;
@@ -229,8 +230,6 @@ private:
   Ref<Text> chapterNumText;
   Ref<Text> sceneDescText;
   Ref<Text> autoPlayText;
-  Ref<Text> diamondCountText;
-  Ref<Text> ticketCountText;
   Ref<InputField> nameInput;
   Ref<Node> nameTap_;
   std::vector<std::unique_ptr<OptionItem>> optionItems;
@@ -243,6 +242,8 @@ private:
   Ref<Node> giftBtn;
   Ref<Node> pickDialogueBtn;
   Ref<Node> diamondObj;
+  Ref<Node> topDiamondPanel;
+  Ref<TopPanel> topItemPanel;
   Ref<Node> dialogueObj;
   Ref<Node> dialogueNoRoleObj;
   Ref<Node> optionsObj;

@@ -13,6 +13,7 @@
 #include "story/reader/ReaderBook.h"
 #include "story/reader/StoryView.h"
 #include "story/reader/phone/PhoneView.h"
+#include "ui/hall/TopPanel.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -92,6 +93,7 @@ void StoryView::ShowBranchNode() {
   }
   if (isPriced) {
     diamondObj->SetActive(true);
+    if (topItemPanel) topItemPanel->SetBtnVisible(Item::Ticket, true);
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_book_choice_imp);
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_match_imp);
   }
