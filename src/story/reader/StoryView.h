@@ -80,6 +80,7 @@ private:
   void OpenRoleCard();
   void OnRoleCardOpened(bool restartChoices);
   void ShowThought();
+  void ShowSpeakerName(std::string_view name);
   void SetDialogueDirection(int pos);
   void UpdateTextHeight();
   void ApplyCardHeight(float height);

@@ -5,6 +5,7 @@
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
 #include "economy/pay/PayManager.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
@@ -128,7 +129,8 @@ void StoryView::OnNameTap() {
 
 void StoryView::OnSureNameBtnClick() {
   const std::string name = nameInput->GetText();
-  if (name.empty()) return GlobalFunction::ShowTip("please input name!", 0);
+  // A name of blanks only would leave the name tab empty: it is no name.
+  if (Engine::Trim(name).empty()) return GlobalFunction::ShowTip("please input name!", 0);
   selectNamePanel->SetActive(false);
   const int role = stage_.BodyRoleId();
   ReaderStage::NameRole(role, name);

@@ -63,6 +63,10 @@ constexpr float kCardPadding = 120;
 constexpr float kCardMinHeight = 150;
 constexpr float kCardWidth = 964;
 constexpr float kOptionsGap = 40;
+// The name tab: its margin on either side of the name, and its width for a short name and for the longest one.
+constexpr float kNameTabMargin = 30;
+constexpr float kNameTabMinWidth = 260;
+constexpr float kNameTabMaxWidth = 844;
 constexpr Vec2 kEffectPlace{189, 47};
 constexpr float kEffectScale = 0.9f;
 constexpr float kShakeSeconds = 0.7f;
@@ -141,7 +145,14 @@ void StoryView::OpenRoleCard() {
     AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   }
   const std::string name = node.GetRoleName();
-  nameText->SetText(name.empty() ? "You" : UpperCase(name));
+  ShowSpeakerName(name.empty() ? "You" : UpperCase(name));
+}
+
+// The tab grows with the name, from the card's corner inwards, so that the name keeps its size.
+void StoryView::ShowSpeakerName(std::string_view name) {
+  nameText->SetText(name);
+  const float width = std::clamp(nameText->PreferredWidth() + 2 * kNameTabMargin, kNameTabMinWidth, kNameTabMaxWidth);
+  dialogueBgTopImg->GetNode().Rect().SetWidth(width);
 }
 
 // A thought is drawn as a cloud of its own.

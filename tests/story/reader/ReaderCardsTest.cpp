@@ -1,6 +1,8 @@
 
 #include "ReaderFixture.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/BookNode.h"
@@ -9,6 +11,18 @@ namespace Drive {
 namespace {
 
 using namespace Zorvik;
+
+/// A rectangle of the node's space on the screen, for a node that is neither turned nor mirrored twice.
+Rect OnScreen(const Node& node, const Rect& local) {
+  const Vec2 a = Canvas::LocalToScreen(node, local.min);
+  const Vec2 b = Canvas::LocalToScreen(node, local.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f && inner.max.x <= outer.max.x + 0.5f &&
+         inner.max.y <= outer.max.y + 0.5f;
+}
 
 // A thought that follows a spoken line of the same speaker keeps the card open and still turns it into a cloud, and
 // the next spoken line turns it back.
@@ -80,6 +94,49 @@ TEST_F(ReaderTest, AHugeOrBrokenLineTypesInTimeAndWholeCharactersOnly) {
     Step();
   }
   EXPECT_EQ(text->VisibleCharacters(), Text::kAllCharacters);
+}
+
+// The name box takes only as much as the name tab shows at its own size, on either side of the card; a name of blanks
+// is no name.
+TEST_F(ReaderTest, TheNameTabHoldsWhatTheNameBoxTakesAndBlanksAreNoName) {
+  constexpr std::string_view kNaming = R"([
+    {"paragraphId": 10, "number": 10, "role": 1, "optionType": 3, "content": "Who are you?", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 20, "role": 1, "dialguePos": 1, "content": "That's me.", "sceneType": "999_0"},
+    {"paragraphId": 10, "number": 30, "role": 1, "dialguePos": 2, "content": "Still me.", "sceneType": "999_0"}
+  ])";
+  struct Case {
+    std::string_view typed;
+    std::string_view tab;
+  };
+  for (const Case& c : {Case{"   ", ""}, Case{"Ada", "ADA"}, Case{"WWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWW"},
+                        Case{"Wilhelmina Anastasia Rosalind", "WILHELMINA ANAST"}}) {
+    Open(kNaming, 10, 10);
+    Node& root = Reader().GetNode();
+    root.FindDeep<InputField>("nameInput")->SetText("");
+    Run("tap StoryView nameInput");
+    Run(fmt::format("type \"{}\"", c.typed));
+    Run("tap StoryView sureNameBtn");
+    WaitForLine();
+    if (c.tab.empty()) {
+      EXPECT_EQ(Shown(), "10_10") << "a name of blanks is refused";
+      EXPECT_TRUE(root.FindDeep("selectNamePanel")->IsActive());
+      continue;
+    }
+    for (const std::string_view node : {"10_20", "10_30"}) {
+      if (node != "10_20") {
+        TapScene();
+        WaitForLine();
+      }
+      ASSERT_EQ(Shown(), node) << c.typed;
+      const Text& name = *root.FindDeep<Text>("nameText");
+      Node& tab = *root.FindDeep("dialogueBgTopImg");
+      EXPECT_EQ(name.GetText(), c.tab);
+      EXPECT_FLOAT_EQ(name.ShrinkScale(), 1) << c.typed << " keeps its size";
+      EXPECT_TRUE(Holds(OnScreen(tab, tab.Rect().LocalRect()), OnScreen(name.GetNode(), name.InkBounds())))
+          << c.typed << " at " << node;
+      EXPECT_TRUE(Holds({Vec2(0), Vec2(1080, 1920)}, OnScreen(tab, tab.Rect().LocalRect()))) << c.typed;
+    }
+  }
 }
 
 }  // namespace
