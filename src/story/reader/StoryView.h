@@ -84,6 +84,8 @@ private:
   void SetDialogueDirection(int pos);
   void UpdateTextHeight();
   void ApplyCardHeight(float height);
+  /// Both cards at their places, raised by `lift`.
+  void PlaceCards(float lift);
   void PlayEmotion();
   void RoleHeadDoShake();
   void StartTyping();
@@ -137,6 +139,8 @@ private:
   void OnStoryRoleAddAttribute(const std::vector<std::string>& param);
   std::vector<std::unique_ptr<OptionItem>>& PanelFor(const StoryModel::BookNode& node);
   void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
+  /// Of the choices that the node on screen shows, with the room between them.
+  float ChoicesHeight();
 
   // Looks.
   void ShowAppearanceNode();
@@ -291,6 +295,10 @@ private:
   float dialogueClipLength_ = 0;
   float optionClipLength_ = 0;
   float cardHeight_ = 0;
+  /// Where the cards stand without choices, and how far the choices lift them.
+  float roleCardY_ = 0;
+  float narrationCardY_ = 0;
+  float cardLift_ = 0;
   bool isTalkingOver = false;
   bool isCanQuickRead = false;
   bool m_isNotPackUpDialogue = false;

@@ -9,6 +9,7 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LinearLayout.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/BookNode.h"
 #include "story/reader/ReaderBook.h"
@@ -104,6 +105,16 @@ void StoryView::ShowBranchNode() {
 
 void StoryView::ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons) {
   for (int i = 0; i < showOptionItemNum && i < static_cast<int>(buttons.size()); ++i) buttons[i]->SetVisible(true);
+}
+
+float StoryView::ChoicesHeight() {
+  const auto& buttons = PanelFor(*bookNode);
+  const int shown = std::min(showOptionItemNum, static_cast<int>(buttons.size()));
+  if (shown <= 0) return 0;
+  const Ref<Node>& panel = &buttons == &optionItems ? optionsObj : optionsNoRoleObj;
+  float height = panel->Get<VerticalLayout>()->Spacing().y * static_cast<float>(shown - 1);
+  for (int i = 0; i < shown; ++i) height += buttons[i]->PillHeight();
+  return height;
 }
 
 void StoryView::ShowSetNameNode() {

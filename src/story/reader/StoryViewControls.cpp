@@ -82,6 +82,8 @@ void StoryView::FindWidgets() {
   diamondObj = FindDeep("diamondObj");
   dialogueObj = FindDeep("dialogueObj");
   dialogueNoRoleObj = FindDeep("dialogueNoRoleObj");
+  roleCardY_ = dialogueObj->Rect().AnchoredPosition().y;
+  narrationCardY_ = dialogueNoRoleObj->Rect().AnchoredPosition().y;
   optionsObj = dialogueObj->Find("options");
   optionsNoRoleObj = dialogueNoRoleObj->Find("options");
   sceneMask = FindDeep("sceneMask");

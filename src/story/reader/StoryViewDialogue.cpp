@@ -63,6 +63,7 @@ constexpr float kCardPadding = 120;
 constexpr float kCardMinHeight = 150;
 constexpr float kCardWidth = 964;
 constexpr float kOptionsGap = 40;
+constexpr float kChoicesBottomMargin = 40;
 // The name tab: its margin on either side of the name, and its width for a short name and for the longest one.
 constexpr float kNameTabMargin = 30;
 constexpr float kNameTabMinWidth = 260;
@@ -134,8 +135,11 @@ void StoryView::OpenRoleCard() {
   if (m_isNotPackUpDialogue) {
     const Ref<Image> body = dialogueBgBodyImg;
     const float from = body->GetNode().Rect().Size().y;
-    Tween::Value(*this, from, cardHeight_, std::max(dialogueClipLength_ - kEmotionLead, 0.01f), [body](float height) {
-      body->GetNode().Rect().SetHeight(height);
+    const float fromLift = dialogueObj->Rect().AnchoredPosition().y - roleCardY_;
+    const float toLift = cardLift_;
+    Tween::Value(*this, 0.0f, 1.0f, std::max(dialogueClipLength_ - kEmotionLead, 0.01f), [=, this](float t) {
+      body->GetNode().Rect().SetHeight(std::lerp(from, cardHeight_, t));
+      PlaceCards(std::lerp(fromLift, toLift, t));
     }).OnComplete(*this, [this] { OnRoleCardOpened(true); });
   } else if (node.m_data.sayEffect == SayEffectType::Bubble) {
     ShowThought();
@@ -198,10 +202,22 @@ void StoryView::UpdateTextHeight() {
   for (const Ref<Node>& options : {optionsObj, optionsNoRoleObj}) {
     options->Rect().SetAnchoredPosition({0, optionsTop});
   }
+  // Choices hang below the card; a long list lifts the card so that its last choice stays on the screen.
+  const Ref<Node>& card = narration ? dialogueNoRoleObj : dialogueObj;
+  const float choicesBottom =
+      (narration ? narrationCardY_ : roleCardY_) + card->Rect().LocalRect().max.y + optionsTop - ChoicesHeight();
+  cardLift_ = std::max(0.0f, kChoicesBottomMargin - choicesBottom);
 }
 
 void StoryView::ApplyCardHeight(float height) {
   for (const Ref<Image>& card : {dialogueBgBodyImg, noRoleBg}) card->GetNode().Rect().SetSize({kCardWidth, height});
+  PlaceCards(cardLift_);
+}
+
+void StoryView::PlaceCards(float lift) {
+  dialogueObj->Rect().SetAnchoredPosition({0, roleCardY_ + lift});
+  dialogueNoRoleObj->Rect().SetAnchoredPosition({0, narrationCardY_ + lift});
+  UpdatePickDialogueBtn();
 }
 
 void StoryView::PlayEmotion() {
@@ -257,7 +273,7 @@ Routine StoryView::PlayDialogue(std::string line, Ref<Text> component) {
 
 void StoryView::UpdatePickDialogueBtn() {
   const bool shown = dialogueNoRoleObj->IsActive();
-  pickDialogueBtn->Rect().SetAnchoredPosition(shown ? kPickShown : kPickFolded);
+  pickDialogueBtn->Rect().SetAnchoredPosition(shown ? kPickShown + Vec2(0, cardLift_) : kPickFolded);
   pickDialogueBtn->Find("pickImg")->SetActive(!shown);
   pickDialogueBtn->Find("downImg")->SetActive(shown);
 }

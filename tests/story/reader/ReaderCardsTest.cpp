@@ -139,5 +139,47 @@ TEST_F(ReaderTest, TheNameTabHoldsWhatTheNameBoxTakesAndBlanksAreNoName) {
   }
 }
 
+// The longest that a node may offer, four choices of several lines, two of them priced, under a line of three rows:
+// on the speaker's card, on the narration card and on the phone, the list stays on the screen, each wording whole in
+// its pill at its own size and clear of the price and the swap.
+TEST_F(ReaderTest, FourLongChoicesUnderALongLineStayOnTheScreen) {
+  constexpr std::string_view kChoices = R"(
+    "optionText1": "Tell her everything about the lantern, the letter and the key you found under the stairs",
+    "optionParams1": "20,0,0",
+    "optionText2": "Say that the shop is not for sale, not today and not on any other day either",
+    "optionParams2": "20,0,0",
+    "optionText3": "Walk out of the shop without a word and follow him down the hill to the harbour",
+    "optionParams3": "20,0,0",
+    "optionText4": "Laugh, pour two cups of tea and ask him to sit down", "optionParams4": "20,0,0")";
+  constexpr std::string_view kLine =
+      "The lamp-maker stood in the doorway with his hat in his hands, and for a long moment nobody in the shop said a "
+      "single word, not even the cat.";
+  struct Case {
+    std::string_view where;
+    std::string_view speaker;
+    std::string_view before;
+  };
+  for (const Case& c :
+       {Case{"the speaker's card", R"("role": 11, "dialguePos": 2)", ""},
+        Case{"the narration card", R"("role": 0)", ""},
+        Case{"the phone", R"("role": 0, "sayEffect": 3)", R"("role": 11, "sayEffect": 3, "content": "Are you up?")"}}) {
+    Price(10, 20, 2, 9);
+    Price(10, 20, 4, 30);
+    SetWallet(25, 2);
+    Open(fmt::format(R"([
+      {{"paragraphId": 10, "number": 10, "sceneType": "999_0", {}}},
+      {{"paragraphId": 10, "number": 20, {}, "optionType": 1, "content": "{}", "sceneType": "999_0", {}}},
+      {{"paragraphId": 20, "number": 10, "content": "Done.", "sceneType": "999_0"}}
+    ])",
+                     c.before.empty() ? R"("content": "Before.")" : c.before, c.speaker, kLine, kChoices),
+         10, 20);
+    WaitForLine();
+    Wait(1);
+    const Engine::JsonValue answer = Run("check-choices");
+    ASSERT_TRUE(answer.Find("choices")) << c.where;
+    EXPECT_EQ(answer.Find("choices")->AsInt(), 4) << c.where;
+  }
+}
+
 }  // namespace
 }  // namespace Drive
