@@ -43,7 +43,7 @@ constexpr float kChosenFreeWidth = 640;
 constexpr float kPricedWidth = 655;
 // A pill of one line, and the room above and below the lines of a longer choice.
 constexpr float kPillHeight = 120;
-constexpr float kPillPadding = 44;
+constexpr float kPillPadding = 56;
 
 std::optional<int> ParseInt(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
