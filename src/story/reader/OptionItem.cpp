@@ -41,6 +41,9 @@ constexpr float kTextHeight = 100;
 constexpr float kFreeWidth = 800;
 constexpr float kChosenFreeWidth = 640;
 constexpr float kPricedWidth = 655;
+// A pill of one line, and the room above and below the lines of a longer choice.
+constexpr float kPillHeight = 120;
+constexpr float kPillPadding = 56;
 
 std::optional<int> ParseInt(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -104,6 +107,19 @@ void OptionItem::SetVisible(bool visible) {
 
 void OptionItem::SetText(std::string_view text) {
   textComponent_->SetText(text);
+  FitPill();
+}
+
+float OptionItem::PillHeight() const {
+  return transform_->Rect().Size().y;
+}
+
+// The text keeps its width and grows with its lines, and so does its pill: a long choice is never squeezed.
+void OptionItem::FitPill() {
+  RectTransform& text = textComponent_->GetNode().Rect();
+  const float lines = textComponent_->PreferredHeight();
+  text.SetHeight(std::max(kTextHeight, lines));
+  transform_->Rect().SetHeight(std::max(kPillHeight, lines + kPillPadding));
 }
 
 void OptionItem::SetParam(OptionType type, std::string value, std::shared_ptr<BookNode> node) {
@@ -148,6 +164,7 @@ void OptionItem::SetPay(int diamond, int ticket, bool isHavePay) {
 void OptionItem::ApplyLayout(bool isFree, bool chosenBefore) {
   const float width = isFree ? (chosenBefore ? kChosenFreeWidth : kFreeWidth) : kPricedWidth;
   textComponent_->GetNode().Rect().SetSize({width, kTextHeight});
+  FitPill();
   bg_->SetSprite(RTexture::Instance().LoadSprite(isFree ? "button_talk_choice_nomal" : "button_talk_choice_pay"));
 }
 

@@ -57,6 +57,8 @@ public:
   /// Diamonds again.
   void Reset();
   int OptionIndex() const { return optionIndex_; }
+  /// As tall as its lines need.
+  float PillHeight() const;
 
 private:
   void UpateCost();
@@ -67,6 +69,7 @@ private:
   void ShowClickEffect();
   void StopFingerHint();
   void ApplyLayout(bool isFree, bool chosenBefore);
+  void FitPill();
 
   Ref<Node> transform_;
   Ref<Text> textComponent_;

@@ -29,7 +29,8 @@ class RoleObject;
 
 namespace Zorvik::UI {
 class ScrollPageComponent;
-}
+class TopPanel;
+}  // namespace Zorvik::UI
 
 namespace Zorvik::StoryModel {
 class BookNode;
@@ -79,9 +80,12 @@ private:
   void OpenRoleCard();
   void OnRoleCardOpened(bool restartChoices);
   void ShowThought();
+  void ShowSpeakerName(std::string_view name);
   void SetDialogueDirection(int pos);
   void UpdateTextHeight();
   void ApplyCardHeight(float height);
+  /// Both cards at their places, raised by `lift`.
+  void PlaceCards(float lift);
   void PlayEmotion();
   void RoleHeadDoShake();
   void StartTyping();
@@ -135,6 +139,8 @@ private:
   void OnStoryRoleAddAttribute(const std::vector<std::string>& param);
   std::vector<std::unique_ptr<OptionItem>>& PanelFor(const StoryModel::BookNode& node);
   void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
+  /// Of the choices that the node on screen shows, with the room between them.
+  float ChoicesHeight();
 
   // Looks.
   void ShowAppearanceNode();
@@ -231,8 +237,6 @@ private:
   Ref<Text> chapterNumText;
   Ref<Text> sceneDescText;
   Ref<Text> autoPlayText;
-  Ref<Text> diamondCountText;
-  Ref<Text> ticketCountText;
   Ref<InputField> nameInput;
   Ref<Node> nameTap_;
   std::vector<std::unique_ptr<OptionItem>> optionItems;
@@ -245,6 +249,8 @@ private:
   Ref<Node> giftBtn;
   Ref<Node> pickDialogueBtn;
   Ref<Node> diamondObj;
+  Ref<Node> topDiamondPanel;
+  Ref<TopPanel> topItemPanel;
   Ref<Node> dialogueObj;
   Ref<Node> dialogueNoRoleObj;
   Ref<Node> optionsObj;
@@ -291,6 +297,10 @@ private:
   float dialogueClipLength_ = 0;
   float optionClipLength_ = 0;
   float cardHeight_ = 0;
+  /// Where the cards stand without choices, and how far the choices lift them.
+  float roleCardY_ = 0;
+  float narrationCardY_ = 0;
+  float cardLift_ = 0;
   bool isTalkingOver = false;
   bool isCanQuickRead = false;
   bool m_isNotPackUpDialogue = false;

@@ -5,14 +5,17 @@
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
 #include "economy/pay/PayManager.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/LinearLayout.h"
 #include "engine/ui/text/Text.h"
 #include "story/model/BookNode.h"
 #include "story/reader/ReaderBook.h"
 #include "story/reader/StoryView.h"
 #include "story/reader/phone/PhoneView.h"
+#include "ui/hall/TopPanel.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -92,6 +95,7 @@ void StoryView::ShowBranchNode() {
   }
   if (isPriced) {
     diamondObj->SetActive(true);
+    if (topItemPanel) topItemPanel->SetBtnVisible(Item::Ticket, true);
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_book_choice_imp);
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_match_imp);
   }
@@ -101,6 +105,16 @@ void StoryView::ShowBranchNode() {
 
 void StoryView::ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons) {
   for (int i = 0; i < showOptionItemNum && i < static_cast<int>(buttons.size()); ++i) buttons[i]->SetVisible(true);
+}
+
+float StoryView::ChoicesHeight() {
+  const auto& buttons = PanelFor(*bookNode);
+  const int shown = std::min(showOptionItemNum, static_cast<int>(buttons.size()));
+  if (shown <= 0) return 0;
+  const Ref<Node>& panel = &buttons == &optionItems ? optionsObj : optionsNoRoleObj;
+  float height = panel->Get<VerticalLayout>()->Spacing().y * static_cast<float>(shown - 1);
+  for (int i = 0; i < shown; ++i) height += buttons[i]->PillHeight();
+  return height;
 }
 
 void StoryView::ShowSetNameNode() {
@@ -126,7 +140,8 @@ void StoryView::OnNameTap() {
 
 void StoryView::OnSureNameBtnClick() {
   const std::string name = nameInput->GetText();
-  if (name.empty()) return GlobalFunction::ShowTip("please input name!", 0);
+  // A name of blanks only would leave the name tab empty: it is no name.
+  if (Engine::Trim(name).empty()) return GlobalFunction::ShowTip("please input name!", 0);
   selectNamePanel->SetActive(false);
   const int role = stage_.BodyRoleId();
   ReaderStage::NameRole(role, name);

@@ -7,6 +7,7 @@
 #include "characters/wardrobe/GarderobeManager.h"
 #include "core/app/GameDriver.h"
 #include "core/config/ConfigManager.h"
+#include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
 #include "core/util/GameUtils.h"
 #include "core/util/GlobalFunction.h"
@@ -30,6 +31,7 @@
 #include "story/reader/ReaderBook.h"
 #include "story/reader/StoryAutoPlayComponent.h"
 #include "story/reader/StoryView.h"
+#include "ui/hall/TopPanel.h"
 #include "ui/widgets/ScrollPageComponent.h"
 #include "ui/window/UIManager.h"
 
@@ -70,8 +72,6 @@ void StoryView::FindWidgets() {
   chapterNumText = FindDeep<Text>("chapterNumText");
   sceneDescText = FindDeep<Text>("sceneDescText");
   autoPlayText = FindDeep<Text>("autoPlayText");
-  diamondCountText = FindDeep("diamondCounter")->Find<Text>("text");
-  ticketCountText = FindDeep("ticketCounter")->Find<Text>("text");
   nameInput = FindDeep<InputField>("nameInput");
   nameTap_ = FindDeep("nameTap");
   autoBtn = FindDeep("autoBtn");
@@ -82,6 +82,8 @@ void StoryView::FindWidgets() {
   diamondObj = FindDeep("diamondObj");
   dialogueObj = FindDeep("dialogueObj");
   dialogueNoRoleObj = FindDeep("dialogueNoRoleObj");
+  roleCardY_ = dialogueObj->Rect().AnchoredPosition().y;
+  narrationCardY_ = dialogueNoRoleObj->Rect().AnchoredPosition().y;
   optionsObj = dialogueObj->Find("options");
   optionsNoRoleObj = dialogueNoRoleObj->Find("options");
   sceneMask = FindDeep("sceneMask");
@@ -178,11 +180,13 @@ void StoryView::BindButtons() {
   BindSilentButton("nameTap", [this] { OnNameTap(); });
 }
 
+// The bar keeps its counts current for as long as it lives, so a reader shown again keeps the one it has.
 void StoryView::InitTopPanel() {
-  diamondCountText->SetText(ItemManager::Instance().GetItemCount(Item::Diamond));
-  ticketCountText->SetText(ItemManager::Instance().GetItemCount(Item::Ticket));
-  AddEvent(ConstDefine::Event_DiamondChange, [this](int count) { diamondCountText->SetText(count); });
-  AddEvent(ConstDefine::Event_TicketChange, [this](int count) { ticketCountText->SetText(count); });
+  if (topItemPanel) return;
+  topDiamondPanel = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "TopPanel", diamondObj);
+  if (!topDiamondPanel) return;
+  topItemPanel = topDiamondPanel->Get<TopPanel>();
+  topItemPanel->Init();
 }
 
 void StoryView::UpdateProgross() {

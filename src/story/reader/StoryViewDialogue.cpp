@@ -63,6 +63,11 @@ constexpr float kCardPadding = 120;
 constexpr float kCardMinHeight = 150;
 constexpr float kCardWidth = 964;
 constexpr float kOptionsGap = 40;
+constexpr float kChoicesBottomMargin = 40;
+// The name tab: its margin on either side of the name, and its width for a short name and for the longest one.
+constexpr float kNameTabMargin = 30;
+constexpr float kNameTabMinWidth = 260;
+constexpr float kNameTabMaxWidth = 844;
 constexpr Vec2 kEffectPlace{189, 47};
 constexpr float kEffectScale = 0.9f;
 constexpr float kShakeSeconds = 0.7f;
@@ -130,8 +135,11 @@ void StoryView::OpenRoleCard() {
   if (m_isNotPackUpDialogue) {
     const Ref<Image> body = dialogueBgBodyImg;
     const float from = body->GetNode().Rect().Size().y;
-    Tween::Value(*this, from, cardHeight_, std::max(dialogueClipLength_ - kEmotionLead, 0.01f), [body](float height) {
-      body->GetNode().Rect().SetHeight(height);
+    const float fromLift = dialogueObj->Rect().AnchoredPosition().y - roleCardY_;
+    const float toLift = cardLift_;
+    Tween::Value(*this, 0.0f, 1.0f, std::max(dialogueClipLength_ - kEmotionLead, 0.01f), [=, this](float t) {
+      body->GetNode().Rect().SetHeight(std::lerp(from, cardHeight_, t));
+      PlaceCards(std::lerp(fromLift, toLift, t));
     }).OnComplete(*this, [this] { OnRoleCardOpened(true); });
   } else if (node.m_data.sayEffect == SayEffectType::Bubble) {
     ShowThought();
@@ -141,7 +149,14 @@ void StoryView::OpenRoleCard() {
     AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   }
   const std::string name = node.GetRoleName();
-  nameText->SetText(name.empty() ? "You" : UpperCase(name));
+  ShowSpeakerName(name.empty() ? "You" : UpperCase(name));
+}
+
+// The tab grows with the name, from the card's corner inwards, so that the name keeps its size.
+void StoryView::ShowSpeakerName(std::string_view name) {
+  nameText->SetText(name);
+  const float width = std::clamp(nameText->PreferredWidth() + 2 * kNameTabMargin, kNameTabMinWidth, kNameTabMaxWidth);
+  dialogueBgTopImg->GetNode().Rect().SetWidth(width);
 }
 
 // A thought is drawn as a cloud of its own.
@@ -187,10 +202,22 @@ void StoryView::UpdateTextHeight() {
   for (const Ref<Node>& options : {optionsObj, optionsNoRoleObj}) {
     options->Rect().SetAnchoredPosition({0, optionsTop});
   }
+  // Choices hang below the card; a long list lifts the card so that its last choice stays on the screen.
+  const Ref<Node>& card = narration ? dialogueNoRoleObj : dialogueObj;
+  const float choicesBottom =
+      (narration ? narrationCardY_ : roleCardY_) + card->Rect().LocalRect().max.y + optionsTop - ChoicesHeight();
+  cardLift_ = std::max(0.0f, kChoicesBottomMargin - choicesBottom);
 }
 
 void StoryView::ApplyCardHeight(float height) {
   for (const Ref<Image>& card : {dialogueBgBodyImg, noRoleBg}) card->GetNode().Rect().SetSize({kCardWidth, height});
+  PlaceCards(cardLift_);
+}
+
+void StoryView::PlaceCards(float lift) {
+  dialogueObj->Rect().SetAnchoredPosition({0, roleCardY_ + lift});
+  dialogueNoRoleObj->Rect().SetAnchoredPosition({0, narrationCardY_ + lift});
+  UpdatePickDialogueBtn();
 }
 
 void StoryView::PlayEmotion() {
@@ -246,7 +273,7 @@ Routine StoryView::PlayDialogue(std::string line, Ref<Text> component) {
 
 void StoryView::UpdatePickDialogueBtn() {
   const bool shown = dialogueNoRoleObj->IsActive();
-  pickDialogueBtn->Rect().SetAnchoredPosition(shown ? kPickShown : kPickFolded);
+  pickDialogueBtn->Rect().SetAnchoredPosition(shown ? kPickShown + Vec2(0, cardLift_) : kPickFolded);
   pickDialogueBtn->Find("pickImg")->SetActive(!shown);
   pickDialogueBtn->Find("downImg")->SetActive(shown);
 }

@@ -95,15 +95,26 @@ TEST_F(TextTest, ShrinksToItsBoxAndTypesInPlace) {
   const Rect firstHalf = Ink(kWhite);
   EXPECT_NEAR(firstHalf.min.x, -292, 6);
   EXPECT_NEAR(Ink(kGreen).max.x, 292, 6);
+  // What it reports drawing holds what it drew.
+  EXPECT_NEAR(label->ShrinkScale(), 600 / label->PreferredWidth(), 0.01f);
+  const Rect reported = label->InkBounds();
+  EXPECT_LE(reported.min.x, firstHalf.min.x);
+  EXPECT_GE(reported.max.x, Ink(kGreen).max.x);
+  EXPECT_THAT(std::tuple(reported.min.y, reported.max.y),
+              testing::FieldsAre(testing::Le(firstHalf.min.y), testing::Ge(firstHalf.max.y)));
 
   label->SetVisibleCharacters(4);
   Capture();
   EXPECT_EQ(Ink(kWhite), firstHalf);
   EXPECT_TRUE(Ink(kGreen).IsEmpty());
 
-  Label("text='HH HH HH HH HH HH HH HH' fontSize='200' size='600 300' wrap='true' fit='Box'");
+  const Ref<Text> paragraph =
+      Label("text='HH HH HH HH HH HH HH HH' fontSize='200' size='600 300' wrap='true' fit='Box'");
   Capture();
   EXPECT_THAT(Ink(kWhite).Height(), testing::AllOf(testing::Gt(150), testing::Lt(300)));
+  EXPECT_LT(paragraph->ShrinkScale(), 1);
+  EXPECT_LE(paragraph->InkBounds().Height(), 300.5f);
+  EXPECT_GE(paragraph->InkBounds().Height(), Ink(kWhite).Height());
 }
 
 TEST_F(TextTest, SurvivesBrokenAndEndlessText) {

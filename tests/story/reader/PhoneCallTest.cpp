@@ -1,4 +1,7 @@
 #include "ReaderFixture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "story/reader/phone/PhoneView.h"
 #include "ui/window/UIManager.h"
@@ -19,6 +22,45 @@ constexpr std::string_view kCall = R"([
 ])";
 
 using PhoneCallTest = ReaderTest;
+
+/// The node's rectangle on the screen.
+Rect OnScreen(Node& node) {
+  const Rect local = node.Rect().LocalRect();
+  const Vec2 a = Canvas::LocalToScreen(node, local.min);
+  const Vec2 b = Canvas::LocalToScreen(node, local.max);
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
+/// Whether one of the call's pictures that are drawn covers the whole screen of the phone.
+bool CallPictureFillsThePhone(Node& phone) {
+  const Rect screen = OnScreen(*phone.FindDeep("voice"));
+  for (const char* name : {"voiceBack", "voiceBg"}) {
+    const Ref<RawImage> picture = phone.FindDeep(name)->Get<RawImage>();
+    if (!picture || !picture->IsEnabled() || !picture->GetTexture()) continue;
+    if (picture->GetTexture()->Name() != "img_phone_call") continue;
+    const Rect drawn = OnScreen(picture->GetNode());
+    if (drawn.min.x <= screen.min.x && drawn.min.y <= screen.min.y && drawn.max.x >= screen.max.x &&
+        drawn.max.y >= screen.max.y)
+      return true;
+  }
+  return false;
+}
+
+// While it rings the call fills the phone with its picture, from its first frame until it has been answered.
+TEST_F(PhoneCallTest, TheCallsPictureFillsThePhoneFromItsFirstFrame) {
+  Open(kCall, 10, 10);
+  const auto phone = UIManager::Instance().FindWindow<UI::PhoneView>("PhoneView");
+  ASSERT_TRUE(phone);
+  Node& root = phone->GetNode();
+  EXPECT_TRUE(CallPictureFillsThePhone(root)) << "the first frame";
+  Wait(3);
+  EXPECT_TRUE(CallPictureFillsThePhone(root)) << "ringing";
+  Run("tap PhoneView pickBtn");
+  Wait(0.25f);
+  EXPECT_TRUE(CallPictureFillsThePhone(root)) << "answering";
+  Wait(1.5f);
+  EXPECT_TRUE(CallPictureFillsThePhone(root)) << "answered";
+}
 
 // The call's own card turns for the heroine's lines, reads the right way round and holds the whole line; the chat's
 // message template is left as it is.

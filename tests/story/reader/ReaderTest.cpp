@@ -117,6 +117,36 @@ TEST_F(ReaderTest, TicketsThenDiamondsPayOnceAndTheSecondReadingIsFree) {
   EXPECT_EQ(Tickets(), 0);
 }
 
+// A priced choice brings the shared counter bar: its buttons lead to the shop and the ticket tip, and a payment counts
+// down rather than jumping.
+TEST_F(ReaderTest, TheCounterBarOfAPricedChoiceLeadsToTheShopAndCountsDown) {
+  Price(10, 30, 1, 6);
+  SetWallet(25, 2);
+  Open(kRoad, 10, 30);
+  Node& bar = *Reader().GetNode().FindDeep("diamondObj");
+  ASSERT_TRUE(bar.IsActiveInHierarchy());
+  const Ref<Text> diamonds = bar.FindDeep<Text>("diamondText");
+  EXPECT_EQ(diamonds->GetText(), "25");
+  EXPECT_EQ(bar.FindDeep<Text>("ticketText")->GetText(), "2");
+
+  for (const auto& [button, window] :
+       {std::pair{"ticketPlus", "TicketTipView"}, std::pair{"diamondPlus", "ShopView"}}) {
+    Run(fmt::format("tap StoryView {}", button));
+    Wait(0.5f);
+    EXPECT_TRUE(UIManager::Instance().IsShowWindow(window)) << button;
+    UIManager::Instance().CloseWindow(window);
+    Wait(0.5f);
+  }
+
+  Run("tap StoryView dialogueNoRoleObj/options/optionItem1");
+  EXPECT_EQ(Diamonds(), 19);
+  Wait(0.1f);
+  EXPECT_NE(diamonds->GetText(), "25");
+  EXPECT_NE(diamonds->GetText(), "19") << "the count runs down to the new one";
+  Wait(0.5f);
+  EXPECT_EQ(diamonds->GetText(), "19");
+}
+
 // A choice's points count each time it is made in this run, as after restarting the chapter; a node read in an earlier
 // run of the game adds none.
 TEST_F(ReaderTest, AChoiceAddsItsPointsInEveryReadingOfThisRunOnly) {

@@ -62,6 +62,14 @@ float Text::PreferredHeight() const {
   return Measured().Measure(format_.wrap ? LocalRect().Width() : 0, format_.lineSpacing).y;
 }
 
+float Text::ShrinkScale() const {
+  return Placed().Scale();
+}
+
+Rect Text::InkBounds() const {
+  return Placed().Bounds();
+}
+
 int Text::CharacterCount() const {
   return static_cast<int>(Measured().Characters().size());
 }

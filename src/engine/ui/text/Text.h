@@ -44,6 +44,10 @@ public:
   float PreferredWidth() const;
   /// At the rectangle's present width, unshrunk.
   float PreferredHeight() const;
+  /// Below 1 when the text shrinks to fit its rectangle.
+  float ShrinkScale() const;
+  /// Where the letters are drawn, in the node's space; it may reach beyond the rectangle.
+  Rect InkBounds() const;
 
   int CharacterCount() const;
   /// For typing: the rest keep their places but do not show. It holds until it is set again.

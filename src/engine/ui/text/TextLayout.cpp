@@ -1,5 +1,7 @@
 #include "engine/ui/text/TextLayout.h"
 
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -66,6 +68,18 @@ void TextLayout::Place(const Rect& box, const TextFormat& format) {
     }
     top -= line.size * kLineHeight * format.lineSpacing * scale_;
   }
+}
+
+Rect TextLayout::Bounds() const {
+  if (lines_.empty()) return {};
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Line& line : lines_) {
+    const Vec2 low = line.start - Vec2(0, line.size * kDescent * scale_);
+    const Vec2 high = line.start + Vec2(line.width * scale_, line.size * kAscent * scale_);
+    bounds.min = glm::min(bounds.min, low);
+    bounds.max = glm::max(bounds.max, high);
+  }
+  return bounds;
 }
 
 Rect TextLayout::Caret(int index) const {

@@ -46,6 +46,9 @@ public:
   std::span<const Line> Lines() const { return lines_; }
   /// Below 1 when the text had to shrink.
   float Scale() const { return scale_; }
+  /// What the lines take, from the first one's top to the last one's bottom and from the leftmost start to the
+  /// rightmost end of a letter; a blank at a line's end takes nothing.
+  Rect Bounds() const;
   /// The upright line, of no width, that stands before the character `index`.
   Rect Caret(int index) const;
   int CaretIndexAt(Vec2 point) const;

@@ -262,6 +262,7 @@ void PhoneView::ShowVoice(const NodePtr& node) {
   voiceContent_->SetActive(false);
   AddTimer(kScrollDelay, [this] {
     voiceBg_->SetTexture(RTexture::Instance().LoadWebp("img_phone_call"));
+    voiceBg_->SetEnabled(true);
     voiceBg_->GetNode().SetLocalScale(Vec3(kRingingScale, kRingingScale, 1));
     voiceBg_->GetNode().SetLocalPosition(Vec3(0, kRingingY, 0));
     Tween::Shake(voiceBg_->GetNode(), Vec3(kRingStrength, kRingStrength, 0), kRingSeconds,
