@@ -15,6 +15,7 @@ using namespace Engine;
 
 constexpr std::string_view kSavePrefix = "save:";
 constexpr std::string_view kWidthPrefix = "width:";
+constexpr std::string_view kShownPrefix = "shown:";
 constexpr std::array<std::string_view, 6> kOperators = {"!=", "<", "<=", ">", ">=", "contains"};
 
 /// What is not JSON is a text.
@@ -94,6 +95,9 @@ private:
   std::optional<JsonValue> Actual(const Driver& driver) const {
     if (path_.starts_with(kSavePrefix)) return SavedField(std::string_view(path_).substr(kSavePrefix.size()));
     if (path_.starts_with(kWidthPrefix)) return WidgetWidth(std::string_view(path_).substr(kWidthPrefix.size()));
+    if (path_.starts_with(kShownPrefix)) {
+      return JsonValue(TryFindShownWidget(std::string_view(path_).substr(kShownPrefix.size())) != nullptr);
+    }
     return Contains(path_, "/") ? WidgetText(path_) : Field(driver.State(), path_);
   }
 
