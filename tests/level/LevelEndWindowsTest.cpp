@@ -57,6 +57,11 @@ protected:
     Run("give 1013 100\nshow UILevelPanel");
     FailAgain();
   }
+  /// The offer keeps its price of nought, and shows the word where a paid one shows a diamond and its price.
+  void ExpectFreeOffer() {
+    EXPECT_EQ(UIManager::Instance().GetWindow("UIAddStep")->FindDeep<Text>("Continue1PriceTxt")->GetText(), "0");
+    Run("expect UIAddStep/Continue1Btn/freeLabel Free\nexpect shown:UIAddStep/Continue1Btn/row false");
+  }
   /// The moves of the level being played run out.
   void FailAgain() {
     Managers::stateManager->ChangeState(LevelState::Fail, FailReason::Step_WentOff);
@@ -66,16 +71,16 @@ protected:
 
 TEST_F(OfferTest, TheFirstOfferEverIsFreeAndClosingItGivesTheLevelUpAtOnce) {
   RunOutOfMoves();
-  Run("expect UIAddStep/Continue1PriceTxt 0");
+  ExpectFreeOffer();
   Run("tap UIAddStep CloseBtn\nuntil topic Event_LevelFail\nuntil closed UIAddStep");
 }
 
 TEST_F(OfferTest, TheNextOfferInThatLevelCostsTwentyAndInALaterLevelSixteen) {
   RunOutOfMoves();
-  Run("expect UIAddStep/Continue1PriceTxt 0");
+  ExpectFreeOffer();
   Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");
   FailAgain();
-  Run("expect UIAddStep/Continue1PriceTxt 20");
+  Run("expect UIAddStep/Continue1PriceTxt 20\nexpect shown:UIAddStep/freeLabel false");
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
   Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");
   EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds - 20);

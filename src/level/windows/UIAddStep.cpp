@@ -157,6 +157,8 @@ void UIAddStep::ShowLv1Wnd() {
   }
   ShowAddStepImg(buyCount);
   continue1PriceTxt_->SetText(GetAddStepPrice(buyCount, isGuid_));
+  continue1Btn_->Find("row")->SetActive(!isGuid_);
+  continue1Btn_->Find("freeLabel")->SetActive(isGuid_);
   continue2Go_->SetActive(false);
 }
 
