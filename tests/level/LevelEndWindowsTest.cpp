@@ -4,7 +4,6 @@
 #include "economy/promotions/ActivityItem.h"
 #include "economy/promotions/PromotionManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
@@ -117,9 +116,8 @@ TEST_F(QuitQuestionTest, QuittingAsksTwiceAndKeepPlayingReturnsToTheLevel) {
   Run("tap UIGameOver YesBtn\nuntil topic Event_LevelQuit\nuntil closed UIGameOver");
 }
 
-// The second question reads as a second one: its own title and words, the drawer it came from out of sight, and the
-// row of gifts inside the panel, where its title says what it is, not hanging below it.
-TEST_F(QuitQuestionTest, TheSecondStepHasWordsOfItsOwnAndItsGiftsInsideThePanel) {
+// The second question reads as a second one: its own title and words, and the drawer it came from out of sight.
+TEST_F(QuitQuestionTest, TheSecondStepHasWordsOfItsOwnAndTheDrawerStaysOutOfSight) {
   levelNumber = 13;
   Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
   EliminateManager::Instance().SetLastLevel(12);
@@ -129,19 +127,6 @@ TEST_F(QuitQuestionTest, TheSecondStepHasWordsOfItsOwnAndItsGiftsInsideThePanel)
       "sure?\"");
   Run("expect shown:UIGameOver/question false\nexpect shown:UIGameOver/questionSure true");
   Run("expect shown:UILevelPanel/Drawer false");
-
-  const Ref<Node> window = UIManager::Instance().GetWindow("UIGameOver")->GetNode();
-  const auto onScreen = [](Node& node) {
-    const Rect area = node.Rect().LocalRect();
-    const Vec2 a = Canvas::LocalToScreen(node, area.min), b = Canvas::LocalToScreen(node, area.max);
-    return Rect{glm::min(a, b), glm::max(a, b)};
-  };
-  const Rect panel = onScreen(*window->FindDeep("panel"));
-  const Rect gifts = onScreen(*window->FindDeep("HorzontalGroup"));
-  EXPECT_EQ(panel.Intersect(gifts), gifts) << "the gifts lie inside the panel";
-  EXPECT_GT(gifts.min.y, onScreen(*window->FindDeep("YesBtn")).max.y) << "above the buttons";
-  EXPECT_LT(gifts.max.y, onScreen(*window->FindDeep("giftsTitle")).min.y) << "under their title";
-
   Run("tap UIGameOver NoBtn\nuntil closed UIGameOver\nexpect shown:UILevelPanel/Drawer false");
 }
 

@@ -73,6 +73,9 @@ void LeaveLevel() {
   });
 }
 
+/// How much taller the second stage's panel is, for the row of what keeps a player.
+constexpr float kSecondStepGrowth = 280;
+
 }  // namespace
 
 int UIAddStep::GetAddStepPrice(int buyCount, bool isGuid) {
@@ -179,6 +182,7 @@ void UIAddStep::ShowLv2Wnd() {
   // The second offer takes the first one's place.
   continue1Btn_->SetActive(false);
   continue2PriceTxt_->SetText(GetAddStepPrice(BuyCount(), isGuid_));
+  LevelEndGoals::ShowSecondStep(GetNode(), kSecondStepGrowth);
   const Ref<Node> continue2 = FindDeep("Continue2Btn");
   HighlightButton(continue2, continue2->Rect().Size().x);
   if (const Ref<Node> node =

@@ -22,7 +22,7 @@ const RegisterComponent<UIGameOver> kRegistration("UIGameOver");
 constexpr std::string_view kName = "UIGameOver";
 constexpr float kEnterSeconds = 0.75f;
 constexpr float kNoHighlightWidth = 408;
-/// The second step's panel is this much taller, downwards, for the row of what keeps a player; its title stays put.
+/// How much taller the second step's panel is, for the row of what keeps a player.
 constexpr float kSecondStepGrowth = 260;
 
 }  // namespace
@@ -71,10 +71,8 @@ void UIGameOver::FirstClickQuitBtn() {
 // sure, says what leaving costs, and shows within the panel what stays within reach.
 void UIGameOver::ShowSecondStep() {
   for (const std::string_view first : {"ribbon", "question"}) FindDeep(first)->SetActive(false);
-  for (const std::string_view second : {"ribbonSure", "questionSure", "secondStep"}) FindDeep(second)->SetActive(true);
-  RectTransform& panel = FindDeep("panel")->Rect();
-  panel.SetSize(panel.Size() + Vec2(0, kSecondStepGrowth));
-  panel.SetAnchoredPosition(panel.AnchoredPosition() - Vec2(0, kSecondStepGrowth / 2));
+  for (const std::string_view second : {"ribbonSure", "questionSure"}) FindDeep(second)->SetActive(true);
+  LevelEndGoals::ShowSecondStep(GetNode(), kSecondStepGrowth);
 }
 
 void UIGameOver::Quit() {
