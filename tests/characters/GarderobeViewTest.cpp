@@ -219,6 +219,46 @@ TEST_F(GarderobeViewTest, ACardsBuyButtonWaitsHalfASecondAndThenPaysForItsLook) 
   EXPECT_TRUE(Shown("CenterDownArea/save")) << "bought, but not kept yet";
 }
 
+TEST_F(GarderobeViewTest, TheOpenCartLeavesTheModelsFaceInView) {
+  /// The head's touch box, as the window's template gives it.
+  constexpr Vec2 kHeadBox{132, 150};
+  Choose(kBraid);
+  Run("tap GarderobeView showClothBtn");
+  Choose(kFestivalNight);
+  Run("tap GarderobeView shoppingCarBtn");
+  Node& cart = *view_->GetNode().FindDeep<Node>("shoppingCarScroll");
+  const Node& head = *view_->GetNode().FindDeep<Node>("head");
+  const auto onScreen = [](const Node& node, Vec2 min, Vec2 max) {
+    const Vec2 a = Canvas::LocalToScreen(node, min), b = Canvas::LocalToScreen(node, max);
+    return Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  const Rect cartArea = onScreen(cart, cart.Rect().LocalRect().min, cart.Rect().LocalRect().max);
+  const Rect face = onScreen(head, -kHeadBox / 2.0f, kHeadBox / 2.0f);
+  ASSERT_TRUE(cart.IsActiveInHierarchy());
+  EXPECT_TRUE(cartArea.Intersect(face).IsEmpty())
+      << "cart " << cartArea.min.y << ".." << cartArea.max.y << ", face " << face.min.y << ".." << face.max.y;
+}
+
+TEST_F(GarderobeViewTest, ACardShowsItsDiscountTagOnlyWhenTheLookHasADiscount) {
+  struct Case {
+    float discount;
+    bool isShown;
+    std::string_view text;
+  };
+  ShowItemInfo& braid = Card(kBraid);
+  for (const Case& c : {Case{30, true, "30"}, Case{0, false, ""}, Case{12.5f, true, "12.5"}, Case{0, false, ""}}) {
+    AppearanceInfoData row = Row(kBraid);
+    row.discount = c.discount;
+    ConfigManager::Instance().appearanceInfoDic[kBraid] = row;
+    braid.RefreshData(row);
+    Node& tag = *braid.cardRoot->Find("discountTag");
+    EXPECT_EQ(tag.IsActive(), c.isShown) << c.discount;
+    if (c.isShown) {
+      EXPECT_EQ(tag.Find<Text>("showItemDiscountTagTxt")->GetText(), c.text);
+    }
+  }
+}
+
 TEST_F(GarderobeViewTest, TakingACartRowBackPutsOnTheSavedLook) {
   Choose(kBraid);
   const ShoppingCarInfo& row = **view_->CartRows().Find(kHairPos);

@@ -56,6 +56,11 @@ protected:
     Run("give 1013 100\nshow UILevelPanel");
     FailAgain();
   }
+  /// The offer keeps its price of nought, and shows the word where a paid one shows a diamond and its price.
+  void ExpectFreeOffer() {
+    EXPECT_EQ(UIManager::Instance().GetWindow("UIAddStep")->FindDeep<Text>("Continue1PriceTxt")->GetText(), "0");
+    Run("expect UIAddStep/Continue1Btn/freeLabel Free\nexpect shown:UIAddStep/Continue1Btn/row false");
+  }
   /// The moves of the level being played run out.
   void FailAgain() {
     Managers::stateManager->ChangeState(LevelState::Fail, FailReason::Step_WentOff);
@@ -65,16 +70,16 @@ protected:
 
 TEST_F(OfferTest, TheFirstOfferEverIsFreeAndClosingItGivesTheLevelUpAtOnce) {
   RunOutOfMoves();
-  Run("expect UIAddStep/Continue1PriceTxt 0");
+  ExpectFreeOffer();
   Run("tap UIAddStep CloseBtn\nuntil topic Event_LevelFail\nuntil closed UIAddStep");
 }
 
 TEST_F(OfferTest, TheNextOfferInThatLevelCostsTwentyAndInALaterLevelSixteen) {
   RunOutOfMoves();
-  Run("expect UIAddStep/Continue1PriceTxt 0");
+  ExpectFreeOffer();
   Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");
   FailAgain();
-  Run("expect UIAddStep/Continue1PriceTxt 20");
+  Run("expect UIAddStep/Continue1PriceTxt 20\nexpect shown:UIAddStep/freeLabel false");
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
   Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");
   EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds - 20);
@@ -109,6 +114,20 @@ TEST_F(QuitQuestionTest, QuittingAsksTwiceAndKeepPlayingReturnsToTheLevel) {
   Run("tap UIGameOver YesBtn\nwait 0.5");
   EXPECT_EQ(Managers::stateManager->State, LevelState::Gaming) << "the first yes only asks again";
   Run("tap UIGameOver YesBtn\nuntil topic Event_LevelQuit\nuntil closed UIGameOver");
+}
+
+// The second question reads as a second one: its own title and words, and the drawer it came from out of sight.
+TEST_F(QuitQuestionTest, TheSecondStepHasWordsOfItsOwnAndTheDrawerStaysOutOfSight) {
+  levelNumber = 13;
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  EliminateManager::Instance().SetLastLevel(12);
+  Run("show UILevelPanel\nwait 0.5\ntap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn\nuntil window UIGameOver");
+  Run("wait 0.5\nexpect shown:UILevelPanel/Drawer false\nexpect UIGameOver/ribbon \"Leave the puzzle?\"");
+  Run("tap UIGameOver YesBtn\nwait 1\nexpect shown:UIGameOver/ribbon false\nexpect UIGameOver/ribbonSure \"Are you "
+      "sure?\"");
+  Run("expect shown:UIGameOver/question false\nexpect shown:UIGameOver/questionSure true");
+  Run("expect shown:UILevelPanel/Drawer false");
+  Run("tap UIGameOver NoBtn\nuntil closed UIGameOver\nexpect shown:UILevelPanel/Drawer false");
 }
 
 // The gift waits from level 10 on; the hall's open promotions sit between it and the video.

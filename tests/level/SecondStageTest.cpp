@@ -1,6 +1,7 @@
 #include "economy/items/ItemManager.h"
 #include "economy/promotions/ActivityItem.h"
 #include "economy/promotions/PromotionManager.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "level/EliminateManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
@@ -30,7 +31,33 @@ protected:
     Run("native video-ready true\nshow UILevelPanel\nwait 0.5\ntap UILevelPanel SettingBtn\ntap UILevelPanel QuitBtn");
     Run("until window UIGameOver\nwait 0.5\ntap UIGameOver YesBtn\nwait 1");
   }
+  /// The row of what keeps a player lies inside the window's panel, under its title and clear of the button nearest to
+  /// it, not hanging unexplained under the panel.
+  static void ExpectGiftsInThePanel(std::string_view windowName, std::string_view button) {
+    const Ref<Node> window = UIManager::Instance().GetWindow(windowName)->GetNode();
+    const Rect panel = OnScreen(*window->FindDeep("panel"));
+    const Rect gifts = OnScreen(*window->FindDeep("HorzontalGroup"));
+    EXPECT_EQ(panel.Intersect(gifts), gifts) << windowName;
+    EXPECT_LT(gifts.max.y, OnScreen(*window->FindDeep("giftsTitle")).min.y) << windowName;
+    EXPECT_TRUE(gifts.Intersect(OnScreen(*window->FindDeep(button))).IsEmpty()) << windowName;
+  }
+  static Rect OnScreen(Node& node) {
+    const Rect area = node.Rect().LocalRect();
+    const Vec2 a = Canvas::LocalToScreen(node, area.min), b = Canvas::LocalToScreen(node, area.max);
+    return {glm::min(a, b), glm::max(a, b)};
+  }
 };
+
+TEST_F(SecondStageTest, BothSecondStagesHoldTheirGiftsInsideThePanelUnderATitle) {
+  AskTwiceToQuit();
+  ExpectGiftsInThePanel("UIGameOver", "YesBtn");
+  Run("tap UIGameOver NoBtn\nuntil closed UIGameOver\ngive 1013 100");
+  RunOutOfMoves();
+  Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");  // the first offer ever is free
+  RunOutOfMoves();
+  Run("tap UIAddStep CloseBtn\nwait 1");
+  ExpectGiftsInThePanel("UIAddStep", "Continue2Btn");
+}
 
 TEST_F(SecondStageTest, RefusingAPaidOfferOnceOffersTheSameMovesAgainAtThePrice) {
   Start(Board());

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "characters/RoleManager.h"
 #include "characters/RoleObject.h"
+#include "core/ConstDefine.h"
+#include "core/timer/Timer.h"
+#include "engine/base/Bus.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -27,6 +32,8 @@ constexpr float kShortestTyping = 0.2f;
 constexpr float kLongestTyping = 0.8f;
 constexpr float kCharactersForLongest = 100;
 constexpr float kBubbleShrink = 0.2f;
+constexpr float kBubblePop = 0.25f;
+constexpr std::string_view kAddStepWindow = "UIAddStep";
 
 }  // namespace
 
@@ -47,31 +54,42 @@ void UILevelPanel::DisposeRole() {
 }
 
 void UILevelPanel::RoleTalking(RoleTalkType talkType, float showDuration, const std::string& content) {
+  talk_.Reset();
   if (talkType == RoleTalkType::OnAddStepGuide) {
     if (const auto canvas = dialogueObj_->Get<Canvas>()) canvas->SetSortingOrder(kGuideLineOrder);
+    // The line is about the out-of-moves offer, and leaves with it.
+    const std::string closing = fmt::format("{}{}", kAddStepWindow, ConstDefine::WindowOnClose);
+    Bus::Subscribe(talk_, Topic<Ref<BaseWindow>>{closing}, [this] { CloseBubble(); });
   }
-  DoRoleTalking(content, [this, showDuration] {
-    AddTimer(showDuration, [this] {
-      Tween::Scale(dialogueObj_, kBubbleShrink, kHideDelay, Ease::InBack);
-      AddTimer(kHideDelay, [this] { dialogueObj_->SetActive(false); });
-    });
-  });
+  DoRoleTalking(content, [this, showDuration] { After(talk_, showDuration, [this] { CloseBubble(); }); });
+}
+
+void UILevelPanel::CloseBubble() {
+  if (!dialogueObj_->IsActive()) return;
+  talk_.Reset();
+  Tween::Scale(dialogueObj_, kBubbleShrink, kHideDelay, Ease::InBack).OwnedBy(talk_);
+  After(talk_, kHideDelay, [this] { dialogueObj_->SetActive(false); });
 }
 
 void UILevelPanel::DoRoleTalking(const std::string& content, std::function<void()> onCompleted) {
   // Without the heroine there is nobody to speak.
   if (!role_) return;
+  // It stays too small to see until its first words are typed: an empty bubble says nothing.
   dialogueObj_->SetActive(true);
   talkTextComponent_->SetText("");
   dialogueObj_->SetLocalScale(0);
-  Tween::Scale(dialogueObj_, 1, kOpenDelay, Ease::OutBack);
-  AddTimer(kOpenDelay, [this, content, onCompleted = std::move(onCompleted)] {
+  After(talk_, kOpenDelay, [this, content, onCompleted = std::move(onCompleted)] {
     testText_->SetWrap(true);
     testText_->SetText(content);
     const float height = std::max(testText_->PreferredHeight() + kBubblePadding, kBubbleLeast);
     talkBody_->Rect().SetSize({kBubbleWidth, height});
-    StartRoutine(*this, PlayDialogue(content, onCompleted));
+    StartRoutine(talk_, PlayDialogue(content, onCompleted));
   });
+}
+
+void UILevelPanel::OpenBubble(bool& isOpen) {
+  if (std::exchange(isOpen, true)) return;
+  Tween::Scale(dialogueObj_, 1, kBubblePop, Ease::OutBack).OwnedBy(talk_);
 }
 
 // Breaks the text before each word that would run past the bubble, then types it in a time that grows with it.
@@ -104,13 +122,17 @@ Routine UILevelPanel::PlayDialogue(std::string str, std::function<void()> onComp
   const float total =
       kShortestTyping + std::clamp(length / kCharactersForLongest, 0.0f, 1.0f) * (kLongestTyping - kShortestTyping);
   float typed = 0;
+  bool isOpen = false;
   talkTextComponent_->SetVisibleCharacters(0);
   while (typed < total) {
     typed += Time::UnscaledDelta();
-    talkTextComponent_->SetVisibleCharacters(std::clamp(static_cast<int>(typed / total * length), 0, length));
+    const int shown = std::clamp(static_cast<int>(typed / total * length), 0, length);
+    talkTextComponent_->SetVisibleCharacters(shown);
+    if (shown > 0) OpenBubble(isOpen);
     co_await NextFrame();
   }
   talkTextComponent_->SetVisibleCharacters(-1);
+  OpenBubble(isOpen);
   if (onCompleted) onCompleted();
 }
 

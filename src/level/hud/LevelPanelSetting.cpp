@@ -119,6 +119,8 @@ void UILevelPanel::Quit() {
 
 void UILevelPanel::OnShowGameOver(bool show) {
   settingMaskMaskObj_->SetActive(show);
+  // The quit question stands alone: the drawer it came from waits, unseen, for the answer.
+  drawer_->SetActive(!show && IsSettingOpen());
   if (!show) return;
   Color dim = drawerDim_;
   dim.a = kNearlyClear;

@@ -110,6 +110,9 @@ private:
   void DisposeRole();
   void RoleTalking(RoleTalkType talkType, float showDuration, const std::string& content);
   void DoRoleTalking(const std::string& content, std::function<void()> onCompleted);
+  /// Pops the bubble open, once a line.
+  void OpenBubble(bool& isOpen);
+  void CloseBubble();
   Routine PlayDialogue(std::string str, std::function<void()> onCompleted);
 
   void SelectProp(Item item);
@@ -161,6 +164,8 @@ private:
   Ref<Text> talkTextComponent_;
   Ref<Text> testText_;
   std::shared_ptr<RoleObject> role_;
+  /// The timers, tweens, typing and subscription of the line being said.
+  Scope talk_;
 
   OrderedMap<Item, Ref<UIPropItem>> propDict_;
   std::deque<Ref<UITargetItem>> alltargetItems_;

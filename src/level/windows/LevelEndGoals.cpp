@@ -59,6 +59,13 @@ bool ShowLostProgress(Node& window, std::vector<Ref<BaseLoseItem>>& items) {
   return true;
 }
 
+void ShowSecondStep(Node& window, float growth) {
+  window.FindDeep("secondStep")->SetActive(true);
+  RectTransform& panel = window.FindDeep("panel")->Rect();
+  panel.SetSize(panel.Size() + Vec2(0, growth));
+  panel.SetAnchoredPosition(panel.AnchoredPosition() - Vec2(0, growth / 2));
+}
+
 void PutEffectsUnder(bool isUnder) {
   EliminateManager& level = EliminateManager::Instance();
   level.SetCameraState(level.GetCamera(EliminateCameraType::Effect),

@@ -17,6 +17,9 @@ int ShowGoals(const Items& items, bool marksBears);
 /// Lists under "LoseItemRootB", from the window's "LoseCollectItem", the daily-task items collected in this level,
 /// which giving it up loses; false when there are none. The root must be shown.
 bool ShowLostProgress(Node& window, std::vector<Ref<BaseLoseItem>>& items);
+/// Shows the window's "secondStep", the row of what keeps a player with its title, and makes room for it: its
+/// "panel" grows by `growth` downwards, its top staying where it was.
+void ShowSecondStep(Node& window, float growth);
 /// The level's effects go under the window while it is open, and back over the board once it has closed.
 void PutEffectsUnder(bool isUnder);
 

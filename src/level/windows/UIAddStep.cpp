@@ -73,6 +73,9 @@ void LeaveLevel() {
   });
 }
 
+/// How much taller the second stage's panel is, for the row of what keeps a player.
+constexpr float kSecondStepGrowth = 280;
+
 }  // namespace
 
 int UIAddStep::GetAddStepPrice(int buyCount, bool isGuid) {
@@ -157,6 +160,8 @@ void UIAddStep::ShowLv1Wnd() {
   }
   ShowAddStepImg(buyCount);
   continue1PriceTxt_->SetText(GetAddStepPrice(buyCount, isGuid_));
+  continue1Btn_->Find("row")->SetActive(!isGuid_);
+  continue1Btn_->Find("freeLabel")->SetActive(isGuid_);
   continue2Go_->SetActive(false);
 }
 
@@ -177,6 +182,7 @@ void UIAddStep::ShowLv2Wnd() {
   // The second offer takes the first one's place.
   continue1Btn_->SetActive(false);
   continue2PriceTxt_->SetText(GetAddStepPrice(BuyCount(), isGuid_));
+  LevelEndGoals::ShowSecondStep(GetNode(), kSecondStepGrowth);
   const Ref<Node> continue2 = FindDeep("Continue2Btn");
   HighlightButton(continue2, continue2->Rect().Size().x);
   if (const Ref<Node> node =

@@ -22,6 +22,8 @@ const RegisterComponent<UIGameOver> kRegistration("UIGameOver");
 constexpr std::string_view kName = "UIGameOver";
 constexpr float kEnterSeconds = 0.75f;
 constexpr float kNoHighlightWidth = 408;
+/// How much taller the second step's panel is, for the row of what keeps a player.
+constexpr float kSecondStepGrowth = 260;
 
 }  // namespace
 
@@ -55,6 +57,7 @@ void UIGameOver::FirstClickQuitBtn() {
   const bool losesProgress = LevelEndGoals::ShowLostProgress(GetNode(), loseItemList_);
   FindDeep("Obj_PlanA")->SetActive(!losesProgress);
   planB->SetActive(losesProgress);
+  ShowSecondStep();
   if (const Ref<Node> node =
           RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "QuitPopSecond", FindDeep("QuitPopSecondNodeTrans"))) {
     quitPopSecond_ = node->Get<UI::QuitPopSecond>();
@@ -62,6 +65,14 @@ void UIGameOver::FirstClickQuitBtn() {
     quitPopSecond_->Init(FindDeep("HeartImgTrans"));
   }
   yesBtn_->clicked.Set(*this, [this] { Quit(); });
+}
+
+// The same question asked again would look as if the first tap did nothing: the second asks whether the player is
+// sure, says what leaving costs, and shows within the panel what stays within reach.
+void UIGameOver::ShowSecondStep() {
+  for (const std::string_view first : {"ribbon", "question"}) FindDeep(first)->SetActive(false);
+  for (const std::string_view second : {"ribbonSure", "questionSure"}) FindDeep(second)->SetActive(true);
+  LevelEndGoals::ShowSecondStep(GetNode(), kSecondStepGrowth);
 }
 
 void UIGameOver::Quit() {

@@ -25,6 +25,7 @@ private:
   void OnClose() override;
 
   void FirstClickQuitBtn();
+  void ShowSecondStep();
   void Quit();
   void Continue();
 

@@ -6,6 +6,7 @@
 #include "drive/Widgets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/canvas/Canvas.h"
 
 namespace Drive {
 namespace {
@@ -13,6 +14,8 @@ namespace {
 using namespace Engine;
 
 constexpr std::string_view kSavePrefix = "save:";
+constexpr std::string_view kWidthPrefix = "width:";
+constexpr std::string_view kShownPrefix = "shown:";
 constexpr std::array<std::string_view, 6> kOperators = {"!=", "<", "<=", ">", ">=", "contains"};
 
 /// What is not JSON is a text.
@@ -40,12 +43,27 @@ std::optional<JsonValue> SavedField(std::string_view path) {
   return dot == std::string_view::npos ? ReadValue(*text) : Field(ReadValue(*text), path.substr(dot + 1));
 }
 
-std::optional<JsonValue> WidgetText(std::string_view path) {
+/// "WINDOW/NODE"
+Node* TryFindShownWidget(std::string_view path) {
   const std::size_t slash = path.find('/');
   Node* window = TryFindWindow(path.substr(0, slash));
-  Node* widget = window ? TryFindWidget(*window, path.substr(slash + 1)) : nullptr;
+  return window ? TryFindWidget(*window, path.substr(slash + 1)) : nullptr;
+}
+
+std::optional<JsonValue> WidgetText(std::string_view path) {
+  Node* widget = TryFindShownWidget(path);
   const auto text = widget ? ShownText(*widget) : std::nullopt;
   return text ? std::optional<JsonValue>(*text) : std::nullopt;
+}
+
+/// How wide the widget is drawn, with every scale above it, in pixels of 1080 x 1920.
+std::optional<JsonValue> WidgetWidth(std::string_view path) {
+  Node* widget = TryFindShownWidget(path);
+  if (!widget || !widget->HasRect()) return std::nullopt;
+  const Rect area = widget->Rect().LocalRect();
+  const Vec2 left = Canvas::LocalToScreen(*widget, {area.min.x, area.Center().y});
+  const Vec2 right = Canvas::LocalToScreen(*widget, {area.max.x, area.Center().y});
+  return JsonValue(RoundToInt(glm::length(right - left)));
 }
 
 /// "PATH [OPERATOR] VALUE"
@@ -76,6 +94,10 @@ public:
 private:
   std::optional<JsonValue> Actual(const Driver& driver) const {
     if (path_.starts_with(kSavePrefix)) return SavedField(std::string_view(path_).substr(kSavePrefix.size()));
+    if (path_.starts_with(kWidthPrefix)) return WidgetWidth(std::string_view(path_).substr(kWidthPrefix.size()));
+    if (path_.starts_with(kShownPrefix)) {
+      return JsonValue(TryFindShownWidget(std::string_view(path_).substr(kShownPrefix.size())) != nullptr);
+    }
     return Contains(path_, "/") ? WidgetText(path_) : Field(driver.State(), path_);
   }
 
