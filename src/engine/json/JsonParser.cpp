@@ -1,27 +1,36 @@
+#include <optional>
+#include <span>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/json/JsonSalvage.h"
 #include "engine/json/JsonValue.h"
 
 namespace Engine {
 namespace {
 
-/// Builds a value from the parser's events, without recursion.
+/// Builds a value from the parser's events, without recursion. A number is added only at the next event, so that one
+/// cut short by the end of the text is never taken for whole.
 class Builder final : public nlohmann::json::json_sax_t {
 public:
-  explicit Builder(std::string_view sourceName) : sourceName_(sourceName) {}
+  /// A builder that salvages keeps the failure instead of throwing it.
+  Builder(std::string_view sourceName, bool salvages) : sourceName_(sourceName), salvages_(salvages) {}
 
-  JsonValue TakeRoot() { return std::move(root_); }
+  JsonValue TakeRoot() {
+    AddPendingNumber();
+    return std::move(root_);
+  }
+  JsonSalvage TakeSalvage(std::string failure);
 
   bool null() override { return Add(nullptr); }
   bool boolean(bool value) override { return Add(value); }
-  bool number_integer(std::int64_t value) override { return Add(value); }
+  bool number_integer(std::int64_t value) override { return AddNumber(value); }
   bool number_unsigned(std::uint64_t value) override {
-    return std::in_range<std::int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
+    return std::in_range<std::int64_t>(value) ? AddNumber(value) : AddNumber(static_cast<double>(value));
   }
-  bool number_float(double value, const std::string&) override { return Add(value); }
+  bool number_float(double value, const std::string&) override { return AddNumber(value); }
   bool string(std::string& value) override { return Add(std::move(value)); }
   bool binary(binary_t&) override { return false; }
   bool start_object(std::size_t) override { return Begin(JsonValue::Object()); }
@@ -30,29 +39,47 @@ public:
   bool end_array() override { return End(); }
 
   bool key(std::string& name) override {
+    AddPendingNumber();
     open_.back().key = std::move(name);
     return true;
   }
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
     const std::string_view message = error.what();
-    throw Error("{}: {}", sourceName_, message.substr(message.find(' ') + 1));  // Without the library's error code.
+    failure_ = fmt::format("{}: {}", sourceName_, message.substr(message.find(' ') + 1));  // Without the error code.
+    if (!salvages_) throw Error("{}", failure_);
+    return false;
   }
+
+  const std::string& Failure() const { return failure_; }
 
 private:
   bool Begin(JsonValue container) {
+    AddPendingNumber();
     if (open_.size() >= JsonValue::kMaxDepth) throw Error("{}: is nested too deeply", sourceName_);
     open_.push_back({{}, std::move(container)});
     return true;
   }
 
   bool End() {
+    AddPendingNumber();
     JsonValue finished = std::move(open_.back().value);
     open_.pop_back();
     return Add(std::move(finished));
   }
 
+  bool AddNumber(JsonValue number) {
+    AddPendingNumber();
+    pendingNumber_ = std::move(number);
+    return true;
+  }
+
+  void AddPendingNumber() {
+    if (pendingNumber_) Add(*std::exchange(pendingNumber_, std::nullopt));
+  }
+
   bool Add(JsonValue value) {
+    AddPendingNumber();
     if (open_.empty()) {
       root_ = std::move(value);
     } else if (auto& [key, container] = open_.back(); container.GetKind() == JsonValue::Kind::Array) {
@@ -64,17 +91,76 @@ private:
   }
 
   std::string_view sourceName_;
+  bool salvages_;
   /// The unfinished containers, each with the key that its next value will have.
   std::vector<JsonValue::Member> open_;
   JsonValue root_;
+  std::optional<JsonValue> pendingNumber_;
+  std::string failure_;
 };
+
+JsonSalvage Builder::TakeSalvage(std::string failure) {
+  JsonSalvage salvage{{}, std::move(failure), {}};
+  if (open_.empty()) {
+    if (salvage.IsWhole()) AddPendingNumber();
+    if (!salvage.IsWhole() && root_.IsNull()) salvage.unfinished.emplace_back();
+    salvage.value = std::move(root_);
+    return salvage;
+  }
+  const auto firstList = std::ranges::find(open_, JsonValue::Kind::Array,
+                                           [](const JsonValue::Member& open) { return open.value.GetKind(); });
+  open_.erase(firstList, open_.end());
+  if (open_.empty()) {
+    salvage.unfinished.emplace_back();
+    return salvage;
+  }
+  salvage.unfinished.emplace_back();
+  for (std::size_t i = 1; i < open_.size(); ++i) salvage.unfinished.push_back(open_[i - 1].key);
+  for (std::size_t i = open_.size() - 1; i > 0; --i) {
+    open_[i - 1].value.Append(std::move(open_[i - 1].key), std::move(open_[i].value));
+  }
+  salvage.value = std::move(open_.front().value);
+  return salvage;
+}
+
+JsonValue LaidOver(const JsonValue& older, const JsonValue& newer, std::span<const std::string> deeper) {
+  if (newer.IsNull()) return older;
+  if (older.GetKind() != JsonValue::Kind::Object || newer.GetKind() != JsonValue::Kind::Object) return newer;
+  JsonValue laid = newer;
+  if (!deeper.empty()) {
+    const JsonValue* olderInner = older.Find(deeper.front());
+    const JsonValue* newerInner = newer.Find(deeper.front());
+    if (olderInner && newerInner) laid.Set(deeper.front(), LaidOver(*olderInner, *newerInner, deeper.subspan(1)));
+  }
+  for (const JsonValue::Member& member : older.Members()) {
+    if (!newer.Find(member.key)) laid.Append(member.key, member.value);
+  }
+  return laid;
+}
 
 }  // namespace
 
 JsonValue JsonValue::Parse(std::string_view text, std::string_view sourceName) {
-  Builder builder(sourceName);
+  Builder builder(sourceName, false);
   nlohmann::json::sax_parse(text, &builder);
   return builder.TakeRoot();
+}
+
+JsonSalvage Salvage(std::string_view text, std::string_view sourceName) {
+  Builder builder(sourceName, true);
+  std::string failure;
+  try {
+    nlohmann::json::sax_parse(text, &builder);
+    failure = builder.Failure();
+  } catch (const Error& error) {
+    failure = error.what();
+  }
+  return builder.TakeSalvage(std::move(failure));
+}
+
+JsonValue JsonSalvage::OverOlder(const JsonValue& older) const {
+  if (unfinished.empty()) return value;
+  return LaidOver(older, value, std::span(unfinished).subspan(1));
 }
 
 }  // namespace Engine
