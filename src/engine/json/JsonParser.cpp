@@ -1,3 +1,4 @@
+#include <iterator>
 #include <optional>
 #include <span>
 #include <utility>
@@ -11,12 +12,13 @@
 namespace Engine {
 namespace {
 
-/// Builds a value from the parser's events, without recursion. A number is added only at the next event, so that one
-/// cut short by the end of the text is never taken for whole.
+/// Builds a value from the parser's events, without recursion. A number is added only at the next event, or at a
+/// failure after it, so that one cut short by the end of the text is never taken for whole.
 class Builder final : public nlohmann::json::json_sax_t {
 public:
-  /// A builder that salvages keeps the failure instead of throwing it.
-  Builder(std::string_view sourceName, bool salvages) : sourceName_(sourceName), salvages_(salvages) {}
+  /// A builder that salvages `text` keeps the failure instead of throwing it.
+  Builder(std::string_view sourceName, std::string_view text, bool salvages)
+      : sourceName_(sourceName), text_(text), salvages_(salvages) {}
 
   JsonValue TakeRoot() {
     AddPendingNumber();
@@ -46,14 +48,36 @@ public:
 
   bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
     const std::string_view message = error.what();
-    failure_ = fmt::format("{}: {}", sourceName_, message.substr(message.find(' ') + 1));  // Without the error code.
-    if (!salvages_) throw Error("{}", failure_);
+    const std::string_view reason = message.substr(message.find(' ') + 1);  // Without the library's error code.
+    if (!salvages_) throw Error("{}: {}", sourceName_, reason);
+    if (!EndsInNumber()) AddPendingNumber();
+    failure_ = fmt::format("{}: {}", PlaceOfFailure(), reason);
     return false;
   }
 
   const std::string& Failure() const { return failure_; }
 
 private:
+  /// Whether the number last read may go on beyond the end of the text.
+  bool EndsInNumber() const {
+    return !text_.empty() && std::string_view("0123456789.eE+-").find(text_.back()) != std::string_view::npos;
+  }
+
+  /// The source, and the keys and indexes down to the value that was being read.
+  std::string PlaceOfFailure() const {
+    std::string place(sourceName_);
+    for (const auto& [key, container] : open_) {
+      if (container.GetKind() == JsonValue::Kind::Array) {
+        fmt::format_to(std::back_inserter(place), "[{}]", container.Items().size());
+      } else if (key.empty()) {
+        break;
+      } else {
+        fmt::format_to(std::back_inserter(place), ".{}", key);
+      }
+    }
+    return place;
+  }
+
   bool Begin(JsonValue container) {
     AddPendingNumber();
     if (open_.size() >= JsonValue::kMaxDepth) throw Error("{}: is nested too deeply", sourceName_);
@@ -91,6 +115,7 @@ private:
   }
 
   std::string_view sourceName_;
+  std::string_view text_;
   bool salvages_;
   /// The unfinished containers, each with the key that its next value will have.
   std::vector<JsonValue::Member> open_;
@@ -141,13 +166,13 @@ JsonValue LaidOver(const JsonValue& older, const JsonValue& newer, std::span<con
 }  // namespace
 
 JsonValue JsonValue::Parse(std::string_view text, std::string_view sourceName) {
-  Builder builder(sourceName, false);
+  Builder builder(sourceName, text, false);
   nlohmann::json::sax_parse(text, &builder);
   return builder.TakeRoot();
 }
 
 JsonSalvage Salvage(std::string_view text, std::string_view sourceName) {
-  Builder builder(sourceName, true);
+  Builder builder(sourceName, text, true);
   std::string failure;
   try {
     nlohmann::json::sax_parse(text, &builder);

@@ -211,15 +211,15 @@ const DamageCase kDamages[] = {
     {"Unreadable", "common", [](std::string) { return std::string("\x01{not json"); }, false, kDiamonds, kTickets,
      "common: "},
     {"Truncated", "common", [](std::string text) { return text.substr(0, text.size() / 2); }, true, kDiamonds, kTickets,
-     "common: "},
+     "common"},
     {"WrongKindInAnEntry", "item", Replacing(R"("Type":1014)", R"("Type":"Ticket")"), true, kDiamonds, kTickets,
      "item.itemDic.1014.Type"},
     // The diamonds' entry is cut, so it and all that follows come from the copy.
     {"TruncatedInTheDiamonds", "item", CutInNumberAfter(R"("1013":{"Type":1013,"RemainCount":)"), true, kCopiedDiamonds,
-     kCopiedTickets, "item: "},
+     kCopiedTickets, "item.itemDic.1013.RemainCount: "},
     // Without a copy, what stood whole before the cut is kept.
     {"TruncatedWithoutACopy", "item", CutInNumberAfter(R"("1014":{"Type":1014,"RemainCount":)"), false, kDiamonds, 0,
-     "item: "},
+     "item.itemDic.1014.RemainCount: "},
 };
 
 // A player who has played for a while: a launch made the copies of the files, and this run has changed the diamonds

@@ -137,7 +137,9 @@ TEST(JsonTest, ACutTextKeepsWhatStoodWholeAndTakesTheRestFromAnOlderCopy) {
     EXPECT_TRUE(!added || *added == 30) << length;
   }
   EXPECT_EQ(Salvage(newer + "}", "save").OverOlder(older), whole);
-  EXPECT_THAT(Salvage("{\"count\":1,", "save").failure, testing::StartsWith("save: "));
+  EXPECT_THAT(Salvage(R"({"count":1,)", "save").failure, testing::StartsWith("save: "));
+  EXPECT_THAT(Salvage(R"({"children":[{},{"items":{"a":12)", "save").failure,
+              testing::StartsWith("save.children[1].items.a: "));
 }
 
 TEST(JsonTest, ValuesAreBuiltAndSearchedByPath) {
