@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Kills the game with SIGKILL at random moments while it plays and saves, again and again on one data folder. After each
-# kill the game must start on that folder with every save file read: no file set aside as ".bad", no caught exception
-# and no missing name.
+# Kills the game with SIGKILL at random moments while it plays and saves, again and again on one data folder; and, one
+# kill in two, just after a price is paid whose goods are saved in another file: a purchase, a chapter opened with a
+# ticket, the heroine's name. After each kill every save file is whole, what was paid for is there exactly when the
+# price is, and the game must start on the folder with every save file read: no file set aside as ".bad", no caught
+# exception and no missing name.
 #   tools/kills.sh [--kills N] [--drive PATH] [--seed S]
 # Defaults: 200 kills on build/release. See docs/testing.md.
 set -euo pipefail
@@ -60,30 +62,140 @@ victim_script() {
   esac
 }
 
+# The seams. Each run starts from a copy of a folder made once: "fresh" is a new player's, back in the hall from the
+# first page; "chapter_end" has read the first chapter of book 1001, so that the book opens on its next-chapter window.
+# A seam's script pays on its line `pay_line`; the run is killed up to `seam_ms` after that line's answer, while the
+# files of the price and of what it buys may be on their way to the disk.
+seam_ms=60
+starter_pack=1101
+starter_diamonds=$(jq --argjson good $starter_pack \
+  '.[] | select(.goodId == $good) | [.rewardId1, .rewardCount1], [.rewardId2, .rewardCount2] | select(.[0] == 1013) | .[1]' \
+  "$root/content/tables/good.json")
+chapter_tickets=$(jq '.[] | select(.bookID == 1001 and .chapterID == 2) | .ticket' "$root/content/tables/chapter.json")
+player_name=Ada
+
+# Makes the folder $1 from a copy of the folder $2, if given, with the drive script on standard input.
+make_template() {
+  mkdir "$work/$1"
+  [[ -z ${2:-} ]] || cp -r "$work/$2/." "$work/$1/"
+  cat >"$work/$1.drive"
+  "$drive" --data "$work/$1" --seed "$seed" "$work/$1.drive" >"$work/$1.out" 2>"$work/$1.log" ||
+    { echo "the folder $1 could not be made: $(tail -1 "$work/$1.out")" >&2; exit 1; }
+}
+printf 'hall\n' | make_template fresh
+printf 'book 1001\nread\nuntil window NextChapterView\nuntil window RewardView\nwait 1\ntap RewardView rewardBtn
+until closed RewardView\nhall\n' | make_template chapter_end fresh
+
+# The seam of a kill, its template and its script.
+seam_of() {
+  case $(($1 % 6)) in
+    3) echo purchase ;;
+    4) echo ticket ;;
+    5) echo naming ;;
+  esac
+}
+seam_template() {
+  [[ $1 == ticket ]] && echo chapter_end || echo fresh
+}
+pay_line() {
+  case $1 in
+    purchase) echo 8 ;;
+    ticket) echo 4 ;;
+    naming) echo 5 ;;
+  esac
+}
+seam_script() {
+  case $1 in
+    purchase) printf 'hall\ntap HallView diamondAddBtn\nuntil window ShopView\nwait 1.5\ntap ShopView giftItem(Clone)[0]/buyBtn
+until window PurchaseSheet\nwait 0.5\ntap PurchaseSheet buyBtn\nuntil window RewardView\nwait 1\ntap RewardView rewardBtn
+until closed RewardView\nwait 100000\n' ;;
+    ticket) printf 'book 1001\nuntil window NextChapterView\nwait 1\ntap NextChapterView continueBtn\nuntil closed NextChapterView
+read 3\nwait 100000\n' ;;
+    naming) printf 'book 1001\nread 3\ntap StoryView nameInput\ntype %s\ntap StoryView sureNameBtn\nread 3\nwait 100000\n' \
+      "$player_name" ;;
+  esac
+}
+
+# What a file holds, by a jq filter, from the folder $1.
+held() {
+  jq -r "$2" "$1/$3"
+}
+# Empty when the folder $2 holds, after a kill in the seam $1, what the folder $3 held before it, or paid and got.
+seam_fault() {
+  local after=$2 before=$3
+  case $1 in
+    purchase)
+      local paid got bought
+      paid=$(($(held "$after" '.payCount // 0' common) - $(held "$before" '.payCount // 0' common)))
+      bought=$(($(held "$after" ".goodBuyMap.\"$starter_pack\" // 0" common) - $(held "$before" ".goodBuyMap.\"$starter_pack\" // 0" common)))
+      got=$(($(held "$after" '.itemDic."1013".RemainCount // 0' item) - $(held "$before" '.itemDic."1013".RemainCount // 0' item)))
+      [[ "$paid $bought $got" == "0 0 0" || "$paid $bought $got" == "1 1 $starter_diamonds" ]] ||
+        echo "the starter pack: $paid more payments, $bought more bought, $got more diamonds (one payment brings $starter_diamonds)"
+      ;;
+    ticket)
+      local spent locked
+      spent=$(($(held "$before" '.itemDic."1014".RemainCount // 0' item) - $(held "$after" '.itemDic."1014".RemainCount // 0' item)))
+      locked=$(held "$after" '.lockChapterDic."2" // true' allbook/book_1001)
+      [[ "$spent $locked" == "0 true" || "$spent $locked" == "$chapter_tickets false" ]] ||
+        echo "chapter 2 of book 1001: $spent tickets spent (it costs $chapter_tickets), and locked is $locked"
+      ;;
+    naming)
+      local read named
+      read=$(held "$after" '.nodeReadRecordDic."1_10_50" // false' allbook/book_1001)
+      named=$(held "$after" "[.. | objects | select(.roleName? == \"$player_name\")] | length" role)
+      [[ $read == false || $named -ge 1 ]] ||
+        echo "the page after the naming was saved, but no role is named $player_name"
+      ;;
+  esac
+}
+
 printf 'hall\nstate\n' >"$work/check.drive"
 started=$SECONDS
 for ((kill = 1; kill <= kills; kill++)); do
   run_seed=$((seed * 100000 + kill))
-  victim_script "$kill" >"$work/victim.drive"
-  "$drive" --data "$data" --seed "$run_seed" "$work/victim.drive" >"$work/victim.out" 2>"$work/victim.log" &
+  seam=$(seam_of "$kill")
+  if [[ -n $seam ]]; then
+    folder="$work/seam"
+    rm -rf "$folder"
+    cp -r "$work/$(seam_template "$seam")" "$folder"
+    seam_script "$seam" >"$work/victim.drive"
+  else
+    folder=$data
+    victim_script "$kill" >"$work/victim.drive"
+  fi
+  "$drive" --data "$folder" --seed "$run_seed" "$work/victim.drive" >"$work/victim.out" 2>"$work/victim.log" &
   victim=$!
-  tenths=$((RANDOM % (longest - shortest + 1) + shortest))
-  sleep "$((tenths / 10)).$((tenths % 10))"
+  if [[ -n $seam ]]; then
+    until (($(wc -l <"$work/victim.out") >= $(pay_line "$seam"))); do
+      kill -0 "$victim" 2>/dev/null || break
+      sleep 0.002
+    done
+    grep -q '"ok":false' "$work/victim.out" &&
+      fault "$kill" "$run_seed" "the $seam run failed before its kill: $(grep -m1 '"ok":false' "$work/victim.out")"
+    sleep "0.$(printf '%03d' $((RANDOM % seam_ms)))"
+  else
+    tenths=$((RANDOM % (longest - shortest + 1) + shortest))
+    sleep "$((tenths / 10)).$((tenths % 10))"
+  fi
   kill -9 "$victim" 2>/dev/null || fault "$kill" "$run_seed" "the run ended before its kill: $(tail -1 "$work/victim.out")"
   wait "$victim" 2>/dev/null || true
   victim=
 
-  bad=$(find "$data" -name '*.bad')
+  bad=$(find "$folder" -name '*.bad')
   [[ -z $bad ]] || fault "$kill" "$run_seed" "a save file was set aside: $bad"
   # Drafts (*.tmp) are never read, and the log may end mid-line; every other file is a whole JSON document.
   while IFS= read -r -d '' file; do
     jq empty "$file" 2>/dev/null || fault "$kill" "$run_seed" "$file is not whole JSON"
-  done < <(find "$data" -type f ! -name '*.tmp' ! -name 'log.txt' -print0)
+  done < <(find "$folder" -type f ! -name '*.tmp' ! -name 'log.txt' -print0)
+  if [[ -n $seam ]]; then
+    problem=$(seam_fault "$seam" "$folder" "$work/$(seam_template "$seam")")
+    [[ -z $problem ]] || fault "$kill" "$run_seed" "after a kill in the $seam: $problem"
+  fi
   status=0
-  timeout 300 "$drive" --data "$data" --seed "$run_seed" "$work/check.drive" >"$work/check.out" 2>"$work/check.log" ||
+  timeout 300 "$drive" --data "$folder" --seed "$run_seed" "$work/check.drive" >"$work/check.out" 2>"$work/check.log" ||
     status=$?
   ((status == 0)) || fault "$kill" "$run_seed" "the game did not start on the folder (status $status): $(tail -1 "$work/check.out")"
-  bad=$(find "$data" -name '*.bad')
+  bad=$(find "$folder" -name '*.bad')
   [[ -z $bad ]] || fault "$kill" "$run_seed" "a save file was set aside at the start: $bad"
   ((kill % 10 == 0)) && echo "kills: $kill of $kills, $((SECONDS - started)) s"
 done

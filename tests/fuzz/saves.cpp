@@ -1,7 +1,10 @@
 // A save file's text, read by the record of every kind and by a book's own record, as the save service reads the
-// data folder.
+// data folder: what stands whole is salvaged, over a copy of the file that holds nothing.
+
+#include <stdexcept>
 
 #include "core/save/SaveOwners.h"
+#include "engine/json/JsonSalvage.h"
 #include "story/model/BookServerData.h"
 #include "support/FuzzInput.h"
 
@@ -9,11 +12,15 @@ using namespace Zorvik;
 
 namespace {
 
-// What a record accepts it writes again, and reads back.
+// Whatever the lenient reading keeps, the record writes again and reads back with nothing to mend.
 void ReadAndRewrite(SaveRecord& record, std::string_view text, std::string_view fileName) {
+  JsonMends mends;
+  record.Read(Engine::Salvage(text, fileName).OverOlder(Engine::JsonValue::Object()), fileName, mends);
   Fuzz::Refusable([&] {
-    record.Read(text, fileName);
-    record.Read(record.Write(), fileName);
+    const Engine::JsonValue written = Engine::JsonValue::Parse(record.Write(), fileName);
+    JsonMends again;
+    record.Read(written, fileName, again);
+    if (!again.empty()) throw std::logic_error(again.front());
   });
 }
 

@@ -86,11 +86,13 @@ void HandOver() {
   LevelGiftManager::Instance().LoadServer();
 }
 
-void SetUpFirstRun() {
-  DataManager::Instance().GetData<StoryServerData>().currentBookId = GlobalDefine::kFirstBookId;
-  DataManager::Instance().SaveDataByType(ServerDataType::story, true);
-  ItemManager::Instance().FirstLoginHandle();
-  HeartManager::Instance().FirstLoginHandle();
+void SetUpFirstRun(const FirstRun& parts) {
+  if (parts.book) {
+    DataManager::Instance().GetData<StoryServerData>().currentBookId = GlobalDefine::kFirstBookId;
+    DataManager::Instance().SaveDataByType(ServerDataType::story, true);
+  }
+  if (parts.items) ItemManager::Instance().FirstLoginHandle();
+  if (parts.lives) HeartManager::Instance().FirstLoginHandle();
 }
 
 void Restart() {

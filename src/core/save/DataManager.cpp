@@ -1,5 +1,7 @@
 #include "core/save/DataManager.h"
 
+#include <algorithm>
+
 #include "core/save/CommonServerData.h"
 #include "core/save/SaveOwners.h"
 #include "core/timer/TimerManager.h"
@@ -30,7 +32,10 @@ DataManager::DataManager() {
 
 void DataManager::LoadData() {
   LogFailureOf([] { Files::CreateFolder(kBookFolder); });
-  for (const ServerDataType type : EnumValues<ServerDataType>()) Load(EnumName(type), Record(type));
+  LogFailureOf([] { Files::CreateFolder(fmt::format("{}/{}", SaveFiles::kCopyFolder, kBookFolder)); });
+  for (const ServerDataType type : EnumValues<ServerDataType>()) {
+    states_[type] = files_.Read(EnumName(type), Record(type));
+  }
   isLoaded_ = true;
   SaveOwners::HandOver();
   InitData();
@@ -51,9 +56,13 @@ void DataManager::SaveData() {
 }
 
 void DataManager::ClearData(bool isReset) {
-  for (const ServerDataType type : EnumValues<ServerDataType>()) files_.Write(EnumName(type), "");
+  for (const ServerDataType type : EnumValues<ServerDataType>()) {
+    files_.Write(EnumName(type), "");
+    LogFailureOf([&] { SaveFiles::ForgetCopy(EnumName(type)); });
+  }
   for (const int bookId : SaveOwners::BookIds()) {
     if (CheckLocalFile(BookFileName(bookId))) WriteBookFile(bookId, "{}");
+    LogFailureOf([&] { SaveFiles::ForgetCopy(BookFileName(bookId)); });
   }
   LogFailureOf(&Preferences::DeleteAll);
   if (isReset) Reset();
@@ -87,19 +96,37 @@ SaveRecord& DataManager::Record(ServerDataType type) {
   return *record;
 }
 
-void DataManager::Load(const std::string& fileName, SaveRecord& record) {
-  files_.Read(fileName, [&](std::string_view json) { record.Read(json, fileName); });
-}
-
 void DataManager::InitData() {
   CommonServerData& common = CommonData();
   common.lastLoginTimeTicks = TimerManager::GetCurrentTime();
-  if (common.isHadLogin) return;
-  common.isOpenMusic = true;
-  common.isOpenSound = true;
-  SaveOwners::SetUpFirstRun();
-  common.isHadLogin = true;
+  const bool hasPlayed = HasPlayed();
+  // A damaged record may have forgotten that the first start is over; starting it again would take the player back to
+  // the first page of the first book.
+  const bool forgotFirstStart =
+      states_.at(ServerDataType::common) == SaveFileState::Damaged && hasPlayed && !common.isFirstLogin;
+  if (common.isHadLogin && !forgotFirstStart) return;
+  if (forgotFirstStart) common.isFirstLogin = true;
+  if (!common.isHadLogin) {
+    common.isOpenMusic = true;
+    common.isOpenSound = true;
+    // Only a player with nothing saved is new. A first run cut short gets what it had not saved yet, and never more.
+    SaveOwners::SetUpFirstRun({
+        .book = !hasPlayed && IsNew(ServerDataType::story),
+        .items = !hasPlayed && IsNew(ServerDataType::item),
+        .lives = !hasPlayed && IsNew(ServerDataType::heart),
+    });
+    common.isHadLogin = true;
+  }
   SaveDataByType(ServerDataType::common);
+}
+
+bool DataManager::HasPlayed() const {
+  constexpr ServerDataType kFirstRunRecords[] = {ServerDataType::story, ServerDataType::game, ServerDataType::common,
+                                                 ServerDataType::item, ServerDataType::heart};
+  return std::ranges::any_of(states_, [&](const auto& entry) {
+    return std::ranges::find(kFirstRunRecords, entry.first) == std::end(kFirstRunRecords) &&
+           entry.second != SaveFileState::New;
+  });
 }
 
 }  // namespace Zorvik

@@ -41,7 +41,7 @@ public:
   template <class Book>
   Book GetBookServerDataById(int bookId) {
     SaveRecordOf<Book> record;
-    Load(BookFileName(bookId), record);
+    files_.Read(BookFileName(bookId), record);
     return std::move(record.value);
   }
   void WriteBookFile(int bookId, std::string_view json) { files_.Write(BookFileName(bookId), json); }
@@ -54,11 +54,15 @@ public:
 private:
   static std::string BookFileName(int bookId);
   SaveRecord& Record(ServerDataType type);
-  void Load(const std::string& fileName, SaveRecord& record);
   void InitData();
+  /// Whether any file but those that a first run writes holds anything, or was damaged.
+  bool HasPlayed() const;
+  bool IsNew(ServerDataType type) const { return states_.at(type) == SaveFileState::New; }
 
   SaveFiles files_;
   std::map<ServerDataType, std::unique_ptr<SaveRecord>> dataDic_;
+  /// How each file read at the latest load.
+  std::map<ServerDataType, SaveFileState> states_;
   bool isLoaded_ = false;
 };
 

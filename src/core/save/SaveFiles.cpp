@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/json/JsonSalvage.h"
 #include "engine/platform/Files.h"
 
 namespace Zorvik {
@@ -9,8 +10,8 @@ namespace {
 
 constexpr std::string_view kNewFile = "{}";
 
-void LogReadFailure(const Error& error) {
-  Log::Info("DataMananger LoadData exception {}", error.what());
+void LogReadFailure(std::string_view what) {
+  Log::Info("DataMananger LoadData exception {}", what);
 }
 
 void LogWriteFailure(const std::string& name, std::string_view json, const Error& error) {
@@ -18,23 +19,37 @@ void LogWriteFailure(const std::string& name, std::string_view json, const Error
   Log::Error("WriteAllText exception = {}", error.what());
 }
 
+std::string WithOutcome(std::string_view failure, bool hasCopy, std::string_view withCopy,
+                        std::string_view withoutCopy) {
+  return fmt::format("{}; {}", failure, hasCopy ? withCopy : withoutCopy);
+}
+
 }  // namespace
 
-void SaveFiles::Read(const std::string& name, const std::function<void(std::string_view)>& parse) {
+SaveFileState SaveFiles::Read(const std::string& name, SaveRecord& record) {
   untouchable_.erase(name);
+  JsonMends mends;
+  std::optional<std::string> text;
   try {
-    const std::optional<std::string> text = Files::Read(name);
-    if (!text) Write(name, kNewFile);
-    try {
-      parse(text ? *text : kNewFile);
-    } catch (const Error& error) {
-      LogReadFailure(error);
-      Files::Copy(name, name + ".bad");
-    }
+    text = Files::Read(name);
   } catch (const Error& error) {
-    LogReadFailure(error);
     untouchable_.insert(name);
+    const std::optional<JsonValue> copy = ReadCopy(name);
+    mends.push_back(WithOutcome(error.what(), copy.has_value(), "its copy stands in for it", "it is left as it is"));
+    record.Read(copy.value_or(JsonValue()), name, mends);
+    for (const std::string& mend : mends) LogReadFailure(mend);
+    return SaveFileState::Damaged;
   }
+  if (!text) Write(name, kNewFile);
+  if (!text || text->empty()) {
+    record.Read(JsonValue(), name, mends);
+    return SaveFileState::New;
+  }
+  record.Read(Salvaged(name, *text, mends), name, mends);
+  if (!mends.empty()) return Mended(name, mends);
+  // Copies are written only of whole files, so that a copy is never worse than the file it stands in for.
+  Files::WriteSoon(CopyName(name), *std::move(text));
+  return record.IsNew() ? SaveFileState::New : SaveFileState::Held;
 }
 
 void SaveFiles::Write(const std::string& name, std::string_view json) const {
@@ -46,6 +61,46 @@ void SaveFiles::Write(const std::string& name, std::string_view json) const {
     if (failure) return LogWriteFailure(name, bytes, *failure);
     Log::Info("WriteAllText name = {}\r\n{}", name, bytes);
   });
+}
+
+void SaveFiles::ForgetCopy(const std::string& name) {
+  Files::Remove(CopyName(name));
+}
+
+std::string SaveFiles::CopyName(const std::string& name) {
+  return fmt::format("{}/{}", kCopyFolder, name);
+}
+
+std::optional<JsonValue> SaveFiles::ReadCopy(const std::string& name) {
+  const std::string copyName = CopyName(name);
+  try {
+    const std::optional<std::string> text = Files::Read(copyName);
+    if (text && !text->empty()) return JsonValue::Parse(*text, copyName);
+  } catch (const Error& error) {
+    LogReadFailure(error.what());
+  }
+  return std::nullopt;
+}
+
+JsonValue SaveFiles::Salvaged(const std::string& name, std::string_view text, JsonMends& mends) {
+  JsonSalvage salvage = Salvage(text, name);
+  if (salvage.IsWhole()) return std::move(salvage.value);
+  const std::optional<JsonValue> copy = ReadCopy(name);
+  mends.push_back(WithOutcome(salvage.failure, copy.has_value(), "what it lacks from there on is taken from its copy",
+                              "what follows is lost"));
+  return copy ? salvage.OverOlder(*copy) : std::move(salvage.value);
+}
+
+SaveFileState SaveFiles::Mended(const std::string& name, const JsonMends& mends) {
+  for (const std::string& mend : mends) LogReadFailure(mend);
+  try {
+    Files::Copy(name, name + ".bad");
+  } catch (const Error& error) {
+    // Its bytes are kept nowhere else, so the mended record must not replace them.
+    LogReadFailure(error.what());
+    untouchable_.insert(name);
+  }
+  return SaveFileState::Damaged;
 }
 
 }  // namespace Zorvik

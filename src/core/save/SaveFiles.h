@@ -1,23 +1,47 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "core/Prelude.h"
+#include "core/save/SaveRecord.h"
 
 namespace Zorvik {
 
+/// What a save file held when it was read.
+enum class SaveFileState {
+  /// Nothing beyond a new record: absent, empty or holding only defaults.
+  New,
+  Held,
+  /// It had to be mended, or could not be read at all.
+  Damaged,
+};
+
 /// The save files, by their names within the data folder. Failures are logged, and never cost a file its bytes.
+///
+/// Each file that reads whole at a launch is copied into `kCopyFolder`. A file that breaks off, or goes wrong part
+/// way, keeps what stood whole before that place and takes the rest from its copy; a value that does not fit its field
+/// leaves the field at its default. Each such mend is logged with the file and the place, and the damaged file is
+/// copied to its name and ".bad".
 class SaveFiles {
 public:
-  /// Hands the file's text to `parse`, making an absent file first. A file that `parse` throws on is copied to its name
-  /// and ".bad"; one that can be neither read nor copied is not written to for the rest of the run.
-  void Read(const std::string& name, const std::function<void(std::string_view)>& parse);
+  static constexpr std::string_view kCopyFolder = "backup";
+
+  /// Reads the file into `record`, making an absent file first. One that can be neither read nor set aside is not
+  /// written to for the rest of the run.
+  SaveFileState Read(const std::string& name, SaveRecord& record);
   void Write(const std::string& name, std::string_view json) const;
+  /// Drops the copy of the file, once its records are cleared.
+  static void ForgetCopy(const std::string& name);
 
 private:
+  static std::string CopyName(const std::string& name);
+  static std::optional<JsonValue> ReadCopy(const std::string& name);
+  static JsonValue Salvaged(const std::string& name, std::string_view text, JsonMends& mends);
+  SaveFileState Mended(const std::string& name, const JsonMends& mends);
+
   std::set<std::string> untouchable_;
 };
 

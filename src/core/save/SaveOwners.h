@@ -15,8 +15,13 @@ void CopyState(ServerDataType type);
 void CopyAllState();
 /// Has every owner take its freshly loaded record.
 void HandOver();
-/// Gives a new player a book, items and lives.
-void SetUpFirstRun();
+/// What a new player is given.
+struct FirstRun {
+  bool book = true;
+  bool items = true;
+  bool lives = true;
+};
+void SetUpFirstRun(const FirstRun& parts);
 /// Restarts the owners after the data were cleared.
 void Restart();
 

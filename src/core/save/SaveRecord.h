@@ -13,17 +13,21 @@ class SaveRecord {
 public:
   virtual ~SaveRecord() = default;
 
-  /// The empty text gives the defaults. On bad text it throws and stays as it was.
-  virtual void Read(std::string_view json, std::string_view fileName) = 0;
+  /// Takes what reads of `json`: a value that does not is left at its default and adds a line to `mends`. Null gives
+  /// the defaults.
+  virtual void Read(const JsonValue& json, std::string_view fileName, JsonMends& mends) = 0;
   virtual std::string Write() const = 0;
+  /// Holds no more than a new record does.
+  virtual bool IsNew() const = 0;
 };
 
 template <class T>
 struct SaveRecordOf final : SaveRecord {
-  void Read(std::string_view json, std::string_view fileName) override {
-    value = json.empty() ? T{} : Json::Read<T>(json, fileName);
+  void Read(const JsonValue& json, std::string_view fileName, JsonMends& mends) override {
+    value = Json::FromValueLeniently<T>(json, fileName, mends);
   }
   std::string Write() const override { return Json::Write(value); }
+  bool IsNew() const override { return Write() == Json::Write(T{}); }
 
   T value;
 };

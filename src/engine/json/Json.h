@@ -25,7 +25,9 @@
 /// null as empty, and a plain record as its defaults.
 ///
 /// Reading is strict. An unknown property or a value of the wrong kind (1.0 for an `int`, null for a number) throws an
-/// `Error` with the path to it; an absent property leaves its field's default.
+/// `Error` with the path to it; an absent property leaves its field's default. `FromValueLeniently`, for records that
+/// must not be lost over one bad value, keeps going instead: such a field keeps its default, and such a property, map
+/// entry or list item is left out.
 namespace Engine::Json {
 
 template <class T>
@@ -38,6 +40,15 @@ template <class T>
 T FromValue(const JsonValue& json, std::string_view sourceName = "JSON") {
   T value{};
   JsonMapping<T>::Read(json, value, JsonPath(sourceName));
+  return value;
+}
+
+/// Each value that does not read adds a line to `mends`, which names `sourceName` and the place.
+template <class T>
+T FromValueLeniently(const JsonValue& json, std::string_view sourceName, JsonMends& mends) {
+  T value{};
+  const JsonPath path(sourceName, &mends);
+  if (!path.Tolerates([&] { JsonMapping<T>::Read(json, value, path); }, "it keeps its default")) value = T{};
   return value;
 }
 

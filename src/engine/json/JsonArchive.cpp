@@ -26,6 +26,10 @@ void JsonPath::Fail(std::string_view reason) const {
   throw Error("{}: {}", Spell(), reason);
 }
 
+void JsonPath::Refuse(std::string_view reason, std::string_view outcome) const {
+  Tolerates([&] { Fail(reason); }, outcome);
+}
+
 template <class Action>
 decltype(auto) JsonPath::Locating(Action action) const {
   try {
@@ -95,7 +99,7 @@ const JsonValue* JsonReader::Take(std::string_view name) {
 
 void JsonReader::Finish() const {
   for (std::size_t i = 0; i < members_.size(); ++i) {
-    if (!isTaken_[i]) path_.Fail(fmt::format("there is no field \"{}\"", members_[i].key));
+    if (!isTaken_[i]) path_.Refuse(fmt::format("there is no field \"{}\"", members_[i].key), "it is left out");
   }
 }
 

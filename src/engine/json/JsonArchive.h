@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Error.h"
 #include "engine/json/JsonValue.h"
 
 namespace Engine {
@@ -13,14 +14,26 @@ namespace Engine {
 template <class T>
 struct JsonMapping;
 
-/// The way from the root to the value being read. It is spelt out only for an error.
+/// What a lenient read left out or put back to its default, one line each, naming the place.
+using JsonMends = std::vector<std::string>;
+
+/// The way from the root to the value being read. It is spelt out only for an error. A path given `JsonMends` reads
+/// leniently, and so do the paths below it.
 class JsonPath {
 public:
-  explicit JsonPath(std::string_view sourceName) : key_(sourceName) {}
-  JsonPath(const JsonPath& parent, std::string_view key) : parent_(&parent), key_(key) {}
-  JsonPath(const JsonPath& parent, int index) : parent_(&parent), index_(index) {}
+  explicit JsonPath(std::string_view sourceName, JsonMends* mends = nullptr) : key_(sourceName), mends_(mends) {}
+  JsonPath(const JsonPath& parent, std::string_view key) : parent_(&parent), key_(key), mends_(parent.mends_) {}
+  JsonPath(const JsonPath& parent, int index) : parent_(&parent), index_(index), mends_(parent.mends_) {}
 
   [[noreturn]] void Fail(std::string_view reason) const;
+
+  bool IsLenient() const { return mends_ != nullptr; }
+  /// Runs `read`. A lenient path notes what it throws, followed by `outcome`, and answers false; a strict one lets
+  /// it through.
+  template <class Action>
+  bool Tolerates(Action read, std::string_view outcome) const;
+  /// Fails, or when lenient notes the reason and what becomes of the value.
+  void Refuse(std::string_view reason, std::string_view outcome) const;
 
   void Read(const JsonValue& json, bool& value) const;
   void Read(const JsonValue& json, int& value) const;
@@ -46,19 +59,43 @@ private:
   const JsonPath* parent_ = nullptr;
   std::string_view key_;
   int index_ = -1;
+  JsonMends* mends_ = nullptr;
 };
+
+template <class Action>
+bool JsonPath::Tolerates(Action read, std::string_view outcome) const {
+  if (!mends_) {
+    read();
+    return true;
+  }
+  try {
+    read();
+    return true;
+  } catch (const Error& error) {
+    mends_->push_back(fmt::format("{}; {}", error.what(), outcome));
+    return false;
+  }
+}
 
 /// What a record's `Fields` is given for reading.
 class JsonReader {
 public:
   JsonReader(const JsonValue& json, const JsonPath& path);
 
+  /// Leniently, a value that does not read leaves the field at its default.
   template <class T>
   void operator()(std::string_view name, T& field) {
-    if (const JsonValue* json = Take(name)) JsonMapping<T>::Read(*json, field, JsonPath(path_, name));
+    const JsonValue* json = Take(name);
+    if (!json) return;
+    const JsonPath path(path_, name);
+    if (!path.IsLenient()) return JsonMapping<T>::Read(*json, field, path);
+    T value = field;
+    if (path.Tolerates([&] { JsonMapping<T>::Read(*json, value, path); }, "it keeps its default")) {
+      field = std::move(value);
+    }
   }
 
-  /// Fails on a property that no field has taken.
+  /// Fails on a property that no field has taken; leniently, it is left out.
   void Finish() const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,10 +73,13 @@ template <class T>
 struct JsonMapping<std::vector<T>> {
   static void Read(const JsonValue& json, std::vector<T>& values, const JsonPath& path) {
     values.clear();
-    for (const JsonValue& item : path.ItemsOf(json)) {
+    const std::vector<JsonValue>& items = path.ItemsOf(json);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const JsonPath itemPath(path, static_cast<int>(i));
       T value{};
-      JsonMapping<T>::Read(item, value, JsonPath(path, static_cast<int>(values.size())));
-      values.push_back(std::move(value));
+      if (itemPath.Tolerates([&] { JsonMapping<T>::Read(items[i], value, itemPath); }, "it is left out")) {
+        values.push_back(std::move(value));
+      }
     }
   }
   static JsonValue Write(const std::vector<T>& values) {
@@ -96,9 +100,17 @@ struct JsonMapping<Map> {
   static void Read(const JsonValue& json, Map& map, const JsonPath& path) {
     map.clear();
     for (const JsonValue::Member& member : path.MembersOf(json)) {
+      const JsonPath entryPath(path, member.key);
       Key key{};
-      path.ReadKey(member.key, key);
-      JsonMapping<Value>::Read(member.value, map[key] = Value{}, JsonPath(path, member.key));
+      Value value{};
+      if (entryPath.Tolerates(
+              [&] {
+                path.ReadKey(member.key, key);
+                JsonMapping<Value>::Read(member.value, value, entryPath);
+              },
+              "it is left out")) {
+        map[key] = std::move(value);
+      }
     }
   }
   static JsonValue Write(const Map& map) {

@@ -1,16 +1,20 @@
 #include <filesystem>
 
+#include "core/app/SceneLoader.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "core/save/ServerDataType.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "progress/achievements/AchievementManager.h"
 #include "progress/recorders/RecorderManager.h"
+#include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
+#include "support/engine/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -146,6 +150,133 @@ TEST_F(SaveTest, NothingIsWrittenBeforeTheFilesAreRead) {
   LoadSaves();
   EXPECT_EQ(CommonData().payCount, 3);
 }
+
+// A first launch killed after its first saves: the next one gives what had not been saved yet, and nothing again.
+TEST_F(SaveTest, AFirstRunCutShortIsFinishedWithoutPayingTwice) {
+  Files::Write("story", R"({"currentBookId":1001})");
+  Files::Write("item", R"({"itemDic":{"1013":{"Type":1013,"RemainCount":25,"CurPrice":0,"HadPaid":false},)"
+                       R"("1014":{"Type":1014,"RemainCount":2,"CurPrice":0,"HadPaid":false}}})");
+  LoadSaves();
+  EXPECT_EQ(Count(Item::Diamond), 25);
+  EXPECT_EQ(Count(Item::Ticket), 2);
+  EXPECT_EQ(HeartManager::Instance().HeartNum(), 5);
+  EXPECT_TRUE(CommonData().isOpenMusic);
+}
+
+using Change = std::function<std::string(std::string)>;
+
+Change Replacing(std::string from, std::string to) {
+  return [=](std::string text) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << text;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+}
+
+/// Cut inside the number that follows `before`, which loses its last digit.
+Change CutInNumberAfter(std::string before) {
+  return [=](std::string text) {
+    const auto at = text.find(before);
+    EXPECT_NE(at, std::string::npos) << text;
+    return text.substr(0, text.find_first_not_of("0123456789", at + before.size()) - 1);
+  };
+}
+
+constexpr int kStarterPack = 1101;
+constexpr int kCopiedDiamonds = 40;
+constexpr int kCopiedTickets = 5;
+constexpr int kDiamonds = 61;
+constexpr int kTickets = 7;
+
+struct DamageCase {
+  std::string name;
+  std::string file;
+  Change change;
+  bool keepsCopy;
+  int diamonds;
+  int tickets;
+  /// The start of the log's one line about it.
+  std::string mend;
+};
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+  *out << damage.name;
+}
+
+const DamageCase kDamages[] = {
+    {"WrongKind", "common", Replacing(R"("isOpenMusic":true)", R"("isOpenMusic":"yes")"), true, kDiamonds, kTickets,
+     "common.isOpenMusic: expected true or false"},
+    {"OutOfRange", "common", Replacing(R"("payCount":1,)", R"("payCount":1e99,)"), true, kDiamonds, kTickets,
+     "common.payCount"},
+    {"Unreadable", "common", [](std::string) { return std::string("\x01{not json"); }, false, kDiamonds, kTickets,
+     "common: "},
+    {"Truncated", "common", [](std::string text) { return text.substr(0, text.size() / 2); }, true, kDiamonds, kTickets,
+     "common"},
+    {"WrongKindInAnEntry", "item", Replacing(R"("Type":1014)", R"("Type":"Ticket")"), true, kDiamonds, kTickets,
+     "item.itemDic.1014.Type"},
+    // The diamonds' entry is cut, so it and all that follows come from the copy.
+    {"TruncatedInTheDiamonds", "item", CutInNumberAfter(R"("1013":{"Type":1013,"RemainCount":)"), true, kCopiedDiamonds,
+     kCopiedTickets, "item.itemDic.1013.RemainCount: "},
+    // Without a copy, what stood whole before the cut is kept.
+    {"TruncatedWithoutACopy", "item", CutInNumberAfter(R"("1014":{"Type":1014,"RemainCount":)"), false, kDiamonds, 0,
+     "item.itemDic.1014.RemainCount: "},
+};
+
+// A player who has played for a while: a launch made the copies of the files, and this run has changed the diamonds
+// and tickets since.
+class DamagedSaveTest : public SaveTest, public testing::WithParamInterface<DamageCase> {
+protected:
+  void Play() {
+    Run("book 1001\nread 4\nhall");
+    ItemManager::Instance().SetItemCount(static_cast<int>(Item::Diamond), kCopiedDiamonds);
+    ItemManager::Instance().SetItemCount(static_cast<int>(Item::Ticket), kCopiedTickets);
+    ShopManager::Instance().AddBuyCount(kStarterPack);
+    CommonData().payCount = 1;
+    SaveCommonData();
+    Restart();
+    ItemManager::Instance().SetItemCount(static_cast<int>(Item::Diamond), kDiamonds);
+    ItemManager::Instance().SetItemCount(static_cast<int>(Item::Ticket), kTickets);
+  }
+  /// Quits, damages the file, and launches again.
+  void Damage(const DamageCase& damage) {
+    Game().Quit();
+    Files::Write(damage.file, damage.change(Files::Read(damage.file).value()));
+    if (!damage.keepsCopy) Files::Remove("backup/" + damage.file);
+    Game().Launch();
+    Drive::FinishLoading(Game());
+  }
+  static std::array<int, 3> Place() {
+    const StoryModel::StoryBook& book = *StoryManager::Instance().FindBook(1001);
+    return {book.currentChapter, book.currentParagraph, book.currentNodeNumber};
+  }
+
+  LogCapture log;
+};
+
+// Whatever the damage, the rest of that file and every other file still count: nothing is granted again, the book
+// stays where it was, the one-time good stays bought unless nothing is left of its record, and the damaged bytes are
+// kept aside.
+TEST_P(DamagedSaveTest, LosesAsLittleAsCanBeKeptAndPaysNothingTwice) {
+  const DamageCase& damage = GetParam();
+  Play();
+  const std::array<int, 3> place = Place();
+  log.Take();
+  Damage(damage);
+  EXPECT_EQ(Count(Item::Diamond), damage.diamonds);
+  EXPECT_EQ(Count(Item::Ticket), damage.tickets);
+  EXPECT_EQ(Place(), place);
+  EXPECT_EQ(SceneLoader::Instance().CurrentSceneType(), SceneType::HallScene);
+  EXPECT_EQ(ShopManager::Instance().GetBuyCount(kStarterPack), damage.file == "common" && !damage.keepsCopy ? 0 : 1);
+  EXPECT_TRUE(CommonData().isHadLogin);
+  EXPECT_TRUE(Files::Exists(damage.file + ".bad"));
+  const auto mends = std::ranges::count_if(log.Take(), [&](const std::string& line) {
+    return line.starts_with("DataMananger LoadData exception " + damage.mend);
+  });
+  EXPECT_EQ(mends, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveTest, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Zorvik

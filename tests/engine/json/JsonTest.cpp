@@ -4,6 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/json/JsonSalvage.h"
 
 namespace Engine {
 namespace {
@@ -81,6 +82,64 @@ TEST(JsonTest, RefusesBadInputAndSaysWhere) {
     const auto read = [&text = text] { Json::Read<Save>(text, "save"); };
     EXPECT_THAT(read, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
   }
+}
+
+TEST(JsonTest, LenientlyWhatDoesNotReadKeepsItsDefaultAndIsNamed) {
+  struct Case {
+    std::string text;
+    std::string read;
+    std::vector<std::string> mends;
+  };
+  const std::string defaults = R"("ticks":0,"scale":0.0,"isOpen":false,"mood":0,"name":null,"days":null,)";
+  const Case cases[] = {
+      {R"({"count":"1","isOpen":true,"ticks":3})",
+       R"({"count":7,"ticks":3,"scale":0.0,"isOpen":true,"mood":0,"name":null,"days":null,"items":{},"children":[]})",
+       {"save.count: expected an integer, found a text; it keeps its default"}},
+      {R"({"x":1,"count":2147483648,"items":{"a":1,"b":"2","c":3}})",
+       R"({"count":7,)" + defaults + R"("items":{"a":1,"c":3},"children":[]})",
+       {"save.count: 2147483648 does not fit in 32 bits; it keeps its default",
+        "save.items.b: expected an integer, found a text; it is left out",
+        "save: there is no field \"x\"; it is left out"}},
+      {R"({"children":[5,{"count":1,"isOpen":null}]})",
+       R"({"count":7,)" + defaults + R"("items":{},"children":[{"count":1,)" + defaults +
+           R"("items":{},"children":[]}]})",
+       {"save.children[0]: expected an object, found an integer; it is left out",
+        "save.children[1].isOpen: expected true or false, found null; it keeps its default"}},
+      {"[]", Json::Write(Save()), {"save: expected an object, found an array; it keeps its default"}},
+  };
+  for (const Case& c : cases) {
+    JsonMends mends;
+    EXPECT_EQ(Json::Write(Json::FromValueLeniently<Save>(JsonValue::Parse(c.text), "save", mends)), c.read) << c.text;
+    EXPECT_EQ(mends, c.mends) << c.text;
+  }
+}
+
+// Cut anywhere, a newer text laid over an older whole one gives each value as one of the two holds it: never a number
+// that lost digits, nor a list that lost items.
+TEST(JsonTest, ACutTextKeepsWhatStoodWholeAndTakesTheRestFromAnOlderCopy) {
+  const JsonValue older =
+      JsonValue::Parse(R"({"count":7,"ticks":1,"items":{"a":1,"b":2},"days":[1],"children":[{"count":3}]})");
+  const std::string newer =
+      R"({"count":12345,"items":{"a":10,"b":20,"c":30},"days":[1,2],"children":[{"count":4},{"count":5}],"ticks":2})";
+  const JsonValue whole = JsonValue::Parse(newer);
+  const auto isFromEither = [&](const JsonValue& laid, std::string_view path) {
+    const JsonValue* value = laid.FindPath(path);
+    return value && (*value == *whole.FindPath(path) || (older.FindPath(path) && *value == *older.FindPath(path)));
+  };
+  for (std::size_t length = 0; length <= newer.size(); ++length) {
+    const JsonSalvage salvage = Salvage(std::string_view(newer).substr(0, length), "save");
+    EXPECT_EQ(salvage.IsWhole(), length == newer.size());
+    const JsonValue laid = salvage.OverOlder(older);
+    for (const std::string_view path : {"count", "ticks", "items.a", "items.b", "days", "children"}) {
+      EXPECT_TRUE(isFromEither(laid, path)) << path << " at " << length << ": " << laid.ToText();
+    }
+    const JsonValue* added = laid.FindPath("items.c");
+    EXPECT_TRUE(!added || *added == 30) << length;
+  }
+  EXPECT_EQ(Salvage(newer + "}", "save").OverOlder(older), whole);
+  EXPECT_THAT(Salvage(R"({"count":1,)", "save").failure, testing::StartsWith("save: "));
+  EXPECT_THAT(Salvage(R"({"children":[{},{"items":{"a":12)", "save").failure,
+              testing::StartsWith("save.children[1].items.a: "));
 }
 
 TEST(JsonTest, ValuesAreBuiltAndSearchedByPath) {
