@@ -1,11 +1,17 @@
+#include <algorithm>
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
 #include "core/app/SceneLoader.h"
+#include "core/config/ConfigManager.h"
 #include "core/resource/RTemplate.h"
+#include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "drive/Roads.h"
+#include "drive/native/ScriptedNativeLayer.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/shop/ShopManager.h"
@@ -51,6 +57,19 @@ protected:
     EXPECT_TRUE(announced.empty()) << "the counter waits for the icon";
     Run("tap RewardView rewardBtn\nuntil closed RewardView");
     EXPECT_THAT(announced, ElementsAre(before + 100));
+  }
+  /// A payment's arguments are the product id and the tracking context.
+  static std::string LastPaid() {
+    const auto& calls = Drive::NativeScript::Current().calls;
+    const auto paid = std::ranges::find(calls | std::views::reverse, "Pay", &Drive::NativeScript::Call::name);
+    return paid == calls.rend() ? std::string() : paid->arguments.substr(0, paid->arguments.find(' '));
+  }
+  static int DiamondsIn(const std::string& productId) {
+    int count = 0;
+    for (const RewardObject& reward : ConfigManager::Instance().GetGoodDataByProductId(productId).rewards) {
+      if (reward.id == ToInt(Item::Diamond)) count += reward.count;
+    }
+    return count;
   }
   void BuyStarterPack() {
     Run("tap HallView diamondAddBtn\nwait 1.5\ntap ShopView buyBtn");
@@ -127,6 +146,38 @@ TEST_F(PurchaseTest, AFailedPurchaseChangesNothingAndSaysSo) {
   EXPECT_FALSE(IsShown("RewardView"));
   EXPECT_EQ(Diamonds(), before);
   EXPECT_TRUE(ShopManager::Instance().IsCanBuy(kStarterPack, 1));
+}
+
+TEST_F(PurchaseTest, EveryPlaceThatPaysGrantsEachPurchaseOnceWhateverTheStoreRepeats) {
+  struct Place {
+    std::string_view name;
+    std::string_view buy;
+  };
+  // The hall offers its promotions from the second day.
+  ComeBackNextDay();
+  Run("native pay never\nhall\ntap HallView rightOpenArrowBtn\nwait 0.5");
+  for (const auto& [name, buy] : {
+           Place{"a hall promotion's pop-up", "tap HallView 102/icon\nwait 0.5\ntap PromotionPopWindPackView buyBtn"},
+           Place{"the shop over the hall", "tap HallView diamondAddBtn\nwait 1\ntap ShopView buyBtn"},
+           // By the third visit the shop's own offer comes up.
+           Place{"the shop's offer over a level",
+                 "level 1\nshow ShopView\nuntil window PromotionPopWindPackView\ntap PromotionPopWindPackView buyBtn"},
+       }) {
+    Run(buy);
+    const std::string productId = LastPaid();
+    const int before = Diamonds();
+    const int payCount = CommonData().payCount;
+    const std::string answer = fmt::format("native send OnPayCallback 0,{}\nwait 0.5\n", productId);
+    Run(answer + answer + fmt::format("native send OnPayCallback 1,{}\nwait 0.5", productId));
+    EXPECT_EQ(Diamonds(), before + DiamondsIn(productId)) << name << ": once";
+    EXPECT_EQ(CommonData().payCount, payCount + 1) << name;
+    EXPECT_FALSE(IsShown("PayFailPopView")) << name << ": a failure after the success changes nothing";
+    Run("tap RewardView rewardBtn\nuntil closed RewardView\nhall");
+  }
+  const int before = Diamonds();
+  Run("native send OnPayCallback 0,zorvik.diamonds.100\nwait 1");
+  EXPECT_EQ(Diamonds(), before) << "no purchase asked for it";
+  EXPECT_FALSE(IsShown("RewardView"));
 }
 
 TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWhatIsBoughtUp) {
