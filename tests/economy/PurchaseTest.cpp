@@ -14,6 +14,8 @@
 #include "drive/native/ScriptedNativeLayer.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
+#include "economy/promotions/PromotionBannerView.h"
+#include "economy/promotions/PromotionManager.h"
 #include "economy/shop/ShopManager.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/text/Text.h"
@@ -70,6 +72,16 @@ protected:
       if (reward.id == ToInt(Item::Diamond)) count += reward.count;
     }
     return count;
+  }
+  /// The prices on the shop's cards of one template that show, in order.
+  static std::vector<std::string> ShownPrices(std::string_view cardName) {
+    std::vector<std::string> prices;
+    const Ref<Node> content = UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("content");
+    for (const Ref<Node>& card : content->Children()) {
+      if (card->IsActive() && card->Name().starts_with(cardName))
+        prices.push_back(card->FindDeep<Text>("moneyText")->GetText());
+    }
+    return prices;
   }
   void BuyStarterPack() {
     Run("tap HallView diamondAddBtn\nwait 1.5\ntap ShopView buyBtn");
@@ -181,18 +193,9 @@ TEST_F(PurchaseTest, EveryPlaceThatPaysGrantsEachPurchaseOnceWhateverTheStoreRep
 }
 
 TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWhatIsBoughtUp) {
-  const auto shownCards = [](std::string_view cardName) {
-    std::vector<std::string> prices;
-    const Ref<Node> content = UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("content");
-    for (const Ref<Node>& card : content->Children()) {
-      if (card->IsActive() && card->Name().starts_with(cardName))
-        prices.push_back(card->FindDeep<Text>("moneyText")->GetText());
-    }
-    return prices;
-  };
   Run("tap HallView diamondAddBtn\nwait 1.5");
-  EXPECT_THAT(shownCards("giftItem"), ElementsAre("$0.99", "$4.99"));
-  EXPECT_THAT(shownCards("diamondItem"), ElementsAre("$0.99", "$4.99", "$9.99"));
+  EXPECT_THAT(ShownPrices("giftItem"), ElementsAre("$0.99", "$4.99"));
+  EXPECT_THAT(ShownPrices("diamondItem"), ElementsAre("$0.99", "$4.99", "$9.99"));
   EXPECT_TRUE(UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("moreBtn")->IsActive());
 
   ShopManager::Instance().AddBuyCount(kStarterPack);
@@ -200,7 +203,41 @@ TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWha
   Run("tap ShopView closeBtn\nwait 1");
   UI::UIManager::Instance().ShowWindow("ShopView");
   Wait(1.5);
-  EXPECT_THAT(shownCards("giftItem"), ElementsAre("$4.99", "$9.99"));
+  EXPECT_THAT(ShownPrices("giftItem"), ElementsAre("$4.99", "$9.99"));
+}
+
+TEST_F(PurchaseTest, AOneTimeGoodLeavesTheOpenShopAtOnceAndTheNextPackTakesItsPlace) {
+  BuyStarterPack();
+  Run("tap RewardView rewardBtn\nuntil closed RewardView\nwait 0.5");
+  ASSERT_TRUE(IsShown("ShopView"));
+  EXPECT_THAT(ShownPrices("giftItem"), ElementsAre("$4.99", "$9.99"));
+  EXPECT_TRUE(UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("moreBtn")->IsActive());
+}
+
+TEST_F(PurchaseTest, AOneTimeOfferLeavesTheShopsBannerAtOnce) {
+  constexpr int kFestivalChest = 104;
+  // The shop's one-time offer is made on its second visit.
+  PromotionManager::Instance().Init(PromotionActiveType::Shop);
+  PromotionManager::Instance().Dispose();
+  UI::UIManager::Instance().ShowWindow("ShopView");
+  Wait(1.5f);
+  const Ref<Node> banner = UI::UIManager::Instance().GetWindow("ShopView")->FindDeep("content")->Children().front();
+  const auto view = banner->Get<UI::PromotionBannerView>();
+  const auto isShown = [cards = banner->FindDeep("bannerScroll")->Find("content")](int giftId) {
+    return std::ranges::any_of(cards->Children(), [name = std::to_string(giftId)](const Ref<Node>& card) {
+      return card->IsActive() && card->Name() == name;
+    });
+  };
+  ASSERT_TRUE(isShown(kFestivalChest));
+  const int cards = view->CardCount();
+  const int before = Diamonds();
+
+  PromotionManager::Instance().BuyPromotionGift(ConfigManager::Instance().GetPromotionDataById(kFestivalChest));
+  Wait(1);
+  EXPECT_GT(Diamonds(), before);
+  EXPECT_EQ(view->CardCount(), cards - 1);
+  EXPECT_FALSE(isShown(kFestivalChest));
+  EXPECT_TRUE(banner->IsActive());
 }
 
 TEST_F(PurchaseTest, TheShopFadesInItsTopAndBannerThenBringsInItsCardsFromFourTenthsOfASecond) {

@@ -93,15 +93,18 @@ void GoodItem::ShowPack(const GoodData& good) {
   itemTemplate->SetActive(false);
 }
 
+bool GoodItem::IsBuyable() const {
+  return ShopManager::Instance().IsCanBuy(good_.goodId, good_.buyCount);
+}
+
 void GoodItem::RefreshBuyable() {
-  transform_->FindDeep<Button>("buyBtn")->SetInteractable(
-      ShopManager::Instance().IsCanBuy(good_.goodId, good_.buyCount));
+  transform_->FindDeep<Button>("buyBtn")->SetInteractable(IsBuyable());
 }
 
 // Nothing is granted here: the grant waits for the store's answer.
 void GoodItem::Buy() const {
   PlaySound("sound_click");
-  if (!ShopManager::Instance().IsCanBuy(good_.goodId, good_.buyCount)) return;
+  if (!IsBuyable()) return;
   if (const auto event = ClickEventOf(static_cast<GoodType>(good_.type))) {
     AdjustDotManager::Instance().TrackEvent(*event, {good_.adjust});
   }
