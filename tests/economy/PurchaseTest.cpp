@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 #include <fmt/format.h>
@@ -190,6 +191,36 @@ TEST_F(PurchaseTest, EveryPlaceThatPaysGrantsEachPurchaseOnceWhateverTheStoreRep
   Run("native send OnPayCallback 0,zorvik.diamonds.100\nwait 1");
   EXPECT_EQ(Diamonds(), before) << "no purchase asked for it";
   EXPECT_FALSE(IsShown("RewardView"));
+}
+
+TEST_F(PurchaseTest, AOneTimeGoodOrAnOfferIsPaidForOnceWhileTheStoreHasNotAnswered) {
+  constexpr int kLanternEvePack = 102;
+  ComeBackNextDay();
+  Run("hall");
+  const PromotionData offer = ConfigManager::Instance().GetPromotionDataById(kLanternEvePack);
+  ASSERT_EQ(PromotionManager::Instance().GetGiftState(offer.id), PromotionGiftState::Open);
+  struct Case {
+    std::string_view name, open;
+    std::function<void()> buy;
+    int diamonds;
+  };
+  Run("native delay 2");
+  for (const Case& c : {
+           Case{"the Starter Pack's card", "tap HallView diamondAddBtn\nwait 1", [this] { Run("tap ShopView buyBtn"); },
+                100},
+           Case{"a hall offer", "hall", [&offer] { PromotionManager::Instance().BuyPromotionGift(offer); }, 500},
+       }) {
+    Run(c.open);
+    const int before = Diamonds();
+    const int payments = Run("state").Find("native")->Find("Pay")->AsInt();
+    c.buy();
+    Wait(0.5f);
+    c.buy();
+    EXPECT_EQ(Run("state").Find("native")->Find("Pay")->AsInt(), payments + 1) << c.name;
+    Wait(3);
+    EXPECT_EQ(Diamonds(), before + c.diamonds) << c.name;
+    Run("tap RewardView rewardBtn\nuntil closed RewardView\nhall");
+  }
 }
 
 TEST_F(PurchaseTest, TheShopOpensWithTwoPacksAndThreeDiamondGoodsAndLeavesOutWhatIsBoughtUp) {
