@@ -30,6 +30,10 @@ source "$root/scripts/common.sh"
 drive=$(drive_tool "$drive")
 level_files=("$root"/content/levels/level_001_*.txt)
 level_count=${#level_files[@]}
+goods="$root/content/tables/good.json"
+mapfile -t pack_ids < <(jq -r '.[] | select(.type == 1) | .googleId' "$goods")
+free_goods=$(jq -c '[.[] | select(.price_en == 0) | .goodId | tostring]' "$goods")
+good_limits=$(jq -c 'map(select(.buyCount > 0) | {key: (.goodId | tostring), value: .buyCount}) | from_entries' "$goods")
 export TZ=UTC
 RANDOM=$seed
 
@@ -52,13 +56,16 @@ fault() {
   exit 1
 }
 
-# What a run does until it is killed: by turns the hall's controls, a level played out, and a book read, with random
-# taps in between; all of them save.
+# What a run does until it is killed: by turns the hall's controls, a level played out, a book read, and a purchase
+# that the store answers twice, and then with answers that no purchase asked for, with random taps in between; all of
+# them save.
 victim_script() {
-  case $(($1 % 3)) in
+  case $(($1 % 4)) in
     0) printf 'hall\nmonkey 100000\n' ;;
-    1) printf 'level %d\nplay\nhall\nmonkey 100000\n' $(($1 / 3 % level_count + 1)) ;;
-    2) printf 'book %d\nread\nmonkey 100000\n' $((1001 + $1 / 3 % 2)) ;;
+    1) printf 'level %d\nplay\nhall\nmonkey 100000\n' $(($1 / 4 % level_count + 1)) ;;
+    2) printf 'book %d\nread\nmonkey 100000\n' $((1001 + $1 / 4 % 2)) ;;
+    3) printf 'native pay never\nhall\nshow ShopView\nwait 1\ntap ShopView buyBtn\n%s\nmonkey 100000\n' \
+      "$(printf 'native send OnPayCallback 0,%s\n' "${pack_ids[@]}" "${pack_ids[@]}")" ;;
   esac
 }
 
@@ -149,6 +156,16 @@ seam_fault() {
   esac
 }
 
+# Every purchase paid is counted once, with its good, in the same record: so the purchases equal the goods counted,
+# less the free gifts that are claimed without paying, and no good is counted beyond its limit. In the folder $1.
+purchases_add_up() {
+  [[ -f $1/common ]] || return 0
+  jq -e --argjson free "$free_goods" --argjson limits "$good_limits" '
+    (.goodBuyMap // {}) as $counts
+    | (.payCount // 0) == ([$counts | to_entries[] | select(.key as $id | $free | index($id) | not) | .value] | add // 0)
+      and all($limits | to_entries[]; ($counts[.key] // 0) <= .value)' "$1/common" >/dev/null
+}
+
 printf 'hall\nstate\n' >"$work/check.drive"
 started=$SECONDS
 for ((kill = 1; kill <= kills; kill++)); do
@@ -191,6 +208,8 @@ for ((kill = 1; kill <= kills; kill++)); do
     problem=$(seam_fault "$seam" "$folder" "$work/$(seam_template "$seam")")
     [[ -z $problem ]] || fault "$kill" "$run_seed" "after a kill in the $seam: $problem"
   fi
+  purchases_add_up "$folder" ||
+    fault "$kill" "$run_seed" "the purchases counted do not add up: $(jq -c '{payCount, goodBuyMap}' "$folder/common")"
   status=0
   timeout 300 "$drive" --data "$folder" --seed "$run_seed" "$work/check.drive" >"$work/check.out" 2>"$work/check.log" ||
     status=$?

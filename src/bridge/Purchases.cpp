@@ -1,5 +1,7 @@
 #include "bridge/Purchases.h"
 
+#include <algorithm>
+
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
@@ -29,6 +31,18 @@ std::optional<PayAnswer> PayAnswer::Parse(std::string_view text) {
   const std::optional<int> code = ParseNumber<int>(Trim(parts[0]));
   if (!code || (*code == 0 && parts[1].empty())) return std::nullopt;
   return PayAnswer{*code, std::string(parts[1])};
+}
+
+bool WaitingPurchases::Settle(const PayAnswer& answer) {
+  const bool isAnyOne = !answer.IsSuccess() && answer.productId.empty();
+  const auto waiting = isAnyOne ? productIds_.begin() : std::ranges::find(productIds_, answer.productId);
+  if (waiting == productIds_.end()) return false;
+  productIds_.erase(waiting);
+  return true;
+}
+
+bool WaitingPurchases::IsWaiting(std::string_view productId) const {
+  return std::ranges::find(productIds_, productId) != productIds_.end();
 }
 
 void BookPurchase(const std::string& productId) {

@@ -1,6 +1,5 @@
 #include "bridge/SDKBridge.h"
 
-#include "bridge/Purchases.h"
 #include "bridge/ads/VideoGate.h"
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/DataTrackManager.h"
@@ -74,8 +73,14 @@ void SDKBridge::InitAnalytics(std::unique_ptr<Analytics> analytics) {
 }
 
 void SDKBridge::Pay(std::string_view productId) {
-  if (HasSDK() && isSdkInit_) return native_->Pay(productId, DataTrackManager::Instance().Context());
-  if (isInEditor || isWithoutSdk) OnPayCallback(fmt::format("0,{}", productId));
+  if (HasSDK() && isSdkInit_) {
+    purchases_.Add(productId);
+    return native_->Pay(productId, DataTrackManager::Instance().Context());
+  }
+  if (isInEditor || isWithoutSdk) {
+    purchases_.Add(productId);
+    OnPayCallback(fmt::format("0,{}", productId));
+  }
   UIManager::Instance().ShowWindow("ConnectFailView");
 }
 
@@ -174,6 +179,9 @@ void SDKBridge::OnPayCallback(std::string_view argument) {
   Log::Info("OnPayCallback {}", argument);
   const std::optional<PayAnswer> answer = PayAnswer::Parse(argument);
   if (!answer) return Log::Warning("OnPayCallback ignores \"{}\": it is not a code and a product id", argument);
+  if (!purchases_.Settle(*answer)) {
+    return Log::Warning("OnPayCallback ignores \"{}\": no purchase of it is waiting for an answer", argument);
+  }
   if (answer->IsSuccess()) return BookPurchase(answer->productId);
   Bus::Publish(ConstDefine::Event_PayCallbackReward, std::string(kFailedPurchase));
 }

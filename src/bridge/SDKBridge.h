@@ -9,6 +9,7 @@
 
 #include "bridge/Analytics.h"
 #include "bridge/NativeLayer.h"
+#include "bridge/Purchases.h"
 #include "bridge/ads/AdPage.h"
 #include "core/singleton/SingletonComponent.h"
 
@@ -31,7 +32,9 @@ public:
   bool HasSDK() const { return native_ && useSDK_ && !isInEditor; }
 
   /// The answer is published once as `Event_PayCallbackReward`, however long it takes and wherever the player is then.
+  /// Any later answer to the same purchase, and any answer that no purchase asked for, is logged and ignored.
   void Pay(std::string_view productId);
+  bool IsPurchaseWaiting(std::string_view productId) const { return purchases_.IsWaiting(productId); }
   std::string GetProductsInfo();
   void QueryInventoryInApp();
 
@@ -64,7 +67,7 @@ private:
 
   void DeliverWaiting();
   void OnUseSDK(std::string_view argument);
-  static void OnPayCallback(std::string_view argument);
+  void OnPayCallback(std::string_view argument);
   static void OnVerifyFinish();
   static void OnSDKAdRewarded(const std::string& page);
   static void OnSDKAdClosed(const std::string& page);
@@ -72,6 +75,7 @@ private:
   std::unique_ptr<NativeLayer> native_;
   std::unique_ptr<Analytics> analytics_;
   std::deque<std::pair<NativeMessage, std::string>> waiting_;
+  WaitingPurchases purchases_;
   bool useSDK_ = false;
   bool isSdkInit_ = false;
 };

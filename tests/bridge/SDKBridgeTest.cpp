@@ -1,5 +1,7 @@
 #include "bridge/SDKBridge.h"
 
+#include <fmt/ranges.h>
+
 #include "bridge/ads/AdManager.h"
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
@@ -34,13 +36,40 @@ protected:
 };
 
 TEST_F(SDKBridgeTest, AFailedOrGarbledPaymentChangesNothing) {
+  Run("native pay never");
   Start();
+  Bridge().Pay("p");
   for (const char* answer : {"abc", "", "0", "0,", "x,p", "0.5,p", "99999999999,p", "1,p"}) {
     Bridge().Receive(NativeMessage::OnPayCallback, answer);
   }
   EXPECT_THAT(heard, ElementsAre("pay -1"));
   EXPECT_EQ(CommonData().payCount, 0);
   EXPECT_EQ(CommonData().lastPayTime, 0);
+}
+
+TEST_F(SDKBridgeTest, OnlyTheFirstAnswerToAWaitingPurchaseCounts) {
+  struct Case {
+    std::vector<std::string> asked, answers, published;
+    int counted;
+  };
+  Run("native pay never");
+  Start();
+  for (const Case& c : {
+           Case{{}, {"0,p", "1,p"}, {}, 0},
+           Case{{"p"}, {"0,p", "0,p", "1,p"}, {"pay p"}, 1},
+           Case{{"p"}, {"0,q", "1,p", "0,p"}, {"pay -1"}, 0},
+           Case{{"p", "p"}, {"0,p", "0,p", "0,p"}, {"pay p", "pay p"}, 2},
+           Case{{"p", "q"}, {"1,", "0,p", "0,q"}, {"pay -1", "pay q"}, 1},
+       }) {
+    heard.clear();
+    const int countBefore = CommonData().payCount;
+    for (const std::string& productId : c.asked) Bridge().Pay(productId);
+    for (const std::string& answer : c.answers) Bridge().Receive(NativeMessage::OnPayCallback, answer);
+    const std::string what = fmt::format("asked {}, answered {}", fmt::join(c.asked, " "), fmt::join(c.answers, " "));
+    EXPECT_EQ(heard, c.published) << what;
+    EXPECT_EQ(CommonData().payCount - countBefore, c.counted) << what;
+    for (const std::string& productId : c.asked) EXPECT_FALSE(Bridge().IsPurchaseWaiting(productId)) << what;
+  }
 }
 
 TEST_F(SDKBridgeTest, ThePurchaseSheetAnswersOnceWhereverThePlayerHasGone) {
@@ -72,7 +101,10 @@ TEST_F(SDKBridgeTest, ThePurchaseSheetAnswersOnceWhereverThePlayerHasGone) {
 }
 
 TEST_F(SDKBridgeTest, AnswersWaitForTheEndOfLoading) {
+  Run("native pay never");
   Start(SceneType::Launcher);
+  Bridge().Pay("unknown");
+  Bridge().Pay("p");
   Run("native send OnPayCallback 0,unknown\nnative send OnPayCallback 1,p\nwait 1");
   EXPECT_THAT(heard, IsEmpty());
   Enter(SceneType::HallScene);

@@ -58,6 +58,27 @@ TEST_F(RewardViewTest, AClosedBoxDropsInHopsAndThrowsOffItsLidWhenTapped) {
   EXPECT_FALSE(box->GetNode().IsActive()) << "gone a second after it opened";
 }
 
+TEST_F(RewardViewTest, ABoxOpenedAtOnceThrowsOffItsLidWithAPopAndFireworksGoOffBelowTheMiddle) {
+  GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Ticket), 1}}, true, ItemChangeReason::Reward);
+  const Ref<Node> window = UI::UIManager::Instance().FindWindow("RewardView")->GetNode();
+  const auto box = window->FindDeep<SkeletonGraphic>("giftSkeleton");
+  const auto childNamed = [](const Node& parent, std::string_view prefix) {
+    Ref<Node> found;
+    for (const Ref<Node>& child : parent.Children()) {
+      if (child->Name().starts_with(prefix)) found = child;
+    }
+    return found;
+  };
+  EXPECT_TRUE(box->GetNode().IsActive());
+  EXPECT_EQ(box->Current() ? box->Current()->Name() : std::string(), "act_exit");
+  EXPECT_TRUE(childNamed(box->GetNode(), "effect_GiftBox_pop"));
+  const Ref<Node> fireworks = childNamed(*window, "effect_fireworks");
+  ASSERT_TRUE(fireworks);
+  EXPECT_EQ(fireworks->LocalPosition(), Vec3(0, -300, 0));
+  Wait(1.1f);
+  EXPECT_FALSE(box->GetNode().IsActive()) << "gone a second after it opened";
+}
+
 TEST_F(RewardViewTest, ItsCountersAndTheirLandingPlacesLieOverTheHalls) {
   GlobalFunction::ShowGiftBox(OrderedMap<int, int>{{ToInt(Item::Diamond), 5}}, true, ItemChangeReason::Reward);
   Wait(0.5f);

@@ -34,7 +34,12 @@ TEST_F(QuitOfferTest, TheRowHoldsTheLevelGiftThenTheHallsPromotionsAndABoughtPac
   EXPECT_THAT(Row("UIGameOver"), ElementsAre("LevelGiftBtn", "102", "103"));
 
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
-  Run("native send OnPayCallback 0,zorvik.promo.lanterneve\nwait 1");
+  Run(R"(native pay never
+         tap UIGameOver 102/icon
+         wait 0.5
+         tap PromotionPopWindPackView buyBtn
+         native send OnPayCallback 0,zorvik.promo.lanterneve
+         wait 1)");
   EXPECT_THAT(Row("UIGameOver"), ElementsAre("LevelGiftBtn", "103"));
   EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 500) << "the pack is granted once";
 

@@ -1,5 +1,7 @@
 #include "economy/promotions/PromotionBannerView.h"
 
+#include <algorithm>
+
 #include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
 #include "core/resource/RTemplate.h"
@@ -101,11 +103,13 @@ void PromotionBannerItem::OnTimeChanged(const GiftTimes& times) {
   if (*remaining <= 0) EnableItem(false);
 }
 
-void PromotionBannerItem::OnPayCallback(const std::string& productId) {
+bool PromotionBannerItem::Sells(const std::string& productId) const {
   const GoodData good = ConfigManager::Instance().GetGoodDataByProductId(productId);
-  if (good.goodId != 0 && ConfigManager::Instance().GetPromotionDataById(data_.id).goodId == good.goodId) {
-    EnableItem(false);
-  }
+  return good.goodId != 0 && ConfigManager::Instance().GetPromotionDataById(data_.id).goodId == good.goodId;
+}
+
+void PromotionBannerItem::OnPayCallback(const std::string& productId) {
+  if (Sells(productId)) EnableItem(false);
 }
 
 void PromotionBannerItem::EnableItem(bool isEnable) {
@@ -129,6 +133,9 @@ void PromotionBannerView::Awake() {
   bannerItem_->SetActive(false);
   bannerScroll_->SetActive(false);
   Bus::Subscribe(events_, ConstDefine::Event_FreeGiftReset, [this](bool isOpen) { OnFreeGiftRefresh(isOpen); });
+  // Made before the cards, so it hears a purchase before they do.
+  Bus::Subscribe(events_, ConstDefine::Event_PayCallbackReward,
+                 [this](const std::string& productId) { OnPayCallback(productId); });
 }
 
 void PromotionBannerView::Init() {
@@ -184,6 +191,26 @@ void PromotionBannerView::ClearAllGiftItem() {
 void PromotionBannerView::OnFreeGiftRefresh(bool isOpen) {
   MoveFreeGiftCard(isOpen);
   if (auto pages = bannerScroll_->Get<ScrollPageComponent>()) pages->ResetItems();
+}
+
+// A one-time gift once bought is over: its card leaves, rather than stay with a button that takes no taps.
+void PromotionBannerView::OnPayCallback(const std::string& productId) {
+  for (std::size_t i = bannerItems_.size(); i-- > 0;) {
+    const PromotionBannerItem& card = *bannerItems_[i];
+    if (card.Data().isLoop != 1 && card.Sells(productId)) RemoveGiftItem(card);
+  }
+}
+
+void PromotionBannerView::RemoveGiftItem(const PromotionBannerItem& card) {
+  if (card.ItemGo()) card.ItemGo()->SetActive(false);
+  const auto found = std::ranges::find(bannerItems_, &card, &std::unique_ptr<PromotionBannerItem>::get);
+  (*found)->RemovedItem();
+  bannerItems_.erase(found);
+  GetNode().SetActive(!bannerItems_.empty());
+  const auto pages = bannerScroll_->Get<ScrollPageComponent>();
+  if (!pages || !bannerScroll_->IsActive()) return;
+  pages->Init();
+  if (pages->RealPageIndex() >= pages->ItemNum()) pages->SetCurrentPage(pages->ItemNum() - 1);
 }
 
 void PromotionBannerView::MoveFreeGiftCard(bool isOpen) {

@@ -29,6 +29,8 @@ public:
   const PromotionData& Data() const { return data_; }
   const Ref<Node>& ItemGo() const { return itemGo_; }
   bool IsResident() const { return isResident_; }
+  /// Its gift sells the good of that store product.
+  bool Sells(const std::string& productId) const;
   /// Ends its listeners and destroys its object.
   void RemovedItem();
 
@@ -65,6 +67,8 @@ private:
   void ClearAllGiftItem();
   void OnFreeGiftRefresh(bool isOpen);
   void MoveFreeGiftCard(bool isOpen);
+  void OnPayCallback(const std::string& productId);
+  void RemoveGiftItem(const PromotionBannerItem& card);
 
   Ref<Node> bannerItem_;
   Ref<Node> bannerScroll_;

@@ -255,6 +255,10 @@ void PromotionManager::BuyPromotionGift(const PromotionData& gift) {
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_shop_gem_click, {good.adjust});
     return;
   }
+  // The gift counts as bought only once the store answers: until then a second payment would buy it twice.
+  if (SDKBridge::Instance().IsPurchaseWaiting(good.googleId)) {
+    return Log::Warning("礼包{}的购买在等待商店的回复", gift.id);
+  }
   SDKBridge::Instance().Pay(good.googleId);
   TrackPurchaseClick(good);
 }

@@ -40,7 +40,7 @@ constexpr std::string_view kBoxExit = "act_exit";
 constexpr std::string_view kBoxPop = "effect_GiftBox_pop";
 constexpr float kBoxPopSeconds = 1;
 constexpr std::string_view kFireworks = "effect_fireworks";
-constexpr Vec3 kFireworksPos{0, 80, 0};
+constexpr Vec3 kFireworksPos{0, -300, 0};
 constexpr int kEffectOrder = 5;
 
 std::vector<RewardObject> Filled(std::span<const RewardObject> slots) {
@@ -168,9 +168,12 @@ void RewardView::ShowBoxEntry() {
   rewardBtn_->SetActive(true);
 }
 
+// A box opened at once has not dropped in: it shows only to throw off its lid.
 void RewardView::ShowGiftBoxExitAnimation() {
   isShowReward_ = true;
-  if (Node& box = giftSkeleton_->GetNode(); box.IsActive()) {
+  if (giftSkeleton_) {
+    Node& box = giftSkeleton_->GetNode();
+    box.SetActive(true);
     giftSkeleton_->Play(kBoxExit);
     const Ref<Node> pop =
         EffectManager::Instance().Play2DEffect(kBoxPop, Ref<Node>(&box), UiType.uiLayer, kEffectOrder, 1);

@@ -13,6 +13,7 @@
 #include "economy/pay/PayManager.h"
 #include "economy/shop/GoodType.h"
 #include "economy/shop/ShopManager.h"
+#include "engine/base/Log.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/GridLayout.h"
@@ -93,15 +94,22 @@ void GoodItem::ShowPack(const GoodData& good) {
   itemTemplate->SetActive(false);
 }
 
+bool GoodItem::IsBuyable() const {
+  return ShopManager::Instance().IsCanBuy(good_.goodId, good_.buyCount);
+}
+
 void GoodItem::RefreshBuyable() {
-  transform_->FindDeep<Button>("buyBtn")->SetInteractable(
-      ShopManager::Instance().IsCanBuy(good_.goodId, good_.buyCount));
+  transform_->FindDeep<Button>("buyBtn")->SetInteractable(IsBuyable());
 }
 
 // Nothing is granted here: the grant waits for the store's answer.
 void GoodItem::Buy() const {
   PlaySound("sound_click");
-  if (!ShopManager::Instance().IsCanBuy(good_.goodId, good_.buyCount)) return;
+  if (!IsBuyable()) return;
+  // A good with a limit is paid for one at a time: two payments before the store answers could pass the limit.
+  if (good_.buyCount > 0 && SDKBridge::Instance().IsPurchaseWaiting(good_.googleId)) {
+    return Log::Warning("{} waits for the store's answer to its purchase", good_.googleId);
+  }
   if (const auto event = ClickEventOf(static_cast<GoodType>(good_.type))) {
     AdjustDotManager::Instance().TrackEvent(*event, {good_.adjust});
   }

@@ -17,6 +17,11 @@ public:
 
   void UpdateItem(const GoodData& good);
   void SetVisible(bool visible) { transform_->SetActive(visible); }
+  bool IsVisible() const { return transform_->IsActive(); }
+  const Ref<Node>& Transform() const { return transform_; }
+  int Type() const { return good_.type; }
+  /// The good has not reached its limit of purchases.
+  bool IsBuyable() const;
   /// Once bought up, its button takes no more taps.
   void RefreshBuyable();
 

@@ -67,10 +67,8 @@ void ShopView::Init() {
   lastDiamondNum_ = ItemManager::Instance().GetItemCount(Item::Diamond);
   AddPromotionBanner();
   AddEvent(ConstDefine::Event_DiamondChange, [this](int value) { OnDiamondChange(value); });
-  // The grant is not the shop's: it only keeps its buttons honest about what may still be bought.
-  AddEvent(ConstDefine::Event_PayCallbackReward, [this](const std::string&) {
-    for (const auto& card : cards_) card->RefreshBuyable();
-  });
+  // The grant is not the shop's: it only keeps its list honest about what may still be bought.
+  AddEvent(ConstDefine::Event_PayCallbackReward, [this](const std::string&) { DropBoughtUp(); });
   BindButton("moreBtn", [this] { OnMoreClick(); });
   BindButton("closeBtn", [this] { Close(); });
   RefreshView();
@@ -195,6 +193,28 @@ Routine ShopView::OpenPromotionPop() {
     ++curShowIndex_;
   }
   viewMask_->SetActive(false);
+}
+
+// A good bought up leaves the list at once, and the next of its type behind the more button takes its place, as at
+// the shop's next opening.
+void ShopView::DropBoughtUp() {
+  for (const auto& card : cards_) {
+    card->RefreshBuyable();
+    if (card->IsBuyable()) continue;
+    const bool wasShown = card->IsVisible();
+    card->SetVisible(false);
+    std::erase(moreItemList_, card.get());
+    if (wasShown) ShowNextOfType(card->Type());
+  }
+  if (moreItemList_.empty()) moreBtn_->SetActive(false);
+}
+
+void ShopView::ShowNextOfType(int type) {
+  const auto next = std::ranges::find(moreItemList_, type, &GoodItem::Type);
+  if (next == moreItemList_.end()) return;
+  (*next)->SetVisible(true);
+  (*next)->Transform()->GetOrAdd<CanvasGroup>()->SetAlpha(1);
+  moreItemList_.erase(next);
 }
 
 void ShopView::OnMoreClick() {

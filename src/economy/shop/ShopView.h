@@ -42,6 +42,8 @@ private:
   void ShowShopItemsAnim();
   void ShowItemAnim(int index);
   void OnMoreClick();
+  void DropBoughtUp();
+  void ShowNextOfType(int type);
   void AddPromotionBanner();
   void CloseBanner();
   bool IsBanner(const Node& child) const;

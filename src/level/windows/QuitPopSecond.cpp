@@ -55,6 +55,10 @@ void QuitPopSecond::OnEnable() {
 
 void QuitPopSecond::OnDisable() {
   events_.Reset();
+  GiveBackCoin();
+}
+
+void QuitPopSecond::GiveBackCoin() {
   if (coinTrans_) coinTrans_->SetActive(false);
 }
 

@@ -23,6 +23,8 @@ public:
   void PlayEnterAnim(float duration, std::function<void()> onCompleted);
   /// Where flying diamonds land; the zero point when there is no counter.
   Vec3 GetCoinPos() const;
+  /// Hides the HUD's diamond counter again, so that its plus opens no shop that the next window would cover.
+  void GiveBackCoin();
 
 private:
   void Awake() override;

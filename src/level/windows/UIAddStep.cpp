@@ -199,6 +199,8 @@ void UIAddStep::SecondPressCloseBtn() {
     FirstPressCloseBtn();
   });
   UIManager::Instance().SendWndMsg(kPanel, UIMsgType::LevelPanel_HideSelf, kPanelHideSeconds);
+  // The window fades out for a while; the counter is the panel's, and would take presses all that time.
+  if (quitPopSecond_) quitPopSecond_->GiveBackCoin();
   Close();
   Bus::Publish(ConstDefine::Event_LevelFail, 0);
   RecorderManager::Instance().Record(RecorderType::No_use_add_5_step_continuous, 1, false);
