@@ -57,6 +57,11 @@ void FailStep(int nth);
 bool IsFailurePending();
 /// For tests: while held, writes handed to `WriteSoon` wait; any call that waits for them ends the hold.
 void HoldWrites(bool held);
+/// What hears each whole file as it lands, with the file's full path.
+using WriteListener = std::function<void(const Path& path, std::string_view bytes)>;
+/// For tests: `listener` hears every write that changes a file, on the thread that wrote it, before the next write
+/// begins; an empty one ends the listening.
+void ListenToWrites(WriteListener listener);
 
 /// A fresh folder that is deleted with all that it holds.
 class TemporaryFolder {

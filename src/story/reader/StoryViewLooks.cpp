@@ -277,7 +277,8 @@ void StoryView::ChangeAppreaceSucceed() {
       role->ShowTempCloth(pickerModel_->m_apprearanceDic.ValueOr(ApprearancePos::Cloth, 0));
     } else {
       role->CopyItem(*pickerModel_);
-      RoleManager::Instance().SaveServerDataById(role->m_data.id);
+      // Saved at once: the next node moves the book's place past the choice.
+      SaveRoleRecord();
     }
   }
   const NodePtr node = bookNode;
