@@ -20,6 +20,10 @@ auto& SavedItems() {
   return *itemDic;
 }
 
+OrderedMap<std::string, int>& SavedPurchases() {
+  return DataManager::Instance().GetData<AllItemServerData>().purchaseDic;
+}
+
 std::string NameOf(Item item) {
   return ConfigManager::Instance().GetItemDataByItemId(ToInt(item)).name;
 }
@@ -115,6 +119,24 @@ void ItemManager::CheckAndCost(Item item, int amount, const std::function<void(b
   isCovered ? AddItemCount(item, -std::max(amount, 0), reason) : ShowShortage(item);
   if (callback) callback(isCovered);
   if (isCovered) TrackSpend(item, amount, name, reason);
+}
+
+void ItemManager::CheckAndBuy(Item item, int amount, const std::string& purchase,
+                              const std::function<void(bool)>& callback, ItemChangeReason reason,
+                              std::string_view propsName) {
+  // Noted before the spend, the key goes out in the spend's own write.
+  if (CheckCost(item, amount)) SavedPurchases()[purchase] = std::max(amount, 0);
+  CheckAndCost(item, amount, callback, reason, propsName);
+}
+
+const OrderedMap<std::string, int>& ItemManager::NotedPurchases() {
+  return SavedPurchases();
+}
+
+void ItemManager::ForgetPurchases(const std::vector<std::string>& keys) {
+  bool isForgotten = false;
+  for (const std::string& key : keys) isForgotten |= SavedPurchases().erase(key);
+  if (isForgotten) SaveDataImmediate();
 }
 
 bool ItemManager::CheckAndCostDiamond(int cost, ItemChangeReason reason) {

@@ -242,8 +242,8 @@ void StoryView::OnAppreanceSureClick() {
   const int price = PriceOf(info);
   const std::string payId = std::to_string(info.id);
   if (info.cost <= 0 || price < 1 || PayManager::Instance().IsPayApprearance(payId)) return ChangeAppreaceSucceed();
-  ItemManager::Instance().CheckAndCost(
-      Item::Diamond, price,
+  ItemManager::Instance().CheckAndBuy(
+      Item::Diamond, price, PayManager::LookPurchase(payId),
       [this, payId](bool isPaid) {
         if (!isPaid) return;
         if (apprearancePos == ApprearancePos::Cloth) {
