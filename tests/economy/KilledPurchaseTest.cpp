@@ -190,6 +190,17 @@ INSTANTIATE_TEST_SUITE_P(
             .isGranted = [] { return !StoryManager::Instance().FindBook(kPricedBook)->IsChapterLocked(2); },
         },
         Purchase{
+            .name = "ABoosterInALevel",
+            .usesPricedBook = false,
+            .before = "level 12",
+            .adjust = [] { ItemManager::Instance().SetItemCount(ToInt(Item::Hammer), 0); },
+            // None owned, arming the hammer buys one.
+            .pay = "tap UILevelPanel HammerProp/SelectBtn\nwait 0.2",
+            .currency = Item::Diamond,
+            .price = 8,
+            .isGranted = [] { return Count(Item::Hammer) == 1; },
+        },
+        Purchase{
             .name = "ALifeInTheLivesWindow",
             .usesPricedBook = false,
             .before = "hall\ngive lives -2\ntap HallView hpBtn\nuntil window UIHeart\nwait 0.5",

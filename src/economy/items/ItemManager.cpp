@@ -150,8 +150,16 @@ bool ItemManager::CheckAndCostDiamond(int cost, ItemChangeReason reason) {
 
 bool ItemManager::CheckAndCostDiamond(Item booster, ItemChangeReason reason) {
   const int price = GetItemPrice(booster);
-  if (!CheckAndCostDiamond(price, ItemChangeReason::None)) return false;
-  AddItemCount(booster, 1, reason, true);
+  if (!CheckCost(Item::Diamond, price)) {
+    UIManager::Instance().ShowWindow("ShopView");
+    return false;
+  }
+  // The diamonds and the booster go out in one write, so that no kill keeps the one without the other.
+  GetItemObj(Item::Diamond).DecreaseCount(std::max(price, 0));
+  GetItemObj(booster).IncreaseCount(1, true);
+  SaveDataImmediate();
+  updateViewChange(ToInt(Item::Diamond));
+  TrackGrant(booster, 1, reason);
   TrackSpend(Item::Diamond, price, NameOf(booster), reason);
   return true;
 }
