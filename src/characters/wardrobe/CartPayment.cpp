@@ -6,6 +6,7 @@
 #include "characters/wardrobe/LookText.h"
 #include "core/config/ConfigManager.h"
 #include "economy/items/ItemManager.h"
+#include "economy/pay/PayManager.h"
 
 namespace Zorvik {
 
@@ -24,10 +25,11 @@ bool PayForCart() {
     return false;
   }
   std::size_t paid = 0;
+  // Each payment notes its look, so that a kill before the looks are recorded as owned costs no diamonds.
   for (const AppearanceInfoData& row : rows) {
-    items.CheckAndCost(
-        Item::Diamond, GarderobeManager::GetShoppingCarItemCost(row), [&paid](bool ok) { paid += ok ? 1 : 0; },
-        ItemChangeReason::GarderobeAppearance, LookPaymentNote(row));
+    items.CheckAndBuy(
+        Item::Diamond, GarderobeManager::GetShoppingCarItemCost(row), PayManager::LookPurchase(std::to_string(row.id)),
+        [&paid](bool ok) { paid += ok ? 1 : 0; }, ItemChangeReason::GarderobeAppearance, LookPaymentNote(row));
   }
   return paid == rows.size();
 }

@@ -8,6 +8,7 @@
 #include "core/resource/RTexture.h"
 #include "core/timer/TimerManager.h"
 #include "economy/items/ItemManager.h"
+#include "economy/pay/PayManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
@@ -146,8 +147,8 @@ void ShowItemInfo::OnItemChoose(const AppearanceInfoData& rad) {
 void ShowItemInfo::OnItemBuyBegin() {
   const AppearanceInfoData look = appearanceInfoData;
   const int position = Row(id).position;
-  ItemManager::Instance().CheckAndCost(
-      Item::Diamond, GarderobeManager::GetShoppingCarItemCost(look),
+  ItemManager::Instance().CheckAndBuy(
+      Item::Diamond, GarderobeManager::GetShoppingCarItemCost(look), PayManager::LookPurchase(std::to_string(look.id)),
       [position](bool ok) {
         if (ok) GarderobeManager::Instance().BuyAppearanceSuccess(position);
       },

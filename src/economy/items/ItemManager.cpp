@@ -20,6 +20,10 @@ auto& SavedItems() {
   return *itemDic;
 }
 
+OrderedMap<std::string, int>& SavedPurchases() {
+  return DataManager::Instance().GetData<AllItemServerData>().purchaseDic;
+}
+
 std::string NameOf(Item item) {
   return ConfigManager::Instance().GetItemDataByItemId(ToInt(item)).name;
 }
@@ -117,6 +121,24 @@ void ItemManager::CheckAndCost(Item item, int amount, const std::function<void(b
   if (isCovered) TrackSpend(item, amount, name, reason);
 }
 
+void ItemManager::CheckAndBuy(Item item, int amount, const std::string& purchase,
+                              const std::function<void(bool)>& callback, ItemChangeReason reason,
+                              std::string_view propsName) {
+  // Noted before the spend, the key goes out in the spend's own write.
+  if (CheckCost(item, amount)) SavedPurchases()[purchase] = std::max(amount, 0);
+  CheckAndCost(item, amount, callback, reason, propsName);
+}
+
+const OrderedMap<std::string, int>& ItemManager::NotedPurchases() {
+  return SavedPurchases();
+}
+
+void ItemManager::ForgetPurchases(const std::vector<std::string>& keys) {
+  bool isForgotten = false;
+  for (const std::string& key : keys) isForgotten |= SavedPurchases().erase(key);
+  if (isForgotten) SaveDataImmediate();
+}
+
 bool ItemManager::CheckAndCostDiamond(int cost, ItemChangeReason reason) {
   if (!CheckCost(Item::Diamond, cost)) {
     UIManager::Instance().ShowWindow("ShopView");
@@ -128,8 +150,16 @@ bool ItemManager::CheckAndCostDiamond(int cost, ItemChangeReason reason) {
 
 bool ItemManager::CheckAndCostDiamond(Item booster, ItemChangeReason reason) {
   const int price = GetItemPrice(booster);
-  if (!CheckAndCostDiamond(price, ItemChangeReason::None)) return false;
-  AddItemCount(booster, 1, reason, true);
+  if (!CheckCost(Item::Diamond, price)) {
+    UIManager::Instance().ShowWindow("ShopView");
+    return false;
+  }
+  // The diamonds and the booster go out in one write, so that no kill keeps the one without the other.
+  GetItemObj(Item::Diamond).DecreaseCount(std::max(price, 0));
+  GetItemObj(booster).IncreaseCount(1, true);
+  SaveDataImmediate();
+  updateViewChange(ToInt(Item::Diamond));
+  TrackGrant(booster, 1, reason);
   TrackSpend(Item::Diamond, price, NameOf(booster), reason);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/singleton/Singleton.h"
 #include "economy/items/ItemChangeReason.h"
@@ -42,6 +43,15 @@ public:
   /// Spends and tracks it, or else leads the player to where more is to be had. `callback` hears which, at once.
   void CheckAndCost(Item item, int amount, const std::function<void(bool)>& callback, ItemChangeReason reason,
                     std::string_view propsName = {});
+  /// `CheckAndCost` for what is kept in a record of its own: the spend and the key of the purchase are saved in one
+  /// write, before `callback` grants it. A start that finds the key finishes the purchase, or forgets the key once the
+  /// purchase's record holds it (`ForgetPurchases`).
+  void CheckAndBuy(Item item, int amount, const std::string& purchase, const std::function<void(bool)>& callback,
+                   ItemChangeReason reason, std::string_view propsName = {});
+  /// The purchases noted with their spends, by key.
+  const OrderedMap<std::string, int>& NotedPurchases();
+  /// Saves, unless none of the keys was noted.
+  void ForgetPurchases(const std::vector<std::string>& keys);
   /// Spends diamonds, or opens the shop and answers false.
   bool CheckAndCostDiamond(int cost, ItemChangeReason reason);
   /// Buys one booster at its price, or opens the shop and answers false.

@@ -30,10 +30,15 @@ struct AllItemServerData {
 
   /// By item id.
   std::optional<OrderedMap<std::string, ItemServerData>> itemDic;
+  /// What was bought with a spend whose purchase is kept in another record, by the purchase's key, with the amount
+  /// spent. Written with the spend itself, so that a purchase that never reached its own record is finished at the next
+  /// start.
+  OrderedMap<std::string, int> purchaseDic;
 
   template <class Archive>
   void Fields(Archive& ar) {
     ar("itemDic", itemDic);
+    ar("purchaseDic", purchaseDic);
   }
 };
 

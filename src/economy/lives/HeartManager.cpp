@@ -5,11 +5,15 @@
 #include "core/ConstDefine.h"
 #include "core/save/DataManager.h"
 #include "core/timer/TimerManager.h"
+#include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
+
+constexpr std::string_view kRefillPurchase = "refill_";
 
 // The year 9999: no sum of two such times overflows.
 constexpr std::int64_t kLatestTime = 315'537'897'599;
@@ -31,6 +35,7 @@ int Saturated(std::int64_t seconds) {
 
 void HeartManager::Init() {
   ListenToLevels();
+  FinishRefills();
   UpdateHeartData();
 }
 
@@ -39,6 +44,7 @@ void HeartManager::LoadServerData() {
   SetHeartNum(saved.HeartNum);
   data_.lastGetHeartTime = WithinCalendar(saved.lastGetHeartTime);
   data_.infiniteEndTime = WithinCalendar(saved.infiniteEndTime);
+  data_.refillCount = saved.refillCount;
   UpdateHeartState();
 }
 
@@ -73,6 +79,35 @@ void HeartManager::AddHeartNum(int n) {
   SetHeartNum(count);
   UpdateHeartState();
   SaveDataImmediate();
+}
+
+std::string HeartManager::NextRefillPurchase() const {
+  return fmt::format("{}{}", kRefillPurchase, data_.refillCount + 1);
+}
+
+void HeartManager::AddBoughtRefill() {
+  ++data_.refillCount;
+  AddHeartNum(GetRefillCount());
+}
+
+void HeartManager::FinishRefills() {
+  std::vector<std::string> granted;
+  const OrderedMap<std::string, int> noted = ItemManager::Instance().NotedPurchases();
+  for (const auto& [key, spent] : noted) {
+    const auto number = key.starts_with(kRefillPurchase)
+                            ? ParseNumber<int>(std::string_view(key).substr(kRefillPurchase.size()))
+                            : std::nullopt;
+    if (!number) continue;
+    if (*number <= data_.refillCount) {
+      granted.push_back(key);
+      continue;
+    }
+    Log::Warning("the refill {} of lives was paid for but not granted; it is granted now", *number);
+    data_.refillCount = *number - 1;
+    AddBoughtRefill();
+  }
+  // Only what the file held as it was read: a refill granted just now is not on the disk yet.
+  ItemManager::Instance().ForgetPurchases(granted);
 }
 
 void HeartManager::AddInfiniteLife(std::int64_t seconds, bool cumulative) {

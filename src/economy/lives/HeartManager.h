@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
@@ -18,12 +19,15 @@ struct HeartServerData {
   /// The moment from which the next life is counted.
   std::int64_t lastGetHeartTime = 0;
   std::int64_t infiniteEndTime = 0;
+  /// The refills bought with diamonds, each noted with its spend under its number.
+  int refillCount = 0;
 
   template <class Archive>
   void Fields(Archive& ar) {
     ar("HeartNum", HeartNum);
     ar("lastGetHeartTime", lastGetHeartTime);
     ar("infiniteEndTime", infiniteEndTime);
+    ar("refillCount", refillCount);
   }
 };
 
@@ -59,6 +63,10 @@ public:
   int GetInfiniteTime() const;
   /// The lives that one refill buys.
   static int GetRefillCount() { return 1; }
+  /// The key under which a spend notes the next refill that it pays for.
+  std::string NextRefillPurchase() const;
+  /// Grants a refill that was paid for, counted in the same write.
+  void AddBoughtRefill();
 
   /// Grants the lives that are due and publishes the countdown.
   void UpdateHeartData();
@@ -66,6 +74,8 @@ public:
   void OpenOrCloseTimer(bool isOpen);
 
 private:
+  /// Grants the refills that were paid for and never reached the file, and forgets the notes of those that did.
+  void FinishRefills();
   void ListenToLevels();
   void SetHeartNum(std::int64_t count);
   void SetState(HeartState state);

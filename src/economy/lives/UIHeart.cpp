@@ -125,10 +125,10 @@ void UIHeart::Play() {
 
 void UIHeart::Refill() {
   AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_window_life_refill_click);
-  ItemManager::Instance().CheckAndCost(
-      Item::Diamond, RefillPrice(),
+  ItemManager::Instance().CheckAndBuy(
+      Item::Diamond, RefillPrice(), HeartManager::Instance().NextRefillPurchase(),
       [](bool isCovered) {
-        if (isCovered) HeartManager::Instance().AddHeartNum(HeartManager::GetRefillCount());
+        if (isCovered) HeartManager::Instance().AddBoughtRefill();
       },
       ItemChangeReason::AddHpFull, "");
 }

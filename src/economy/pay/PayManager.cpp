@@ -5,6 +5,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
+#include "economy/items/ItemManager.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -12,6 +13,9 @@
 
 namespace Zorvik {
 namespace {
+
+constexpr std::string_view kOptionPurchase = "option_";
+constexpr std::string_view kLookPurchase = "look_";
 
 PayNodeServerData& Ledger() {
   return DataManager::Instance().GetData<PayNodeServerData>();
@@ -59,8 +63,11 @@ bool PayManager::IsPayNode(std::string_view payPoint) const {
 }
 
 void PayManager::RecordPayOption(int book, int chapter, int paragraph, int node, int option, int diamonds) {
+  RecordPayPoint(PayPoint(book, chapter, paragraph, node, option), diamonds);
+}
+
+void PayManager::RecordPayPoint(const std::string& payPoint, int diamonds) {
   PayNodeServerData& ledger = Ledger();
-  const std::string payPoint = PayPoint(book, chapter, paragraph, node, option);
   ledger.payNodeDic[payPoint] = true;
   ledger.payNodeCostDic[payPoint] = diamonds;
   const int premium =
@@ -90,6 +97,41 @@ void PayManager::RecordPayApprearance(const std::string& appearanceId, bool isSa
 
 void PayManager::RecordAllPayApprearance() {
   DataManager::Instance().SaveDataByType(ServerDataType::pay);
+}
+
+std::string PayManager::OptionPurchase(int book, int chapter, int paragraph, int node, int option) {
+  return std::string(kOptionPurchase) + PayPoint(book, chapter, paragraph, node, option);
+}
+
+std::string PayManager::LookPurchase(std::string_view appearanceId) {
+  return fmt::format("{}{}", kLookPurchase, appearanceId);
+}
+
+void PayManager::FinishPurchases() {
+  std::vector<std::string> recorded;
+  // Copied first: recording saves, and the notes may change meanwhile.
+  const OrderedMap<std::string, int> noted = ItemManager::Instance().NotedPurchases();
+  for (const auto& [key, spent] : noted) {
+    if (key.starts_with(kOptionPurchase)) {
+      const std::string payPoint = key.substr(kOptionPurchase.size());
+      if (IsPayNode(payPoint)) {
+        recorded.push_back(key);
+      } else {
+        Log::Warning("the choice {} was paid for but not recorded; it is recorded now", payPoint);
+        RecordPayPoint(payPoint, ConfigManager::Instance().GetPayNodeData(payPoint).diamond);
+      }
+    } else if (key.starts_with(kLookPurchase)) {
+      const std::string appearanceId = key.substr(kLookPurchase.size());
+      if (IsPayApprearance(appearanceId)) {
+        recorded.push_back(key);
+      } else {
+        Log::Warning("the look {} was paid for but not recorded; it is recorded now", appearanceId);
+        RecordPayApprearance(appearanceId, true);
+      }
+    }
+  }
+  // Only what the ledger held as it was read is forgotten: what was recorded just now is not on the disk yet.
+  ItemManager::Instance().ForgetPurchases(recorded);
 }
 
 void PayManager::InitProductsInfo() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
@@ -58,6 +59,12 @@ public:
     return IsPayNode(PayPoint(book, chapter, paragraph, node, option));
   }
   void RecordPayOption(int book, int chapter, int paragraph, int node, int option, int diamonds);
+  /// The keys under which a spend notes a choice or a look that it pays for (`ItemManager::CheckAndBuy`).
+  static std::string OptionPurchase(int book, int chapter, int paragraph, int node, int option);
+  static std::string LookPurchase(std::string_view appearanceId);
+  /// Records the choices and looks that a spend noted but the ledger lacks, as a kill between the two leaves them,
+  /// and forgets the notes of those that the ledger already held.
+  void FinishPurchases();
 
   static RoleApprearancePayData GetRoleApprearancePayData(std::string_view payId);
   bool IsPayApprearance(std::string_view appearanceId) const;
@@ -72,6 +79,7 @@ public:
 
 private:
   void InitProductsInfo();
+  void RecordPayPoint(const std::string& payPoint, int diamonds);
 };
 
 }  // namespace Zorvik

@@ -17,10 +17,11 @@ FileQueue::~FileQueue() {
 void FileQueue::Add(Path path, std::string bytes, Done done) {
   {
     const std::lock_guard lock(mutex_);
-    const auto same = std::ranges::find(waiting_, path, &Job::path);
-    if (same != waiting_.end()) {
-      same->bytes = std::move(bytes);
-      same->done = std::move(done);
+    // Only the last write waiting gives way: one further ahead would carry these bytes past the writes of other
+    // files handed over meanwhile, and a kill could then keep them without what came before.
+    if (!waiting_.empty() && waiting_.back().path == path) {
+      waiting_.back().bytes = std::move(bytes);
+      waiting_.back().done = std::move(done);
       return;
     }
     waiting_.push_back({std::move(path), std::move(bytes), std::move(done)});

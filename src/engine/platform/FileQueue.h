@@ -14,7 +14,8 @@
 
 namespace Engine::Files {
 
-/// The thread behind `WriteSoon`: whole-file writes, one at a time, in the order they were handed over.
+/// The thread behind `WriteSoon`: whole-file writes, one at a time, in the order they were handed over, whatever their
+/// files.
 class FileQueue {
 public:
   using Writer = std::function<void(const Path& path, std::string_view bytes)>;
@@ -25,7 +26,7 @@ public:
   /// Finishes what is queued; `done` runs no more.
   ~FileQueue();
 
-  /// A write of the same file that has not begun takes these bytes and `done` instead of its own.
+  /// When the last write waiting is of the same file, it takes these bytes and `done` instead of its own.
   void Add(Path path, std::string bytes, Done done);
   /// Until no write of the file is waiting or under way. Settling ends a hold.
   void Settle(const Path& path);

@@ -26,6 +26,8 @@ Path dataFolder;
 // Read by the writing thread too.
 std::atomic<bool> isFlushing = true;
 std::atomic<int> stepsUntilFailure = 0;
+// Set and cleared by tests while no write is under way.
+WriteListener writeListener;
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int code = errno) {
   throw Error("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(code));
@@ -103,6 +105,7 @@ void WriteNow(const Path& target, std::string_view bytes) {
     unlink(draft.c_str());
     throw;
   }
+  if (writeListener) writeListener(target, bytes);
 }
 
 FileQueue& Queue() {
@@ -201,6 +204,11 @@ bool IsFailurePending() {
 
 void HoldWrites(bool held) {
   Queue().SetHeld(held);
+}
+
+void ListenToWrites(WriteListener listener) {
+  FinishWrites();
+  writeListener = std::move(listener);
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -29,8 +29,9 @@ void Write(const Path& path, std::string_view bytes);
 /// What a write handed to `WriteSoon` hears once it has ended: its bytes, and its failure or null.
 using Done = std::function<void(std::string_view bytes, const Error* failure)>;
 /// Writes as `Write` does, from a copy of the bytes, on a thread of its own, so that the caller never waits for the
-/// disk. Writes of one file land in the order given; one that has not begun gives way to a newer write of the same
-/// file, and its `done` never runs. `done` runs on the main thread at the end of a frame, or in `FinishWrites`; a
+/// disk. Writes land in the order given, whatever their files, so that a kill keeps a write only with every write
+/// before it. One that has not begun gives way to a newer write of the same file handed over next, and its `done`
+/// never runs. `done` runs on the main thread at the end of a frame, or in `FinishWrites`; a
 /// failure without a `done` is logged. While flushing is off the file is written at once, and `done` runs at once.
 /// Every other call on the file waits for its writes first.
 void WriteSoon(const Path& path, std::string bytes, Done done = {});
@@ -56,6 +57,11 @@ void FailStep(int nth);
 bool IsFailurePending();
 /// For tests: while held, writes handed to `WriteSoon` wait; any call that waits for them ends the hold.
 void HoldWrites(bool held);
+/// What hears each whole file as it lands, with the file's full path.
+using WriteListener = std::function<void(const Path& path, std::string_view bytes)>;
+/// For tests: `listener` hears every write that changes a file, on the thread that wrote it, before the next write
+/// begins; an empty one ends the listening.
+void ListenToWrites(WriteListener listener);
 
 /// A fresh folder that is deleted with all that it holds.
 class TemporaryFolder {

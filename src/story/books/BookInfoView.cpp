@@ -103,12 +103,10 @@ void BookInfoView::StartBook(int bookId, const ChapterData& chapter) {
   // Here a chapter that the lock table does not know counts as open.
   const bool* locked = book->lockChapterDic.Find(book->currentChapter);
   if (!locked || !*locked) return driver.GotoBook(bookId);
-  ItemManager::Instance().CheckAndCost(
-      Item::Ticket, chapter.ticket,
-      [bookId](bool paid) {
-        if (paid) GameDriver::Instance().GotoBook(bookId);
-      },
-      ItemChangeReason::NewChapter, fmt::format("{}", chapter.chapterID));
+  book->BuyChapter(book->currentChapter, chapter.ticket, ItemChangeReason::NewChapter,
+                   fmt::format("{}", chapter.chapterID), [bookId](bool paid) {
+                     if (paid) GameDriver::Instance().GotoBook(bookId);
+                   });
 }
 
 }  // namespace Zorvik::UI

@@ -198,12 +198,10 @@ void NextChapterView::OnClickContinue() {
   // Tickets are not taken for a chapter that could not be entered; its error stands over the window.
   const bool canEnter = StoryModel::StoryManager::Instance().CanEnterChapter(chapter);
   if (canEnter && book->IsChapterLocked(chapter)) {
-    ItemManager::Instance().CheckAndCost(
-        Item::Ticket, chapterData.ticket,
-        [this](bool isPaid) {
-          if (isPaid) GoOn();
-        },
-        ItemChangeReason::NewChapter, std::to_string(chapter));
+    book->BuyChapter(chapter, chapterData.ticket, ItemChangeReason::NewChapter, std::to_string(chapter),
+                     [this](bool isPaid) {
+                       if (isPaid) GoOn();
+                     });
   } else if (canEnter) {
     GoOn();
   }

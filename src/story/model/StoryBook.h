@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "core/Prelude.h"
 #include "core/config/BookRecords.h"
+#include "economy/items/ItemChangeReason.h"
 #include "engine/base/Object.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Signal.h"
@@ -65,6 +67,11 @@ public:
   const BookChapter* FindChapter(int chapter) const;
   /// A chapter without a lock entry counts as locked.
   bool IsChapterLocked(int chapter) const;
+  void Unlock(int chapter) { lockChapterDic[chapter] = false; }
+  /// Pays the chapter's tickets and saves it open at once; the spend notes the chapter, so that a start after a kill in
+  /// between opens it. `paid` hears whether the tickets were there.
+  void BuyChapter(int chapter, int tickets, ItemChangeReason reason, std::string_view propsName,
+                  const std::function<void(bool)>& paid);
   /// Whether that saved position can be played: its chapter is loaded and holds the node (0 is a paragraph's first).
   bool HasNode(int chapter, int paragraph, int nodeNumber) const;
 
@@ -95,7 +102,6 @@ public:
 
 private:
   bool IsCurrent() const;
-  void Unlock(int chapter) { lockChapterDic[chapter] = false; }
   void StoreChapter(std::unique_ptr<BookChapter> chapter, std::vector<std::shared_ptr<BookNode>> nodes);
   void RestoreView();
   void FinishChapter(int targetChapter, bool hasTarget);

@@ -64,6 +64,7 @@ void StoryManager::LoadServerData() {
     Log::Warning("the saved book {} is not configured; book {} is current", currentBookId, GlobalDefine::kFirstBookId);
     currentSelectBook = FindBook(GlobalDefine::kFirstBookId);
   }
+  FinishPurchases();
 }
 
 void StoryManager::SaveServerData() {

@@ -80,6 +80,8 @@ public:
   void SaveBookFiles();
   /// An unknown book is logged.
   void SetBookCursor(int bookId, int chapter, int paragraph, int nodeNumber);
+  /// The key under which a spend notes the chapter that it opens.
+  static std::string ChapterPurchase(int bookId, int chapter);
   /// Null for an unknown id.
   StoryBook* FindBook(int bookId);
   const StoryBook* FindBook(int bookId) const;
@@ -94,6 +96,9 @@ public:
   OrderedMap<int, std::unique_ptr<StoryBook>> storyBookDic;
 
 private:
+  /// Finishes what spends paid for and a kill kept from its own record: chapters, and the pay ledger's choices and
+  /// looks.
+  void FinishPurchases();
   void LoadScripts(StoryBook& book);
   void EnterNewChapter(int chapter, int paragraph, int nodeNumber);
 };

@@ -221,8 +221,10 @@ void OptionItem::OnClick() {
       PayManager::GetPayNodeData(place.bookId, place.chapter, place.paragraph, place.nodeNumber, optionIndex_);
   const Item currency = isDiammond_ ? Item::Diamond : Item::Ticket;
   const Ref<StoryView> held = reader;
-  ItemManager::Instance().CheckAndCost(
+  ItemManager::Instance().CheckAndBuy(
       currency, isDiammond_ ? diamond_ : ticket_,
+      PayManager::OptionPurchase(place.bookId, place.chapter, node_->m_data.paragraphId, node_->m_data.number,
+                                 optionIndex_),
       [this, held, chosen, currency](bool isPaid) {
         if (!isPaid) {
           if (held) held->m_clickLock = false;

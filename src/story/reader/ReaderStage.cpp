@@ -155,7 +155,8 @@ void ReaderStage::NameRole(int roleId, const std::string& name) {
   RoleObject* role = Roles().FindRole(roleId != 0 ? roleId : MainRoleId());
   if (!role) return;
   role->m_roleName = name;
-  Roles().SaveServerDataById(role->m_data.id);
+  // Saved at once: the next node moves the book's place past the naming.
+  SaveRoleRecord();
 }
 
 void ReaderStage::AddAttribute(int roleId, int attribute, int amount) {

@@ -253,8 +253,8 @@ void StoryView::OnAppreanceSureClick() {
   const int price = PriceOf(info);
   const std::string payId = std::to_string(info.id);
   if (info.cost <= 0 || price < 1 || PayManager::Instance().IsPayApprearance(payId)) return ChangeAppreaceSucceed();
-  ItemManager::Instance().CheckAndCost(
-      Item::Diamond, price,
+  ItemManager::Instance().CheckAndBuy(
+      Item::Diamond, price, PayManager::LookPurchase(payId),
       [this, payId](bool isPaid) {
         if (!isPaid) return;
         if (apprearancePos == ApprearancePos::Cloth) {
@@ -288,7 +288,8 @@ void StoryView::ChangeAppreaceSucceed() {
       role->ShowTempCloth(pickerModel_->m_apprearanceDic.ValueOr(ApprearancePos::Cloth, 0));
     } else {
       role->CopyItem(*pickerModel_);
-      RoleManager::Instance().SaveServerDataById(role->m_data.id);
+      // Saved at once: the next node moves the book's place past the choice.
+      SaveRoleRecord();
     }
   }
   const NodePtr node = bookNode;

@@ -109,12 +109,10 @@ void HallView::ContinueBook() {
   }
   if (!isLock_) return driver.GotoBook(bookId);
   // Without the tickets the economy offers them, and the hall waits for the next visit.
-  ItemManager::Instance().CheckAndCost(
-      Item::Ticket, currentChapterData_.ticket,
-      [bookId](bool isPaid) {
-        if (isPaid) GameDriver::Instance().GotoBook(bookId);
-      },
-      ItemChangeReason::NewBook, fmt::format("{}_{}", bookId, currentChapterData_.chapterID));
+  book->BuyChapter(book->currentChapter, currentChapterData_.ticket, ItemChangeReason::NewBook,
+                   fmt::format("{}_{}", bookId, currentChapterData_.chapterID), [bookId](bool isPaid) {
+                     if (isPaid) GameDriver::Instance().GotoBook(bookId);
+                   });
 }
 
 void HallView::OpenRecommendBook(int index) {

@@ -80,7 +80,8 @@ TEST_F(WriteSoonTest, WritesOfAFileLandInOrderAndAWaitingOneGivesWayToTheNewer) 
   Files::WriteSoon("a", "3", Noting("a"));
   EXPECT_FALSE(OnDisk("a"));
   Files::FinishWrites();
-  EXPECT_THAT(ended_, testing::ElementsAre("a:3", "b:x"));
+  // "a" is not carried past "b": a kill between them keeps the first "a" only, as it was handed over.
+  EXPECT_THAT(ended_, testing::ElementsAre("a:1", "b:x", "a:3"));
   EXPECT_EQ(Files::Read("a"), "3");
   EXPECT_EQ(Files::Read("b"), "x");
 
