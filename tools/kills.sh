@@ -142,7 +142,7 @@ seam_fault() {
     ticket)
       local spent locked
       spent=$(($(held "$before" '.itemDic."1014".RemainCount // 0' item) - $(held "$after" '.itemDic."1014".RemainCount // 0' item)))
-      locked=$(held "$after" '.lockChapterDic."2" // true' allbook/book_1001)
+      locked=$(held "$after" '.lockChapterDic."2" | if . == null then true else . end' allbook/book_1001)
       [[ "$spent $locked" == "0 true" || "$spent $locked" == "$chapter_tickets false" ]] ||
         echo "chapter 2 of book 1001: $spent tickets spent (it costs $chapter_tickets), and locked is $locked"
       ;;
@@ -204,10 +204,6 @@ for ((kill = 1; kill <= kills; kill++)); do
   while IFS= read -r -d '' file; do
     jq empty "$file" 2>/dev/null || fault "$kill" "$run_seed" "$file is not whole JSON"
   done < <(find "$folder" -type f ! -name '*.tmp' ! -name 'log.txt' -print0)
-  if [[ -n $seam ]]; then
-    problem=$(seam_fault "$seam" "$folder" "$work/$(seam_template "$seam")")
-    [[ -z $problem ]] || fault "$kill" "$run_seed" "after a kill in the $seam: $problem"
-  fi
   purchases_add_up "$folder" ||
     fault "$kill" "$run_seed" "the purchases counted do not add up: $(jq -c '{payCount, goodBuyMap}' "$folder/common")"
   status=0
@@ -216,6 +212,12 @@ for ((kill = 1; kill <= kills; kill++)); do
   ((status == 0)) || fault "$kill" "$run_seed" "the game did not start on the folder (status $status): $(tail -1 "$work/check.out")"
   bad=$(find "$folder" -name '*.bad')
   [[ -z $bad ]] || fault "$kill" "$run_seed" "a save file was set aside at the start: $bad"
+  # A price may reach the disk with a note of what it buys, which the game finishes as it starts: so a seam is judged
+  # on the files as the next start leaves them, which is what the player finds.
+  if [[ -n $seam ]]; then
+    problem=$(seam_fault "$seam" "$folder" "$work/$(seam_template "$seam")")
+    [[ -z $problem ]] || fault "$kill" "$run_seed" "after a kill in the $seam: $problem"
+  fi
   ((kill % 10 == 0)) && echo "kills: $kill of $kills, $((SECONDS - started)) s"
 done
 echo "kills: all $kills passed in $((SECONDS - started)) s; the folder holds $(find "$data" -type f | wc -l) files"
