@@ -180,8 +180,19 @@ for ((kill = 1; kill <= kills; kill++)); do
     folder=$data
     victim_script "$kill" >"$work/victim.drive"
   fi
-  "$drive" --data "$folder" --seed "$run_seed" "$work/victim.drive" >"$work/victim.out" 2>"$work/victim.log" &
-  victim=$!
+  if [[ -n $seam ]] && ((RANDOM % 2)); then
+    # The drive tool runs no frame while it waits for a command, so a run fed no more than the line that pays is frozen
+    # in the instant after the payment, whatever the game would do next; the kill then comes as its writes land.
+    rm -f "$work/feed"
+    mkfifo "$work/feed"
+    "$drive" --data "$folder" --seed "$run_seed" <"$work/feed" >"$work/victim.out" 2>"$work/victim.log" &
+    victim=$!
+    exec 3>"$work/feed"
+    head -n "$(pay_line "$seam")" "$work/victim.drive" >&3
+  else
+    "$drive" --data "$folder" --seed "$run_seed" "$work/victim.drive" >"$work/victim.out" 2>"$work/victim.log" &
+    victim=$!
+  fi
   if [[ -n $seam ]]; then
     until (($(wc -l <"$work/victim.out") >= $(pay_line "$seam"))); do
       kill -0 "$victim" 2>/dev/null || break
@@ -197,6 +208,7 @@ for ((kill = 1; kill <= kills; kill++)); do
   kill -9 "$victim" 2>/dev/null || fault "$kill" "$run_seed" "the run ended before its kill: $(tail -1 "$work/victim.out")"
   wait "$victim" 2>/dev/null || true
   victim=
+  exec 3>&-
 
   bad=$(find "$folder" -name '*.bad')
   [[ -z $bad ]] || fault "$kill" "$run_seed" "a save file was set aside: $bad"
