@@ -37,6 +37,7 @@ void SceneLoader::TearDown() {
   TimerManager::Instance().RemoveAll(false);
   HeartManager::Instance().OpenOrCloseTimer(target_ == SceneType::HallScene);
   DailyTaskManager::Instance().StartOrCloseRefreshTaskTimer(target_ == SceneType::HallScene);
+  DailyTaskManager::Instance().EndResultLock();
   EliminateManager::Instance().OpenOrCloseTimer(target_ == SceneType::LevelScene);
   AudioManager::Instance().Dispose();
   // The loading screen prepares the characters of the scene that follows it.

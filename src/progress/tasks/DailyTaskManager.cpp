@@ -132,8 +132,7 @@ void DailyTaskManager::ComeBackToHallViewHandle() {
 void DailyTaskManager::AchievementResultHandle() {
   AchievementManager& achievements = AchievementManager::Instance();
   if (achievements.ResultQueue().empty()) return;
-  SetClickLock(true);
-  After(events_, TaskConfig().ClickLockTime, [this] { SetClickLock(false); });
+  LockForResults();
   achievements.AchievementResultHandle(nullptr);
 }
 

@@ -133,6 +133,8 @@ public:
   /// The result rows of what the last visit collected; `onComplete` follows the last row.
   void TaskResultHandle(std::function<void()> onComplete);
   void SetClickLock(bool toLock);
+  /// Lifts the results' input lock when the scene it was taken on is left before its time is up.
+  void EndResultLock();
 
 private:
   struct Collected {
@@ -163,6 +165,8 @@ private:
   void ShowNextResult();
   /// The cards of achievements that became claimable while away from the hall.
   void AchievementResultHandle();
+  /// Input off while the results come in, for the configured time.
+  void LockForResults();
 
   OrderedMap<std::string, DailyTaskHandlerPtr> mDailyTaskDict_;
   Timer refreshTaskTimer_;
@@ -185,6 +189,7 @@ private:
   int resultTotal_ = 0;
   int resultDone_ = 0;
   std::function<void()> resultComplete_;
+  bool isResultLocked_ = false;
   Scope events_;
   Scope hallEvent_;
   bool hasEvents_ = false;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/config/ConfigManager.h"
 #include "engine/base/Log.h"
 #include "progress/tasks/DailyTaskManager.h"
@@ -14,8 +16,7 @@ constexpr float kResultStartY = 1200;
 }  // namespace
 
 void DailyTaskManager::TaskResultHandle(std::function<void()> onComplete) {
-  SetClickLock(true);
-  After(events_, TaskConfig().ClickLockTime, [this] { SetClickLock(false); });
+  LockForResults();
   taskResult_.clear();
   resultCounts_.clear();
   nextResult_ = 0;
@@ -43,6 +44,18 @@ void DailyTaskManager::TaskResultHandle(std::function<void()> onComplete) {
     return;
   }
   ShowNextResult();
+}
+
+// The timer that lifts the lock goes with the scene, so leaving the scene lifts it too (`EndResultLock`): a book opened
+// meanwhile must not start without input.
+void DailyTaskManager::LockForResults() {
+  SetClickLock(true);
+  isResultLocked_ = true;
+  After(events_, TaskConfig().ClickLockTime, [this] { EndResultLock(); });
+}
+
+void DailyTaskManager::EndResultLock() {
+  if (std::exchange(isResultLocked_, false)) SetClickLock(false);
 }
 
 void DailyTaskManager::ShowNextResult() {
