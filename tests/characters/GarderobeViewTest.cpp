@@ -370,6 +370,8 @@ TEST_F(GarderobeViewTest, TheTicketTipOpenedFromTheWardrobeLeadsBackToIt) {
     Run("tap GarderobeView gameBtn\nuntil window TicketTipView\nwait 1");
     Run(fmt::format("tap TicketTipView {}\nuntil window UIStart\nwait 0.5", onward));
     EXPECT_EQ(EliminateManager::Instance().OriginType, GoEliminateOriginType::Garderobe);
+    EXPECT_FALSE(UI::UIManager::Instance().IsShowWindow("TicketTipView"))
+        << "the tip is not left under the start window";
     if (std::string_view(onward) == "MaskBtn") Run("tap UIStart CloseBtn\nuntil closed UIStart\nwait 0.5");
   }
   Run("tap UIStart PlayBtn1\nuntil window UILevelPanel\nuntil rest\nwait 3");

@@ -35,11 +35,9 @@ GoEliminateOriginType OriginOfScene() {
   }
 }
 
-}  // namespace
-
-void TicketTipView::GoToPuzzles() {
-  const GoEliminateOriginType origin = OriginOfScene();
-  if (origin == GoEliminateOriginType::None) return;
+/// In the story the tip stands for the first start window, so that its way on opens the start window, not the tip
+/// again.
+void EnterPuzzles(GoEliminateOriginType origin) {
   if (origin == GoEliminateOriginType::Story) {
     EliminateManager::Instance().HadShowUIStart = true;
     EliminateManager::Instance().SaveDataImmediate();
@@ -47,12 +45,23 @@ void TicketTipView::GoToPuzzles() {
   GameDriver::Instance().GotoGame(origin);
 }
 
+}  // namespace
+
+void TicketTipView::GoToPuzzles() {
+  const GoEliminateOriginType origin = OriginOfScene();
+  if (origin != GoEliminateOriginType::None) EnterPuzzles(origin);
+}
+
 void TicketTipView::Init() {
   UiType = UIType::PopUp();
   coupon_ = FindDeep("CouponSkeleton");
   BindButton("closeBtn", [this] { Close(); });
   BindSilentButton("MaskBtn", [this] { OnMaskClick(); });
-  BindButton("playBtn", [] { GameDriver::Instance().GotoGame(OriginOfScene()); });
+  // The tip makes way for the start window it leads to, so that closing that one shows what lay under the tip.
+  BindButton("playBtn", [this] {
+    Close();
+    EnterPuzzles(OriginOfScene());
+  });
   FindDeep<Text>("InfoTxt")->SetText("Tap to play");
 }
 
