@@ -86,6 +86,18 @@ void ItemManager::AddItemCount(int itemId, int num, ItemChangeReason reason, boo
   if (isUpdateView) updateViewChange(itemId);
 }
 
+void ItemManager::AddItemCounts(std::span<const RewardObject> rewards, ItemChangeReason reason, bool isUpdateView) {
+  for (const RewardObject& reward : rewards) {
+    reward.count > 0 ? GetItemObj(Item{reward.id}).IncreaseCount(reward.count, false)
+                     : GetItemObj(Item{reward.id}).DecreaseCount(reward.count);
+  }
+  SaveDataImmediate();
+  for (const RewardObject& reward : rewards) {
+    if (reward.count > 0) TrackGrant(Item{reward.id}, reward.count, reason);
+    if (isUpdateView) updateViewChange(reward.id);
+  }
+}
+
 void ItemManager::AddReward(std::string_view rewards) {
   for (const std::string_view pair : Split(rewards, '|')) {
     const auto parts = Split(pair, ',');
@@ -137,6 +149,29 @@ void ItemManager::ForgetPurchases(const std::vector<std::string>& keys) {
   bool isForgotten = false;
   for (const std::string& key : keys) isForgotten |= SavedPurchases().erase(key);
   if (isForgotten) SaveDataImmediate();
+}
+
+void ItemManager::NoteClaim(const std::string& claim) {
+  SavedPurchases()[claim] = 0;
+}
+
+void ItemManager::SettleNotes(std::string_view prefix, const std::function<bool(std::string_view)>& isHeld,
+                              const std::function<void(std::string_view)>& finish) {
+  std::vector<std::string> held;
+  // Copied first: finishing saves, and the notes may change meanwhile.
+  const OrderedMap<std::string, int> noted = SavedPurchases();
+  for (const auto& [key, amount] : noted) {
+    if (!key.starts_with(prefix)) continue;
+    const std::string_view rest = std::string_view(key).substr(prefix.size());
+    if (isHeld(rest)) {
+      held.push_back(key);
+    } else {
+      Log::Warning("\"{}\" was granted but not marked in its record; it is marked now", key);
+      finish(rest);
+    }
+  }
+  // Only what the records held as they were read: a mark made just now is not on the disk yet.
+  ForgetPurchases(held);
 }
 
 bool ItemManager::CheckAndCostDiamond(int cost, ItemChangeReason reason) {
