@@ -17,6 +17,8 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/sign/SignManager.h"
 #include "level/EliminateManager.h"
+#include "progress/achievements/AchievementManager.h"
+#include "progress/tasks/DailyTaskManager.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "support/game/KillTest.h"
@@ -248,6 +250,17 @@ std::map<std::string, int> Wallet() {
   return wallet;
 }
 
+constexpr int kPuzzlesAchievement = ToInt(AchievementTarget::Beat_puzzles);
+
+/// The first of the day's tasks, as the task window lists them.
+DailyTask& FirstTask() {
+  return *DailyTaskManager::Instance().DailyTaskDict().begin()->second->Data();
+}
+
+void FinishTask(const DailyTask& task) {
+  DailyTaskManager::Instance().AddTaskTarget(task.TargetType(), task.Need(), true);
+}
+
 class KilledGrantsTest : public KilledPurchaseTest, public testing::WithParamInterface<Grant> {};
 
 // Granted and not marked, the next visit grants again; marked and not granted, it is lost.
@@ -315,6 +328,24 @@ INSTANTIATE_TEST_SUITE_P(
             .settle = "",
             .claim = "tap ShopView 101/residentGiftBtn\nuntil window RewardView\nwait 1",
             .isMarked = [] { return PromotionManager::Instance().allPromotionGiftDic.ValueOr(101).getTimes == 1; },
+        },
+        Grant{
+            .name = "ADailyTask",
+            .usesPricedBook = false,
+            .before = "hall\ntasks open",
+            .adjust = [] { FinishTask(FirstTask()); },
+            .settle = "tap HallView taskBtn\nuntil window TaskView\nwait 0.5",
+            .claim = "tap TaskView TaskItemView(Clone)[0]/rewardBtn\nwait 2",
+            .isMarked = [] { return FirstTask().HasGottenPrize; },
+        },
+        Grant{
+            .name = "AnAchievement",
+            .usesPricedBook = false,
+            .before = "hall\ntasks open",
+            .adjust = [] { AchievementManager::Instance().AddNum(kPuzzlesAchievement, 10); },
+            .settle = "tap HallView taskBtn\nuntil window TaskView\nwait 0.5\ntap TaskView Btn_Achievement\nwait 1.5",
+            .claim = "tap TaskView AchievementItemView(Clone)[0]/Btn_Reward\nwait 3",
+            .isMarked = [] { return AchievementManager::Instance().Find(kPuzzlesAchievement)->CurLevel == 1; },
         },
         Grant{
             .name = "AOneTimeGoodFromTheStore",
