@@ -240,9 +240,9 @@ void PrintTo(const Grant& grant, std::ostream* out) {
   *out << grant.name;
 }
 
-/// Every count in the wallet as the file holds it.
+/// Every count in the wallet as the file holds it, and whether lives are unlimited.
 std::map<std::string, int> Wallet() {
-  std::map<std::string, int> wallet;
+  std::map<std::string, int> wallet{{"unlimited lives", HeartManager::Instance().State() == HeartState::Infinite}};
   const auto& items = DataManager::Instance().GetData<AllItemServerData>().itemDic;
   if (items) {
     for (const auto& [id, item] : *items) wallet[id] = item.RemainCount;
