@@ -261,6 +261,15 @@ void FinishTask(const DailyTask& task) {
   DailyTaskManager::Instance().AddTaskTarget(task.TargetType(), task.Need(), true);
 }
 
+/// Fills the gift box.
+void ClaimEveryTask() {
+  for (const auto& [key, handler] : DailyTaskManager::Instance().DailyTaskDict()) {
+    FinishTask(*handler->Data());
+    DailyTaskManager::Instance().GetTaskItemReward(handler->Data()->Id);
+  }
+  ASSERT_EQ(DailyTaskManager::Instance().GiftProgressCnt(), DailyTaskManager::Instance().GiftNeedCnt());
+}
+
 class KilledGrantsTest : public KilledPurchaseTest, public testing::WithParamInterface<Grant> {};
 
 // Granted and not marked, the next visit grants again; marked and not granted, it is lost.
@@ -337,6 +346,15 @@ INSTANTIATE_TEST_SUITE_P(
             .settle = "tap HallView taskBtn\nuntil window TaskView\nwait 0.5",
             .claim = "tap TaskView TaskItemView(Clone)[0]/rewardBtn\nwait 2",
             .isMarked = [] { return FirstTask().HasGottenPrize; },
+        },
+        Grant{
+            .name = "TheDailyTasksGiftBox",
+            .usesPricedBook = false,
+            .before = "hall\ntasks open",
+            .adjust = ClaimEveryTask,
+            .settle = "tap HallView taskBtn\nuntil window TaskView\nwait 0.5",
+            .claim = "tap TaskView boxClose\nuntil window RewardView\nwait 1",
+            .isMarked = [] { return DailyTaskManager::Instance().GiftProgressCnt() == 0; },
         },
         Grant{
             .name = "AnAchievement",
