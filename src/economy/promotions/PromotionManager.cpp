@@ -286,6 +286,8 @@ void PromotionManager::OnPayCallback(const std::string& productId) {
   ++info->getTimes;
   HandleRelateGift(gift);
   UpdateGift();
+  // At once: a paid gift that a later kill found unbought would be offered, and paid for, again.
+  SaveServerDataImmediate();
 }
 
 void PromotionManager::HandleRelateGift(const PromotionData& gift) {
