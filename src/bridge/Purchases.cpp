@@ -7,8 +7,10 @@
 #include "core/config/ConfigManager.h"
 #include "core/save/CommonServerData.h"
 #include "core/timer/TimerManager.h"
+#include "economy/items/ItemManager.h"
 #include "economy/pay/PayManager.h"
 #include "economy/shop/GoodType.h"
+#include "economy/shop/ShopManager.h"
 #include "engine/base/Strings.h"
 
 namespace Zorvik {
@@ -48,6 +50,8 @@ bool WaitingPurchases::IsWaiting(std::string_view productId) const {
 void BookPurchase(const std::string& productId) {
   CommonData().payCount = ++PayManager::Instance().payCount;
   const GoodData good = ConfigManager::Instance().GetGoodDataByProductId(productId);
+  // The grant goes out first, with this note; the count follows in the common record.
+  ItemManager::Instance().NoteClaim(ShopManager::PurchaseClaim(PayManager::Instance().payCount, good.goodId));
   if (const auto event = SuccessEventOf(static_cast<GoodType>(good.type))) {
     AdjustDotManager::Instance().TrackEvent(*event, {good.adjust});
   }

@@ -2,12 +2,23 @@
 // the game that starts again has either both or neither, and once the story has gone on, both.
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "characters/RoleServerData.h"
 #include "core/save/DataManager.h"
+#include "economy/gifts/LevelGiftManager.h"
 #include "economy/items/ItemManager.h"
+#include "economy/items/ItemServerData.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/pay/PayManager.h"
+#include "economy/promotions/PromotionManager.h"
+#include "economy/shop/ShopManager.h"
+#include "economy/sign/SignManager.h"
+#include "level/EliminateManager.h"
+#include "progress/achievements/AchievementManager.h"
+#include "progress/tasks/DailyTaskManager.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "support/game/KillTest.h"
@@ -21,6 +32,7 @@ constexpr int kFirstBook = 1001;
 constexpr int kHeroine = 1;
 constexpr int kPricedBook = 1002;
 constexpr std::string_view kName = "Ada";
+constexpr int kStarterPack = 1101;
 
 // Book 1002 in two chapters: the first holds a choice at a price, the second costs a ticket.
 constexpr std::string_view kPricedChapter = R"({10}
@@ -211,6 +223,158 @@ INSTANTIATE_TEST_SUITE_P(
             .isGranted = [] { return HeartManager::Instance().HeartNum() == HeartManager::HEART_MAX - 1; },
         }),
     [](const testing::TestParamInfo<Purchase>& info) { return std::string(info.param.name); });
+
+/// A grant whose "claimed" mark is kept in another record than what it grants.
+struct Grant {
+  const char* name;
+  bool usesPricedBook;
+  const char* before;
+  /// Settles what `before` leaves to the game, and `settle` plays on from there.
+  void (*adjust)();
+  const char* settle;
+  const char* claim;
+  bool (*isMarked)();
+};
+
+void PrintTo(const Grant& grant, std::ostream* out) {
+  *out << grant.name;
+}
+
+/// Every count in the wallet as the file holds it, and whether lives are unlimited.
+std::map<std::string, int> Wallet() {
+  std::map<std::string, int> wallet{{"unlimited lives", HeartManager::Instance().State() == HeartState::Infinite}};
+  const auto& items = DataManager::Instance().GetData<AllItemServerData>().itemDic;
+  if (items) {
+    for (const auto& [id, item] : *items) wallet[id] = item.RemainCount;
+  }
+  return wallet;
+}
+
+constexpr int kPuzzlesAchievement = ToInt(AchievementTarget::Beat_puzzles);
+
+/// The first of the day's tasks, as the task window lists them.
+DailyTask& FirstTask() {
+  return *DailyTaskManager::Instance().DailyTaskDict().begin()->second->Data();
+}
+
+void FinishTask(const DailyTask& task) {
+  DailyTaskManager::Instance().AddTaskTarget(task.TargetType(), task.Need(), true);
+}
+
+/// Fills the gift box.
+void ClaimEveryTask() {
+  for (const auto& [key, handler] : DailyTaskManager::Instance().DailyTaskDict()) {
+    FinishTask(*handler->Data());
+    DailyTaskManager::Instance().GetTaskItemReward(handler->Data()->Id);
+  }
+  ASSERT_EQ(DailyTaskManager::Instance().GiftProgressCnt(), DailyTaskManager::Instance().GiftNeedCnt());
+}
+
+class KilledGrantsTest : public KilledPurchaseTest, public testing::WithParamInterface<Grant> {};
+
+// Granted and not marked, the next visit grants again; marked and not granted, it is lost.
+TEST_P(KilledGrantsTest, IsMarkedClaimedWheneverItIsGrantedAndOnlyThen) {
+  const Grant& grant = GetParam();
+  if (grant.usesPricedBook) UsePricedBook();
+  Run(grant.before);
+  grant.adjust();
+  Run(grant.settle);
+  const auto owned = Wallet();
+  std::vector<std::pair<bool, std::map<std::string, int>>> launches;
+  ForEachKill([&] { Run(grant.claim); },
+              [&](int landed, int writes) {
+                SCOPED_TRACE(testing::Message() << "killed after " << landed << " of " << writes << " writes");
+                Run("hall");
+                launches.emplace_back(grant.isMarked(), Wallet());
+                EXPECT_TRUE(landed < writes || launches.back().first) << "the claim never finished";
+              });
+  // The last launch had every write: what it holds is what the claim grants.
+  const auto& granted = launches.back().second;
+  ASSERT_NE(granted, owned) << "nothing was granted";
+  for (std::size_t landed = 0; landed < launches.size(); ++landed) {
+    const auto& [isMarked, wallet] = launches[landed];
+    EXPECT_EQ(wallet, isMarked ? granted : owned) << "killed after " << landed << " writes, marked: " << isMarked;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grants, KilledGrantsTest,
+    testing::Values(
+        Grant{
+            .name = "TheNextChapterWindowsGift",
+            .usesPricedBook = true,
+            .before = "book 1002\nread 1\nexpect node 1_10_20\nwait 1",
+            .adjust = NoAdjustment,
+            .settle = "",
+            .claim = "read\nuntil window NextChapterView\nuntil window RewardView\nwait 1",
+            .isMarked =
+                [] { return StoryManager::Instance().FindBook(kPricedBook)->chapterRewardRecordDic.ValueOr(2); },
+        },
+        Grant{
+            .name = "TheSignInOfTheDay",
+            .usesPricedBook = false,
+            .before = "hall",
+            .adjust = NoAdjustment,
+            // The window of the day opens at the next launch.
+            .settle = "restart\nuntil window SignView\nwait 1.5",
+            .claim = "tap SignView sureBtn\nwait 1",
+            .isMarked = [] { return SignManager::Instance().isTodaySignIn; },
+        },
+        Grant{
+            .name = "ALevelGift",
+            .usesPricedBook = false,
+            .before = "hall",
+            .adjust = [] { EliminateManager::Instance().SetLastLevel(10); },
+            .settle = "restart\nhall\nwait 1",
+            .claim = "tap HallView openBtn\nwait 0.5",
+            .isMarked = [] { return LevelGiftManager::Instance().CurGetNum() == 1; },
+        },
+        Grant{
+            .name = "TheShopsFreeGift",
+            .usesPricedBook = false,
+            .before = "hall\ntap HallView diamondAddBtn\nuntil window ShopView\nwait 2",
+            .adjust = NoAdjustment,
+            .settle = "",
+            .claim = "tap ShopView 101/residentGiftBtn\nuntil window RewardView\nwait 1",
+            .isMarked = [] { return PromotionManager::Instance().allPromotionGiftDic.ValueOr(101).getTimes == 1; },
+        },
+        Grant{
+            .name = "ADailyTask",
+            .usesPricedBook = false,
+            .before = "hall\ntasks open",
+            .adjust = [] { FinishTask(FirstTask()); },
+            .settle = "tap HallView taskBtn\nuntil window TaskView\nwait 0.5",
+            .claim = "tap TaskView TaskItemView(Clone)[0]/rewardBtn\nwait 2",
+            .isMarked = [] { return FirstTask().HasGottenPrize; },
+        },
+        Grant{
+            .name = "TheDailyTasksGiftBox",
+            .usesPricedBook = false,
+            .before = "hall\ntasks open",
+            .adjust = ClaimEveryTask,
+            .settle = "tap HallView taskBtn\nuntil window TaskView\nwait 0.5",
+            .claim = "tap TaskView boxClose\nuntil window RewardView\nwait 1",
+            .isMarked = [] { return DailyTaskManager::Instance().GiftProgressCnt() == 0; },
+        },
+        Grant{
+            .name = "AnAchievement",
+            .usesPricedBook = false,
+            .before = "hall\ntasks open",
+            .adjust = [] { AchievementManager::Instance().AddNum(kPuzzlesAchievement, 10); },
+            .settle = "tap HallView taskBtn\nuntil window TaskView\nwait 0.5\ntap TaskView Btn_Achievement\nwait 1.5",
+            .claim = "tap TaskView AchievementItemView(Clone)[0]/Btn_Reward\nwait 3",
+            .isMarked = [] { return AchievementManager::Instance().Find(kPuzzlesAchievement)->CurLevel == 1; },
+        },
+        Grant{
+            .name = "AOneTimeGoodFromTheStore",
+            .usesPricedBook = false,
+            .before = "native pay success\nhall",
+            .adjust = NoAdjustment,
+            .settle = "",
+            .claim = "tap HallView diamondAddBtn\nwait 1.5\ntap ShopView buyBtn\nwait 1",
+            .isMarked = [] { return !ShopManager::Instance().IsCanBuy(kStarterPack, 1); },
+        }),
+    [](const testing::TestParamInfo<Grant>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Zorvik

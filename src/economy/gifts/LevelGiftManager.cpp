@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/save/DataManager.h"
+#include "economy/items/ItemManager.h"
+#include "engine/base/Strings.h"
 #include "level/EliminateManager.h"
 
 namespace Zorvik {
@@ -14,6 +18,20 @@ int LevelGiftManager::PrepareLevel() {
 
 void LevelGiftManager::LoadServer() {
   curGetNum_ = std::max(DataManager::Instance().GetData<LevelGiftServerData>().giftGetNumber, 0);
+  FinishOpenings();
+}
+
+void LevelGiftManager::FinishOpenings() {
+  ItemManager::Instance().SettleNotes(
+      kOpeningClaim,
+      [this](std::string_view rest) {
+        const auto number = ParseNumber<int>(rest);
+        return !number || *number <= curGetNum_;
+      },
+      [this](std::string_view rest) {
+        curGetNum_ = *ParseNumber<int>(rest);
+        SaveServerDataImmediate();
+      });
 }
 
 void LevelGiftManager::SaveServerData() {
@@ -42,8 +60,12 @@ int LevelGiftManager::RemainingAt(int level) const {
   return WaitingAt(level) > 0 ? kIntervalLevelNum : kIntervalLevelNum - level % kIntervalLevelNum;
 }
 
-void LevelGiftManager::OpenGiftAt(int level) {
+void LevelGiftManager::OpenGiftAt(int level, const std::function<void()>& grant) {
   if (WaitingAt(level) <= 0) return;
+  if (grant) {
+    ItemManager::Instance().NoteClaim(fmt::format("{}{}", kOpeningClaim, curGetNum_ + 1));
+    grant();
+  }
   ++curGetNum_;
   SaveServerDataImmediate();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
 
@@ -39,13 +42,18 @@ public:
   int GetNextLevelNum() const { return kIntervalLevelNum * (curGetNum_ + 1); }
   float GetLastGiftProgress() const { return lastGiftProgress_; }
   void SetLastGiftProgress() { lastGiftProgress_ = GetGiftProgress(); }
-  /// Counts one waiting gift as opened, and saves. Without one waiting it changes nothing.
-  void OpenGift() { OpenGiftAt(PrepareLevel()); }
-  void OpenGiftAt(int level);
+  /// Counts one waiting gift as opened, and saves, after `grant` has granted it with a note of the opening: a kill
+  /// before the count reaches the file leaves it to the next start. Without one waiting it changes nothing.
+  void OpenGift(const std::function<void()>& grant = {}) { OpenGiftAt(PrepareLevel(), grant); }
+  void OpenGiftAt(int level, const std::function<void()>& grant = {});
   int CurGetNum() const { return curGetNum_; }
 
 private:
+  static constexpr std::string_view kOpeningClaim = "levelGift_";
+
   static int PrepareLevel();
+  /// Counts the gifts that were granted and never counted.
+  void FinishOpenings();
 
   float lastGiftProgress_ = 0;
   int curGetNum_ = 0;

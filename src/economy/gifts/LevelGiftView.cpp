@@ -67,11 +67,10 @@ void LevelGiftView::RefreshView(float progress) {
   openBtn_->SetActive(isOpenable);
 }
 
-// The gift is counted and saved before the reward window grants it, so a quit in between cannot open it twice.
+// The gift is granted with a note of its opening, then counted: a kill in between neither opens it twice nor loses it.
 void LevelGiftView::OnOpenGift() {
   RefreshView(0);
-  Gifts().OpenGift();
-  GlobalFunction::ShowGiftBox(LevelGiftManager::kGiftId, true, ItemChangeReason::LevelGift);
+  Gifts().OpenGift([] { GlobalFunction::ShowGiftBox(LevelGiftManager::kGiftId, true, ItemChangeReason::LevelGift); });
   InitView();
 }
 

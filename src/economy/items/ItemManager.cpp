@@ -1,5 +1,8 @@
 #include "economy/items/ItemManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "bridge/tracking/DataTrackManager.h"
 #include "core/ConstDefine.h"
 #include "core/GlobalDefine.h"
@@ -7,6 +10,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
 #include "core/util/GlobalFunction.h"
+#include "economy/lives/HeartManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "ui/window/UIManager.h"
@@ -80,10 +84,36 @@ void ItemManager::SaveServerData() {
 
 void ItemManager::AddItemCount(int itemId, int num, ItemChangeReason reason, bool isBuy, bool isUpdateView) {
   const Item item{itemId};
+  if (num > 0 && GetItemObj(item).UnlimitedSeconds(num) > 0) {
+    const RewardObject lives{.id = itemId, .count = num};
+    return AddItemCounts(std::span(&lives, 1), reason, isUpdateView);
+  }
   num > 0 ? GetItemObj(item).IncreaseCount(num, isBuy) : GetItemObj(item).DecreaseCount(num);
   SaveDataImmediate();
   if (num > 0) TrackGrant(item, num, reason);
   if (isUpdateView) updateViewChange(itemId);
+}
+
+// Unlimited lives are kept in the lives' record: they are noted in this write and granted after it, so that a kill
+// between the two leaves them to the next start rather than granting them apart from the rest.
+void ItemManager::AddItemCounts(std::span<const RewardObject> rewards, ItemChangeReason reason, bool isUpdateView) {
+  std::int64_t lives = 0;
+  for (const RewardObject& reward : rewards) {
+    ItemObject& object = GetItemObj(Item{reward.id});
+    if (reward.count > 0 && object.UnlimitedSeconds(reward.count) > 0) {
+      lives += object.UnlimitedSeconds(reward.count);
+    } else {
+      reward.count > 0 ? object.IncreaseCount(reward.count, false) : object.DecreaseCount(reward.count);
+    }
+  }
+  const int livesSeconds = static_cast<int>(std::min<std::int64_t>(lives, std::numeric_limits<int>::max()));
+  if (livesSeconds > 0) SavedPurchases()[HeartManager::Instance().NextUnlimitedGrant()] = livesSeconds;
+  SaveDataImmediate();
+  if (livesSeconds > 0) HeartManager::Instance().AddGrantedUnlimited(livesSeconds);
+  for (const RewardObject& reward : rewards) {
+    if (reward.count > 0) TrackGrant(Item{reward.id}, reward.count, reason);
+    if (isUpdateView) updateViewChange(reward.id);
+  }
 }
 
 void ItemManager::AddReward(std::string_view rewards) {
@@ -137,6 +167,29 @@ void ItemManager::ForgetPurchases(const std::vector<std::string>& keys) {
   bool isForgotten = false;
   for (const std::string& key : keys) isForgotten |= SavedPurchases().erase(key);
   if (isForgotten) SaveDataImmediate();
+}
+
+void ItemManager::NoteClaim(const std::string& claim) {
+  SavedPurchases()[claim] = 0;
+}
+
+void ItemManager::SettleNotes(std::string_view prefix, const std::function<bool(std::string_view)>& isHeld,
+                              const std::function<void(std::string_view)>& finish) {
+  std::vector<std::string> held;
+  // Copied first: finishing saves, and the notes may change meanwhile.
+  const OrderedMap<std::string, int> noted = SavedPurchases();
+  for (const auto& [key, amount] : noted) {
+    if (!key.starts_with(prefix)) continue;
+    const std::string_view rest = std::string_view(key).substr(prefix.size());
+    if (isHeld(rest)) {
+      held.push_back(key);
+    } else {
+      Log::Warning("\"{}\" was granted but not marked in its record; it is marked now", key);
+      finish(rest);
+    }
+  }
+  // Only what the records held as they were read: a mark made just now is not on the disk yet.
+  ForgetPurchases(held);
 }
 
 bool ItemManager::CheckAndCostDiamond(int cost, ItemChangeReason reason) {

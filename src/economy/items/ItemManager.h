@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/config/RewardObject.h"
 #include "core/singleton/Singleton.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemObject.h"
@@ -29,6 +31,8 @@ public:
   void AddItemCount(Item item, int num, ItemChangeReason reason, bool isBuy = false) {
     AddItemCount(ToInt(item), num, reason, isBuy);
   }
+  /// Grants each of `rewards` in one write. Without `isUpdateView` the counters wait for `updateViewChange`.
+  void AddItemCounts(std::span<const RewardObject> rewards, ItemChangeReason reason, bool isUpdateView = true);
   /// "id,count|id,count".
   void AddReward(std::string_view rewards);
   /// For debug commands.
@@ -52,6 +56,14 @@ public:
   const OrderedMap<std::string, int>& NotedPurchases();
   /// Saves, unless none of the keys was noted.
   void ForgetPurchases(const std::vector<std::string>& keys);
+  /// For a grant whose "claimed" mark is kept in another record: the key goes out in the next write of the items,
+  /// which is the grant's, and the mark is saved after it. The start then marks a claim that a kill kept from its
+  /// record (`SettleNotes`).
+  void NoteClaim(const std::string& claim);
+  /// For each key noted under `prefix`, given without it: forgets it when `isHeld` finds it in its record as read,
+  /// or else calls `finish`, which keeps it in its record.
+  void SettleNotes(std::string_view prefix, const std::function<bool(std::string_view)>& isHeld,
+                   const std::function<void(std::string_view)>& finish);
   /// Spends diamonds, or opens the shop and answers false.
   bool CheckAndCostDiamond(int cost, ItemChangeReason reason);
   /// Buys one booster at its price, or opens the shop and answers false.

@@ -47,6 +47,10 @@ ItemObject::ItemObject(const ItemServerData& data) : data_(data) {
   IncreasePrice(0);
 }
 
+std::int64_t ItemObject::UnlimitedSeconds(int amount) const {
+  return IsAddInfiniteLife() ? amount * kUnlimitedSecondsPerItem : 0;
+}
+
 void ItemObject::IncreaseCount(int amount, bool isBuy) {
   if (data_.Type == Item::Ticket) Bus::Publish(ConstDefine::Event_Earn_Ticket, amount);
   if (IsAddInfiniteLife()) return HeartManager::Instance().AddInfiniteLife(amount * kUnlimitedSecondsPerItem, true);

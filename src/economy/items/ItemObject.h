@@ -42,6 +42,8 @@ public:
   bool IsNeedCostDiamond() const;
   bool IsCanChangePrice() const { return IsNeedCostDiamond() && !isInfinite_; }
   bool IsAddInfiniteLife() const { return data_.Type == Item::HP_15_MIN; }
+  /// The unlimited lives that so many of this item give, in seconds: 0 for any other item.
+  std::int64_t UnlimitedSeconds(int amount) const;
 
 private:
   void StoreCount(std::int64_t count);

@@ -14,6 +14,7 @@ namespace Zorvik {
 namespace {
 
 constexpr std::string_view kRefillPurchase = "refill_";
+constexpr std::string_view kUnlimitedGrant = "unlimited_";
 
 // The year 9999: no sum of two such times overflows.
 constexpr std::int64_t kLatestTime = 315'537'897'599;
@@ -36,6 +37,7 @@ int Saturated(std::int64_t seconds) {
 void HeartManager::Init() {
   ListenToLevels();
   FinishRefills();
+  FinishUnlimited();
   UpdateHeartData();
 }
 
@@ -45,6 +47,7 @@ void HeartManager::LoadServerData() {
   data_.lastGetHeartTime = WithinCalendar(saved.lastGetHeartTime);
   data_.infiniteEndTime = WithinCalendar(saved.infiniteEndTime);
   data_.refillCount = saved.refillCount;
+  data_.unlimitedCount = saved.unlimitedCount;
   UpdateHeartState();
 }
 
@@ -107,6 +110,34 @@ void HeartManager::FinishRefills() {
     AddBoughtRefill();
   }
   // Only what the file held as it was read: a refill granted just now is not on the disk yet.
+  ItemManager::Instance().ForgetPurchases(granted);
+}
+
+std::string HeartManager::NextUnlimitedGrant() const {
+  return fmt::format("{}{}", kUnlimitedGrant, data_.unlimitedCount + 1);
+}
+
+void HeartManager::AddGrantedUnlimited(std::int64_t seconds) {
+  ++data_.unlimitedCount;
+  AddInfiniteLife(seconds, true);
+}
+
+void HeartManager::FinishUnlimited() {
+  std::vector<std::string> granted;
+  const OrderedMap<std::string, int> noted = ItemManager::Instance().NotedPurchases();
+  for (const auto& [key, seconds] : noted) {
+    const auto number = key.starts_with(kUnlimitedGrant)
+                            ? ParseNumber<int>(std::string_view(key).substr(kUnlimitedGrant.size()))
+                            : std::nullopt;
+    if (!number) continue;
+    if (*number <= data_.unlimitedCount) {
+      granted.push_back(key);
+      continue;
+    }
+    Log::Warning("the unlimited lives {} were granted but never given; they are given now", *number);
+    data_.unlimitedCount = *number - 1;
+    AddGrantedUnlimited(seconds);
+  }
   ItemManager::Instance().ForgetPurchases(granted);
 }
 

@@ -21,6 +21,8 @@ struct HeartServerData {
   std::int64_t infiniteEndTime = 0;
   /// The refills bought with diamonds, each noted with its spend under its number.
   int refillCount = 0;
+  /// The grants of unlimited lives from gifts and goods, each noted with its grant under its number.
+  int unlimitedCount = 0;
 
   template <class Archive>
   void Fields(Archive& ar) {
@@ -28,6 +30,7 @@ struct HeartServerData {
     ar("lastGetHeartTime", lastGetHeartTime);
     ar("infiniteEndTime", infiniteEndTime);
     ar("refillCount", refillCount);
+    ar("unlimitedCount", unlimitedCount);
   }
 };
 
@@ -67,6 +70,10 @@ public:
   std::string NextRefillPurchase() const;
   /// Grants a refill that was paid for, counted in the same write.
   void AddBoughtRefill();
+  /// The key under which a grant of items notes the next unlimited lives that it gives.
+  std::string NextUnlimitedGrant() const;
+  /// Gives unlimited lives that a grant of items noted, counted in the same write.
+  void AddGrantedUnlimited(std::int64_t seconds);
 
   /// Grants the lives that are due and publishes the countdown.
   void UpdateHeartData();
@@ -76,6 +83,8 @@ public:
 private:
   /// Grants the refills that were paid for and never reached the file, and forgets the notes of those that did.
   void FinishRefills();
+  /// Gives the unlimited lives that a grant noted and that never reached the file.
+  void FinishUnlimited();
   void ListenToLevels();
   void SetHeartNum(std::int64_t count);
   void SetState(HeartState state);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "bridge/SDKBridge.h"
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/ConstDefine.h"
@@ -10,15 +12,19 @@
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "core/timer/TimerManager.h"
+#include "economy/items/ItemManager.h"
 #include "economy/promotions/ActivityManager.h"
 #include "economy/promotions/GiftConditions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
+#include "engine/base/Strings.h"
 #include "ui/hall/HallView.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
+
+constexpr std::string_view kFreeClaim = "freeGift_";
 
 // A negative number of hours keeps a gift open for practical purposes.
 constexpr int kForever = std::numeric_limits<int>::max() / 2;
@@ -250,8 +256,12 @@ void PromotionManager::BuyPromotionGift(const PromotionData& gift) {
   if (info->isBought) return Log::Error("重复购买礼包，请确认礼包购买信息是否被重置:{}", gift.id);
   const GoodData good = GetGoodDataByPromotion(gift);
   if (PromotionGiftType{gift.type} == PromotionGiftType::Free) {
-    // A claim goes the way of a completed purchase, so that the same receivers grant it and book it.
+    // A claim goes the way of a completed purchase, so that the same receivers grant it and book it. The grant goes
+    // out with a note of the claim, and the marks are saved after it.
+    ItemManager::Instance().NoteClaim(fmt::format("{}{}_{}", kFreeClaim, gift.id, info->getTimes + 1));
     Bus::Publish(ConstDefine::Event_PayCallbackReward, good.googleId);
+    SaveCommonData();
+    SaveServerDataImmediate();
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_shop_gem_click, {good.adjust});
     return;
   }
@@ -276,6 +286,8 @@ void PromotionManager::OnPayCallback(const std::string& productId) {
   ++info->getTimes;
   HandleRelateGift(gift);
   UpdateGift();
+  // At once: a paid gift that a later kill found unbought would be offered, and paid for, again.
+  SaveServerDataImmediate();
 }
 
 void PromotionManager::HandleRelateGift(const PromotionData& gift) {
@@ -338,6 +350,36 @@ void PromotionManager::LoadServer() {
     }
     allPromotionGiftDic[info.id] = info;
   }
+  FinishFreeClaims();
+}
+
+void PromotionManager::FinishFreeClaims() {
+  const auto read = [](std::string_view rest) -> std::optional<std::pair<int, int>> {
+    const auto parts = Split(rest, '_');
+    const auto id = parts.size() == 2 ? ParseNumber<int>(parts[0]) : std::nullopt;
+    const auto times = parts.size() == 2 ? ParseNumber<int>(parts[1]) : std::nullopt;
+    if (!id || !times) return std::nullopt;
+    return std::pair(*id, *times);
+  };
+  ItemManager::Instance().SettleNotes(
+      kFreeClaim,
+      [&](std::string_view rest) {
+        const auto claim = read(rest);
+        const PromotionInfo* info = claim ? allPromotionGiftDic.Find(claim->first) : nullptr;
+        return !info || info->getTimes >= claim->second;
+      },
+      [&](std::string_view rest) {
+        const auto [id, times] = *read(rest);
+        PromotionInfo& info = allPromotionGiftDic[id];
+        if (info.State() == PromotionGiftState::Open) {
+          info.isBought = true;
+          info.finishTime = curTime();
+          info.activeTimes = 0;
+        }
+        info.getTimes = times;
+        UpdateServerData();
+        SaveServerDataImmediate();
+      });
 }
 
 void PromotionManager::UpdateServerData() {

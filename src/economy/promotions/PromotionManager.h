@@ -81,6 +81,9 @@ public:
   OrderedMap<int, int> goShopCountDic;
 
 private:
+  /// Marks the free gifts that were granted and never marked, as a kill between the two leaves them.
+  void FinishFreeClaims();
+
   /// The record that an operation works on: the active one, after the `isGiftVisible` check.
   PromotionInfo* ActiveRecord(int giftId);
   void CountShopVisit();

@@ -124,9 +124,8 @@ void RewardView::SetShowReason(ShowRewardViewReason reason) {
 
 // The counts are stored and saved now; the counters hear of them when the icons land.
 void RewardView::Grant(std::vector<RewardObject> rewards, bool isRightNow, ItemChangeReason reason) {
-  for (const RewardObject& reward : rewards) {
-    ItemManager::Instance().AddItemCount(reward.id, reward.count, reason, false, false);
-  }
+  // In one write, so that a kill grants the whole bundle or none of it.
+  if (!rewards.empty()) ItemManager::Instance().AddItemCounts(rewards, reason, false);
   Bundle bundle{std::move(rewards), std::exchange(nextReason_, ShowRewardViewReason::None)};
   isLastBundleWaiting_ = !rewardObjectList_.empty() && !bundle.rewards.empty();
   if (isLastBundleWaiting_) waitingBundles_.push_back(std::move(bundle));

@@ -2,12 +2,27 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "core/save/CommonServerData.h"
+#include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace Zorvik {
 namespace {
+
+constexpr std::string_view kPurchaseClaim = "store_";
+
+/// The count of payments and the good of a purchase's key.
+std::optional<std::pair<int, int>> ReadPurchaseClaim(std::string_view rest) {
+  const auto parts = Split(rest, '_');
+  if (parts.size() != 2) return std::nullopt;
+  const auto payCount = ParseNumber<int>(parts[0]);
+  const auto goodId = ParseNumber<int>(parts[1]);
+  if (!payCount || !goodId) return std::nullopt;
+  return std::pair(*payCount, *goodId);
+}
 
 OrderedMap<std::string, int>& SavedCounts() {
   auto& counts = CommonData().goodBuyMap;
@@ -25,6 +40,26 @@ void ShopManager::LoadServerData() {
       Log::Warning("the saved good \"{}\" is skipped: it is no number", key);
     }
   }
+  FinishPurchases();
+}
+
+std::string ShopManager::PurchaseClaim(int payCount, int goodId) {
+  return fmt::format("{}{}_{}", kPurchaseClaim, payCount, goodId);
+}
+
+void ShopManager::FinishPurchases() {
+  ItemManager::Instance().SettleNotes(
+      kPurchaseClaim,
+      [](std::string_view rest) {
+        const auto claim = ReadPurchaseClaim(rest);
+        return !claim || CommonData().payCount >= claim->first;
+      },
+      [this](std::string_view rest) {
+        const auto [payCount, goodId] = *ReadPurchaseClaim(rest);
+        CommonData().payCount = payCount;
+        AddBuyCount(goodId);
+        SaveCommonData();
+      });
 }
 
 void ShopManager::SaveServerData() {

@@ -1,5 +1,9 @@
 #include "economy/sign/SignManager.h"
 
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
 #include "core/timer/TimerManager.h"
@@ -37,6 +41,32 @@ void SignManager::LoadServerData() {
   isTodaySignIn = saved.isTodaySignIn;
   signInTime = std::clamp(saved.signInTime, 0, maxAwardDay);
   UpdateSignInfo();
+  FinishClaims();
+}
+
+void SignManager::FinishClaims() {
+  ItemManager& items = ItemManager::Instance();
+  items.SettleNotes(
+      kSignInClaim,
+      [this](std::string_view rest) {
+        const auto ticks = ParseNumber<std::int64_t>(rest);
+        return !ticks || *ticks <= lastSignTime;
+      },
+      [this](std::string_view rest) {
+        MarkSignedIn(*ParseNumber<std::int64_t>(rest));
+        UpdateSignInfo();
+        Save();
+      });
+  items.SettleNotes(
+      kMilestoneClaim,
+      [this](std::string_view rest) {
+        const auto day = ParseNumber<int>(rest);
+        return !day || signAwardMap.ValueOr(*day);
+      },
+      [this](std::string_view rest) {
+        signAwardMap[*ParseNumber<int>(rest)] = true;
+        Save();
+      });
 }
 
 void SignManager::SaveServerData() {
@@ -66,24 +96,36 @@ bool SignManager::SignIn(int day, int multiple) {
   if (day == kNextDay) day = currentSignDay + 1;
   if (isTodaySignIn || GetSignInState(day) != SignInState::CanSign) return false;
   const SignData row = ConfigManager::Instance().GetSignDataBySignDay(signInTime + 1);
+  std::vector<RewardObject> rewards;
   for (const RewardObject& item : row.items) {
-    if (item.id == 0) continue;
-    ItemManager::Instance().AddItemCount(item.id, item.count * multiple, ItemChangeReason::SignAward, false, false);
+    if (item.id != 0) rewards.push_back({.id = item.id, .count = item.count * multiple});
   }
-  isTodaySignIn = true;
-  ++currentSignDay;
-  lastSignTime = TimerManager::GetCurrentTime(TimeUnit::Ticks);
-  ++signInTime;
+  // Granted in one write with a note of the sign-in's moment; the sign-in is marked in its own record after.
+  const std::int64_t now = TimerManager::GetCurrentTime(TimeUnit::Ticks);
+  ItemManager::Instance().NoteClaim(fmt::format("{}{}", kSignInClaim, now));
+  ItemManager::Instance().AddItemCounts(rewards, ItemChangeReason::SignAward, false);
+  MarkSignedIn(now);
   Save();
   return true;
+}
+
+void SignManager::MarkSignedIn(std::int64_t ticks) {
+  isTodaySignIn = true;
+  ++currentSignDay;
+  lastSignTime = ticks;
+  ++signInTime;
 }
 
 bool SignManager::IsCanSignIn() const {
   return !isTodaySignIn && GetSignInState(currentSignDay + 1) == SignInState::CanSign;
 }
 
-bool SignManager::GetSignAward(int day) {
+bool SignManager::GetSignAward(int day, const std::function<void()>& grant) {
   if (GetSignAwardState(day) != SignInAwardState::CanGet) return false;
+  if (grant) {
+    ItemManager::Instance().NoteClaim(fmt::format("{}{}", kMilestoneClaim, day));
+    grant();
+  }
   signAwardMap[day] = true;
   Save();
   return true;

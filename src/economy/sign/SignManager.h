@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
@@ -55,8 +57,9 @@ public:
   SignInAwardState GetSignAwardState(int day) const { return AwardStateAt(day, GetCanSignDay()); }
   /// As it stood before today's sign-in.
   SignInAwardState GetSignAwardLastDayState(int day) const { return AwardStateAt(day, GetCanSignDay() - 1); }
-  /// Marks a claimable milestone claimed, and saves at once so that a relaunch cannot grant it again.
-  bool GetSignAward(int day);
+  /// Marks a claimable milestone claimed once `grant` has granted it with a note of the claim, and saves at once so
+  /// that a relaunch neither grants it again nor loses it.
+  bool GetSignAward(int day, const std::function<void()>& grant = {});
   int GetLastSignDay() const { return signInTime; }
 
   OrderedMap<int, bool> signAwardMap;
@@ -68,7 +71,13 @@ public:
   const int maxAwardDay = 30;
 
 private:
+  static constexpr std::string_view kSignInClaim = "signIn_";
+  static constexpr std::string_view kMilestoneClaim = "signAward_";
+
   SignInAwardState AwardStateAt(int day, int reached) const;
+  void MarkSignedIn(std::int64_t ticks);
+  /// Marks the sign-ins and milestones that were granted and never marked, as a kill between the two leaves them.
+  void FinishClaims();
   static void Save();
 };
 

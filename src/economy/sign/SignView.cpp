@@ -1,5 +1,7 @@
 #include "economy/sign/SignView.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "bridge/SDKBridge.h"
@@ -208,12 +210,15 @@ void SignView::BuildAwardItem(const Ref<Node>& trans, const SignData& data, int 
 
 void SignView::GetSignAwardItem(SignAwardItem& item) {
   const int day = item.data.day;
-  if (item.state == SignInAwardState::CanGet && SignManager::Instance().GetSignAward(day)) {
+  std::vector<RewardObject> rewards;
+  for (const RewardObject& reward : item.data.items) {
+    if (reward.id > 0) rewards.push_back(reward);
+  }
+  const auto grant = [&rewards] { ItemManager::Instance().AddItemCounts(rewards, ItemChangeReason::None); };
+  if (item.state == SignInAwardState::CanGet && SignManager::Instance().GetSignAward(day, grant)) {
     const Ref<GiftBoxOpenView> box = UIManager::Instance().ShowWindow<GiftBoxOpenView>("GiftBoxOpenView");
     if (box) box->SetGiftBoxImg(item.trans->Find<Image>("originImg")->GetSprite());
-    for (const RewardObject& reward : item.data.items) {
-      if (reward.id <= 0) continue;
-      ItemManager::Instance().AddItemCount(reward.id, reward.count, ItemChangeReason::None);
+    for (const RewardObject& reward : rewards) {
       if (box) box->ShowGiftOpenRewardItems(reward.id, reward.count);
     }
   }

@@ -111,6 +111,7 @@ void AchievementManager::Init() {
       EnterAcceptPrize(model);
     }
   }
+  FinishRewardClaims();
   Bus::Subscribe(events_, ConstDefine::Event_ComeBackToHallView, [this] { SaveServerDataImmediate(); });
   Bus::Subscribe(events_, ConstDefine::Event_EnqueueAchievementResult, [this](int id) {
     if (!CheckValid(id) || !models_.contains(id)) return;
@@ -216,26 +217,53 @@ void AchievementManager::EnterAcceptPrize(AchievementItemModel& model) {
   Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, model.Id);
 }
 
+std::string AchievementManager::RewardClaim(int id, int level) {
+  return fmt::format("{}{}_{}", kRewardClaim, id, level);
+}
+
+// The reward goes out with a note of the claim, and the claim is saved after it.
 bool AchievementManager::TryGetReward(int id) {
   AchievementItemModel* model = models_.Find(id);
   if (!model || model->State != AchievementState::AcceptPrize) return false;
+  ItemManager::Instance().NoteClaim(RewardClaim(id, model->CurLevel));
   ItemManager::Instance().AddItemCount(model->CurRewardId(), model->CurRewardCnt(), ItemChangeReason::AchievementReward,
                                        false, true);
-  const int next = model->CurLevel + 1;
+  MarkRewardGot(id, *model);
+  return true;
+}
+
+void AchievementManager::FinishRewardClaims() {
+  const auto read = [this](std::string_view rest) -> std::pair<int, AchievementItemModel*> {
+    const auto parts = Split(rest, '_');
+    const auto id = parts.size() == 2 ? ParseNumber<int>(parts[0]) : std::nullopt;
+    const auto level = parts.size() == 2 ? ParseNumber<int>(parts[1]) : std::nullopt;
+    AchievementItemModel* model = id && level ? models_.Find(*id) : nullptr;
+    const bool isWaiting = model && model->CurLevel == *level && model->State == AchievementState::AcceptPrize;
+    return {id.value_or(0), isWaiting ? model : nullptr};
+  };
+  ItemManager::Instance().SettleNotes(
+      kRewardClaim, [&](std::string_view rest) { return !read(rest).second; },
+      [&](std::string_view rest) {
+        const auto [id, model] = read(rest);
+        MarkRewardGot(id, *model);
+      });
+}
+
+void AchievementManager::MarkRewardGot(int id, AchievementItemModel& model) {
+  const int next = model.CurLevel + 1;
   RewardDot().AddRedCount(-1);
-  if (next < model->mMaxLevel) {
-    model->State = AchievementState::Unfinished;
-    model->CurLevel = next;
+  if (next < model.mMaxLevel) {
+    model.State = AchievementState::Unfinished;
+    model.CurLevel = next;
     AddStar(1);
-    if (model->CurNum >= model->Num()) EnterAcceptPrize(*model);
+    if (model.CurNum >= model.Num()) EnterAcceptPrize(model);
   } else {
-    model->State = AchievementState::LevelMax;
-    model->CurLevel = model->mMaxLevel;
+    model.State = AchievementState::LevelMax;
+    model.CurLevel = model.mMaxLevel;
     AddStar(1);
   }
   SaveServerDataImmediate();
   Notify(id);
-  return true;
 }
 
 void AchievementManager::AddStar(int add) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/save/ServerDataType.h"
@@ -104,6 +105,14 @@ public:
   void AchievementResultHandle(std::function<void()> onComplete);
 
 private:
+  static constexpr std::string_view kRewardClaim = "achievement_";
+
+  /// The key under which a reward notes its claim until the achievement's record holds it.
+  static std::string RewardClaim(int id, int level);
+  /// Moves on from a claimed level, and saves.
+  void MarkRewardGot(int id, AchievementItemModel& model);
+  /// Marks the rewards that were granted and never marked, as a kill between the two leaves them.
+  void FinishRewardClaims();
   void ChangeNum(int id, int num);
   void EnterAcceptPrize(AchievementItemModel& model);
   void Notify(int id) const;

@@ -51,6 +51,7 @@ void DailyTaskManager::StartModule() {
   InitTaskCollection();
   InitRedSpot();
   RegisterEvent();
+  FinishClaims();
 }
 
 void DailyTaskManager::LoadServerData() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/save/ServerDataType.h"
@@ -124,6 +125,8 @@ public:
   OrderedMap<int, int> GetCanReceiveGiftBoxRewards() const { return GiftDict_; }
   void GetGiftBox() {}
   void RefreshGiftBox();
+  /// Grants the gift box by `grant`, with a note of the claim, then moves on to the next box.
+  void ClaimGiftBox(const std::function<void()>& grant);
 
   // The flying task icons in a level.
   void InitCollectionPools();
@@ -137,6 +140,12 @@ public:
   void EndResultLock();
 
 private:
+  static constexpr std::string_view kTaskClaim = "task_";
+  static constexpr std::string_view kGiftBoxClaim = "taskBox_";
+
+  void MarkTaskRewardGot(DailyTask& task);
+  /// Marks the claims whose rewards were granted and never marked, as a kill between the two leaves them.
+  void FinishClaims();
   struct Collected {
     std::optional<int> amount = 0;  ///< Empty once a failed level has dropped it.
     int applied = 0;                ///< The part that reached its task at once.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/config/ConfigManager.h"
 #include "core/resource/RTexture.h"
 #include "core/util/GameUtils.h"
@@ -5,6 +7,7 @@
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "match3/board/Managers.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "progress/recorders/RecorderManager.h"
@@ -162,15 +165,50 @@ bool DailyTaskManager::GetTaskItemReward(int taskId) {
     Log::Error("{} 任务奖励已领取，不能重复领取", taskId);
     return false;
   }
-  ++GiftProgressCnt_;
   const TaskData row = ConfigManager::Instance().taskDict.ValueOr(taskId);
+  // The reward goes out with a note of the claim, and the claim is saved after it.
+  ItemManager::Instance().NoteClaim(fmt::format("{}{}_{}", kTaskClaim, lastRefreshTaskTime_, taskId));
   ItemManager::Instance().AddItemCount(row.rewardId, row.rewardCount, ItemChangeReason::DailyTaskReward, false, true);
-  task->HasGottenPrize = true;
+  MarkTaskRewardGot(*task);
+  return true;
+}
+
+void DailyTaskManager::MarkTaskRewardGot(DailyTask& task) {
+  ++GiftProgressCnt_;
+  task.HasGottenPrize = true;
   RedSpotManager::Instance().Get(RedSpotKey::DailyTask_GetGift).AddRedCount(-1);
   RaiseGiftBoxDot();
-  RecorderDailyTaskCompleted(*task);
+  RecorderDailyTaskCompleted(task);
   SaveDataImmediate();
-  return true;
+}
+
+void DailyTaskManager::ClaimGiftBox(const std::function<void()>& grant) {
+  ItemManager::Instance().NoteClaim(fmt::format("{}{}", kGiftBoxClaim, GiftLevel_));
+  grant();
+  RefreshGiftBox();
+}
+
+void DailyTaskManager::FinishClaims() {
+  // A claim of another day's tasks went with the day.
+  const auto read = [this](std::string_view rest) -> std::optional<int> {
+    const auto parts = Split(rest, '_');
+    const auto day = parts.size() == 2 ? ParseNumber<std::int64_t>(parts[0]) : std::nullopt;
+    if (!day || *day != lastRefreshTaskTime_) return std::nullopt;
+    return ParseNumber<int>(parts[1]);
+  };
+  const auto waitingTask = [&](std::string_view rest) -> DailyTask* {
+    const auto taskId = read(rest);
+    const DailyTaskHandlerPtr* found = taskId ? mDailyTaskDict_.Find(std::to_string(*taskId)) : nullptr;
+    DailyTask* task = found ? (*found)->Data() : nullptr;
+    return task && task->HasCompeleted && !task->HasGottenPrize ? task : nullptr;
+  };
+  ItemManager& items = ItemManager::Instance();
+  items.SettleNotes(
+      kTaskClaim, [&](std::string_view rest) { return !waitingTask(rest); },
+      [&](std::string_view rest) { MarkTaskRewardGot(*waitingTask(rest)); });
+  items.SettleNotes(
+      kGiftBoxClaim, [&](std::string_view rest) { return ParseNumber<int>(rest) != GiftLevel_; },
+      [&](std::string_view) { RefreshGiftBox(); });
 }
 
 void DailyTaskManager::RecorderDailyTaskCompleted(const DailyTask& task) {

@@ -282,9 +282,10 @@ void TaskView::OnClickGiftBox() {
   isLockOperation_ = true;
   DailyTaskManager& tasks = DailyTaskManager::Instance();
   tasks.GetGiftBox();
-  GlobalFunction::ShowGiftBox(tasks.GetCanReceiveGiftBoxRewards(), true, ItemChangeReason::DailyTaskReward,
-                              ShowRewardViewReason::DailyTaskPopBox);
-  tasks.RefreshGiftBox();
+  tasks.ClaimGiftBox([&tasks] {
+    GlobalFunction::ShowGiftBox(tasks.GetCanReceiveGiftBoxRewards(), true, ItemChangeReason::DailyTaskReward,
+                                ShowRewardViewReason::DailyTaskPopBox);
+  });
   AddTimer(kGiftBoxLockTime, [this] { isLockOperation_ = false; });
   Log::Info("领取任务礼盒");
   RefreshGiftBox();

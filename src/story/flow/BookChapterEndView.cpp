@@ -8,6 +8,7 @@
 #include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
 #include "core/save/CommonServerData.h"
+#include "core/save/DataManager.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
@@ -122,8 +123,11 @@ void BookChapterEndView::OnNextBtnClicked() {
   if (isGiven) return ShowNextView();
   isGiven = true;
   awardImage->SetActive(false);
-  // Granted at once, so that it cannot be lost with the window or the flight; the flight only shows it.
+  // Granted at once, so that it cannot be lost with the window or the flight; the flight only shows it. The mark
+  // follows the grant to the disk, noted with it until then.
+  ItemManager::Instance().NoteClaim(StoryModel::StoryManager::ChapterGiftClaim(book->Id(), chapterData.chapterID));
   ItemManager::Instance().AddItemCount(reward, multiple, ItemChangeReason::ChapterEndAward);
+  DataManager::Instance().SaveDataByType(ServerDataType::book);
   const Vec3 start = awardImage->GetNode().Position();
   if (topPanel) {
     GlobalFunction::ShowItemFlyAnimation(reward, start, topPanel->GetItemPosByItemId(reward), kFlightScale, *this);

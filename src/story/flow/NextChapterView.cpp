@@ -186,6 +186,7 @@ void NextChapterView::GiveFirstOfferGift() {
   if (!book || !isSetData) return;
   bool& isGiven = book->chapterRewardRecordDic[chapterData.chapterID];
   if (isGiven) return;
+  ItemManager::Instance().NoteClaim(StoryModel::StoryManager::ChapterGiftClaim(book->Id(), chapterData.chapterID));
   GrantDiamond();
   isGiven = true;
   DataManager::Instance().SaveDataByType(ServerDataType::book);

@@ -82,6 +82,8 @@ public:
   void SetBookCursor(int bookId, int chapter, int paragraph, int nodeNumber);
   /// The key under which a spend notes the chapter that it opens.
   static std::string ChapterPurchase(int bookId, int chapter);
+  /// The key under which a chapter's gift notes that it was given, until the book's file holds it.
+  static std::string ChapterGiftClaim(int bookId, int chapter);
   /// Null for an unknown id.
   StoryBook* FindBook(int bookId);
   const StoryBook* FindBook(int bookId) const;
@@ -99,6 +101,8 @@ private:
   /// Finishes what spends paid for and a kill kept from its own record: chapters, and the pay ledger's choices and
   /// looks.
   void FinishPurchases();
+  /// Marks the chapter gifts that were granted and never marked in their book.
+  void FinishChapterGifts();
   void LoadScripts(StoryBook& book);
   void EnterNewChapter(int chapter, int paragraph, int nodeNumber);
 };

@@ -17,11 +17,12 @@ namespace Zorvik::StoryModel {
 namespace {
 
 constexpr std::string_view kChapterPurchase = "chapter_";
+constexpr std::string_view kChapterGiftClaim = "chapterGift_";
 
-/// The book and the chapter of a chapter's key.
-std::optional<std::pair<int, int>> ReadChapterPurchase(std::string_view key) {
-  if (!key.starts_with(kChapterPurchase)) return std::nullopt;
-  const auto parts = Split(key.substr(kChapterPurchase.size()), '_');
+/// The book and the chapter of a key that names them after `prefix`.
+std::optional<std::pair<int, int>> ReadChapterKey(std::string_view key, std::string_view prefix = kChapterPurchase) {
+  if (!key.starts_with(prefix)) return std::nullopt;
+  const auto parts = Split(key.substr(prefix.size()), '_');
   if (parts.size() != 2) return std::nullopt;
   const auto bookId = ParseNumber<int>(parts[0]);
   const auto chapter = ParseNumber<int>(parts[1]);
@@ -33,6 +34,29 @@ std::optional<std::pair<int, int>> ReadChapterPurchase(std::string_view key) {
 
 std::string StoryManager::ChapterPurchase(int bookId, int chapter) {
   return fmt::format("{}{}_{}", kChapterPurchase, bookId, chapter);
+}
+
+std::string StoryManager::ChapterGiftClaim(int bookId, int chapter) {
+  return fmt::format("{}{}_{}", kChapterGiftClaim, bookId, chapter);
+}
+
+void StoryManager::FinishChapterGifts() {
+  const auto bookOf = [this](std::string_view rest) -> std::pair<StoryBook*, int> {
+    const auto claim = ReadChapterKey(rest, {});
+    StoryBook* book = claim ? FindBook(claim->first) : nullptr;
+    return {book, claim ? claim->second : 0};
+  };
+  ItemManager::Instance().SettleNotes(
+      kChapterGiftClaim,
+      [&](std::string_view rest) {
+        const auto [book, chapter] = bookOf(rest);
+        return !book || book->chapterRewardRecordDic.ValueOr(chapter);
+      },
+      [&](std::string_view rest) {
+        const auto [book, chapter] = bookOf(rest);
+        book->chapterRewardRecordDic[chapter] = true;
+        DataManager::Instance().SaveDataByType(ServerDataType::book);
+      });
 }
 
 void StoryBook::BuyChapter(int chapter, int tickets, ItemChangeReason reason, std::string_view propsName,
@@ -54,7 +78,7 @@ void StoryManager::FinishPurchases() {
   bool isOpenedNow = false;
   const OrderedMap<std::string, int> noted = ItemManager::Instance().NotedPurchases();
   for (const auto& [key, spent] : noted) {
-    const auto purchase = ReadChapterPurchase(key);
+    const auto purchase = ReadChapterKey(key);
     StoryBook* book = purchase ? FindBook(purchase->first) : nullptr;
     if (!book) continue;
     if (!book->IsChapterLocked(purchase->second)) {
@@ -68,6 +92,7 @@ void StoryManager::FinishPurchases() {
   if (isOpenedNow) DataManager::Instance().SaveDataByType(ServerDataType::book);
   // Only the chapters that were open as the books were read: the others are not on the disk yet.
   ItemManager::Instance().ForgetPurchases(opened);
+  FinishChapterGifts();
   PayManager::Instance().FinishPurchases();
 }
 
