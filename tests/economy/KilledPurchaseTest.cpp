@@ -357,6 +357,16 @@ INSTANTIATE_TEST_SUITE_P(
             .isMarked = [] { return DailyTaskManager::Instance().GiftProgressCnt() == 0; },
         },
         Grant{
+            .name = "ADailyTaskLeftUnclaimedTillTheNextDay",
+            .usesPricedBook = false,
+            .before = "hall\ntasks open",
+            .adjust = [] { FinishTask(FirstTask()); },
+            .settle = "",
+            // The hall pays it out before it draws the new day's tasks.
+            .claim = "skip-clock 86400\nuntil window RewardView\nwait 1",
+            .isMarked = [] { return DailyTaskManager::Instance().GiftProgressCnt() == 1; },
+        },
+        Grant{
             .name = "AnAchievement",
             .usesPricedBook = false,
             .before = "hall\ntasks open",
