@@ -18,6 +18,7 @@
 #include "economy/sign/SignManager.h"
 #include "level/EliminateManager.h"
 #include "progress/achievements/AchievementManager.h"
+#include "progress/recorders/RecorderManager.h"
 #include "progress/tasks/DailyTaskManager.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
@@ -357,6 +358,16 @@ INSTANTIATE_TEST_SUITE_P(
             .isMarked = [] { return DailyTaskManager::Instance().GiftProgressCnt() == 0; },
         },
         Grant{
+            .name = "ADailyTaskLeftUnclaimedTillTheNextDay",
+            .usesPricedBook = false,
+            .before = "hall\ntasks open",
+            .adjust = [] { FinishTask(FirstTask()); },
+            .settle = "",
+            // The hall pays it out before it draws the new day's tasks.
+            .claim = "skip-clock 86400\nuntil window RewardView\nwait 1",
+            .isMarked = [] { return DailyTaskManager::Instance().GiftProgressCnt() == 1; },
+        },
+        Grant{
             .name = "AnAchievement",
             .usesPricedBook = false,
             .before = "hall\ntasks open",
@@ -375,6 +386,50 @@ INSTANTIATE_TEST_SUITE_P(
             .isMarked = [] { return !ShopManager::Instance().IsCanBuy(kStarterPack, 1); },
         }),
     [](const testing::TestParamInfo<Grant>& info) { return std::string(info.param.name); });
+
+/// A change of a currency and the counter that counts it, which is kept in the recorders' file.
+struct CountedChange {
+  const char* name;
+  Item currency;
+  int amount;
+  RecorderType counter;
+};
+
+void PrintTo(const CountedChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+class KilledCountsTest : public KilledPurchaseTest, public testing::WithParamInterface<CountedChange> {};
+
+// Counted before the change itself is kept, a kill between the two counts what never happened.
+TEST_P(KilledCountsTest, CountOnlyWhatTheWalletKept) {
+  const CountedChange& change = GetParam();
+  Run("hall");
+  const int owned = Count(change.currency);
+  const int counted = RecorderManager::Instance().GetCount(change.counter);
+  ForEachKill(
+      [&] {
+        ItemManager::Instance().AddItemCount(ToInt(change.currency), change.amount, {});
+        Engine::Files::FinishWrites();
+      },
+      [&](int landed, int writes) {
+        SCOPED_TRACE(testing::Message() << "killed after " << landed << " of " << writes << " writes");
+        Run("hall");
+        const int kept = std::abs(Count(change.currency) - owned);
+        const int newlyCounted = RecorderManager::Instance().GetCount(change.counter) - counted;
+        EXPECT_TRUE(newlyCounted == 0 || newlyCounted == kept) << newlyCounted << " counted, " << kept << " kept";
+        if (landed == writes) {
+          EXPECT_EQ(newlyCounted, std::abs(change.amount));
+        }
+      });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KilledCountsTest,
+    testing::Values(CountedChange{"DiamondsSpent", Item::Diamond, -5, RecorderType::Use_gems_total},
+                    CountedChange{"ATicketSpent", Item::Ticket, -1, RecorderType::Use_tickets_total},
+                    CountedChange{"TicketsEarned", Item::Ticket, 3, RecorderType::Earn_tickets}),
+    [](const testing::TestParamInfo<CountedChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Zorvik

@@ -1,6 +1,7 @@
 #include "core/save/DataManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/save/CommonServerData.h"
 #include "core/save/SaveOwners.h"
@@ -43,10 +44,26 @@ void DataManager::LoadData() {
 
 void DataManager::SaveDataByType(ServerDataType type, bool isDircSave) {
   if (!isLoaded_) return;
+  if (firstWrite_ && type != *firstWrite_) {
+    const std::pair write{type, isDircSave};
+    if (std::ranges::find(waitingWrites_, write) == waitingWrites_.end()) waitingWrites_.push_back(write);
+    return;
+  }
   if (!isDircSave) SaveOwners::CopyState(type);
   const std::string json = Record(type).Write();
   if (type == ServerDataType::book) SaveOwners::SaveBooks();
   files_.Write(EnumName(type), json);
+}
+
+DataManager::WritesAfter::WritesAfter(ServerDataType first) : isHolding_(!Instance().firstWrite_) {
+  if (isHolding_) Instance().firstWrite_ = first;
+}
+
+DataManager::WritesAfter::~WritesAfter() {
+  if (!isHolding_) return;
+  DataManager& data = Instance();
+  data.firstWrite_.reset();
+  for (const auto& [type, isDircSave] : std::exchange(data.waitingWrites_, {})) data.SaveDataByType(type, isDircSave);
 }
 
 void DataManager::SaveData() {

@@ -2,8 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/save/SaveFiles.h"
 #include "core/save/SaveRecord.h"
@@ -30,6 +33,19 @@ public:
 
   /// Unless `isDircSave`, the owner first copies its live state into the record.
   void SaveDataByType(ServerDataType type, bool isDircSave = false);
+  /// While it lives, the writes of records other than `first` wait, and are made in their order when it ends: what
+  /// happens along with a change of `first` is never on the disk before that change. The outermost one holds.
+  class WritesAfter {
+  public:
+    explicit WritesAfter(ServerDataType first);
+    ~WritesAfter();
+    WritesAfter(const WritesAfter&) = delete;
+    WritesAfter& operator=(const WritesAfter&) = delete;
+
+  private:
+    bool isHolding_;
+  };
+
   /// Every record at once, but not the books' files.
   void SaveData();
 
@@ -64,6 +80,9 @@ private:
   /// How each file read at the latest load.
   std::map<ServerDataType, SaveFileState> states_;
   bool isLoaded_ = false;
+  /// The record whose write goes first, while a `WritesAfter` lives, and the writes that wait for it.
+  std::optional<ServerDataType> firstWrite_;
+  std::vector<std::pair<ServerDataType, bool>> waitingWrites_;
 };
 
 }  // namespace Zorvik

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "bridge/tracking/DataTrackManager.h"
 #include "core/ConstDefine.h"
@@ -88,8 +89,11 @@ void ItemManager::AddItemCount(int itemId, int num, ItemChangeReason reason, boo
     const RewardObject lives{.id = itemId, .count = num};
     return AddItemCounts(std::span(&lives, 1), reason, isUpdateView);
   }
-  num > 0 ? GetItemObj(item).IncreaseCount(num, isBuy) : GetItemObj(item).DecreaseCount(num);
-  SaveDataImmediate();
+  {
+    const DataManager::WritesAfter spendFirst(ServerDataType::item);
+    num > 0 ? GetItemObj(item).IncreaseCount(num, isBuy) : GetItemObj(item).DecreaseCount(num);
+    SaveDataImmediate();
+  }
   if (num > 0) TrackGrant(item, num, reason);
   if (isUpdateView) updateViewChange(itemId);
 }
@@ -97,6 +101,7 @@ void ItemManager::AddItemCount(int itemId, int num, ItemChangeReason reason, boo
 // Unlimited lives are kept in the lives' record: they are noted in this write and granted after it, so that a kill
 // between the two leaves them to the next start rather than granting them apart from the rest.
 void ItemManager::AddItemCounts(std::span<const RewardObject> rewards, ItemChangeReason reason, bool isUpdateView) {
+  auto spendFirst = std::make_optional<DataManager::WritesAfter>(ServerDataType::item);
   std::int64_t lives = 0;
   for (const RewardObject& reward : rewards) {
     ItemObject& object = GetItemObj(Item{reward.id});
@@ -109,6 +114,7 @@ void ItemManager::AddItemCounts(std::span<const RewardObject> rewards, ItemChang
   const int livesSeconds = static_cast<int>(std::min<std::int64_t>(lives, std::numeric_limits<int>::max()));
   if (livesSeconds > 0) SavedPurchases()[HeartManager::Instance().NextUnlimitedGrant()] = livesSeconds;
   SaveDataImmediate();
+  spendFirst.reset();
   if (livesSeconds > 0) HeartManager::Instance().AddGrantedUnlimited(livesSeconds);
   for (const RewardObject& reward : rewards) {
     if (reward.count > 0) TrackGrant(Item{reward.id}, reward.count, reason);
@@ -208,9 +214,12 @@ bool ItemManager::CheckAndCostDiamond(Item booster, ItemChangeReason reason) {
     return false;
   }
   // The diamonds and the booster go out in one write, so that no kill keeps the one without the other.
-  GetItemObj(Item::Diamond).DecreaseCount(std::max(price, 0));
-  GetItemObj(booster).IncreaseCount(1, true);
-  SaveDataImmediate();
+  {
+    const DataManager::WritesAfter spendFirst(ServerDataType::item);
+    GetItemObj(Item::Diamond).DecreaseCount(std::max(price, 0));
+    GetItemObj(booster).IncreaseCount(1, true);
+    SaveDataImmediate();
+  }
   updateViewChange(ToInt(Item::Diamond));
   TrackGrant(booster, 1, reason);
   TrackSpend(Item::Diamond, price, NameOf(booster), reason);

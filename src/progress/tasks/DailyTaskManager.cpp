@@ -1,6 +1,7 @@
 #include "progress/tasks/DailyTaskManager.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "core/util/GlobalFunction.h"
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemChangeReason.h"
+#include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Clock.h"
@@ -175,40 +177,54 @@ bool DailyTaskManager::CheckRefreshTask() const {
 OrderedMap<int, int> DailyTaskManager::GetCanReceiveRewards(int& completeTaskCnt) {
   completeTaskCnt = 0;
   OrderedMap<int, int> rewards;
-  if (Now() < dailyTaskVaildTime_ || mDailyTaskDict_.empty()) return rewards;
-  for (const auto& [key, handler] : mDailyTaskDict_) {
-    const DailyTask* task = handler->Data();
-    if (!task || !task->HasCompeleted || task->HasGottenPrize) continue;
+  for (const DailyTask* task : UnclaimedExpiredTasks()) {
     const TaskData row = ConfigManager::Instance().taskDict.ValueOr(task->Id);
     rewards[row.rewardId] += row.rewardCount;
     ++completeTaskCnt;
-    RecorderDailyTaskCompleted(*task);
   }
   return rewards;
+}
+
+std::vector<DailyTask*> DailyTaskManager::UnclaimedExpiredTasks() {
+  std::vector<DailyTask*> tasks;
+  if (Now() < dailyTaskVaildTime_) return tasks;
+  for (const auto& [key, handler] : mDailyTaskDict_) {
+    DailyTask* task = handler->Data();
+    if (task && task->HasCompeleted && !task->HasGottenPrize) tasks.push_back(task);
+  }
+  return tasks;
 }
 
 bool DailyTaskManager::TryPopTaskGifts() {
   Log::Info("尝试弹出未领取的每日任务奖励");
   int completed = 0;
-  const OrderedMap<int, int> rewards = GetCanReceiveRewards(completed);
-  if (rewards.empty()) {
+  if (GetCanReceiveRewards(completed).empty()) {
     Log::Info("无奖励可弹出");
     return false;
   }
-  UIManager::Instance().ShowWindow("TaskView");
-  After(Owner::Run(), kPayOutDelay, [rewards] {
-    GlobalFunction::ShowGiftBox(rewards, true, ItemChangeReason::DailyTaskReward,
-                                ShowRewardViewReason::DailyTaskPopBox);
-  });
-  for (const auto& [key, handler] : mDailyTaskDict_) {
-    DailyTask* task = handler->Data();
-    if (task && task->HasCompeleted && !task->HasGottenPrize) task->HasGottenPrize = true;
-  }
   mCanRefreshTask_ = false;
+  UIManager::Instance().ShowWindow("TaskView");
+  After(Owner::Run(), kPayOutDelay, [this] { PayOutTaskGifts(); });
+  return true;
+}
+
+// The rewards go out with a note of each claim, and the claims are saved after them: a kill before the grant leaves
+// the tasks to be paid out at the next start, and one after it leaves them to be marked then.
+void DailyTaskManager::PayOutTaskGifts() {
+  int completed = 0;
+  const OrderedMap<int, int> rewards = GetCanReceiveRewards(completed);
+  if (rewards.empty()) {
+    mCanRefreshTask_ = true;
+    return;
+  }
+  const std::vector<DailyTask*> tasks = UnclaimedExpiredTasks();
+  for (const DailyTask* task : tasks) ItemManager::Instance().NoteClaim(TaskClaim(task->Id));
+  GlobalFunction::ShowGiftBox(rewards, true, ItemChangeReason::DailyTaskReward, ShowRewardViewReason::DailyTaskPopBox);
+  for (DailyTask* task : tasks) task->HasGottenPrize = true;
   GiftProgressCnt_ += completed;
   RaiseGiftBoxDot();
   SaveDataImmediate();
-  return true;
+  for (const DailyTask* task : tasks) RecorderDailyTaskCompleted(*task);
 }
 
 void DailyTaskManager::AfterGetPopTaskGifts2RefreshTask(int reason) {

@@ -143,7 +143,13 @@ private:
   static constexpr std::string_view kTaskClaim = "task_";
   static constexpr std::string_view kGiftBoxClaim = "taskBox_";
 
+  /// The note of a claim of one of the day's tasks.
+  std::string TaskClaim(int taskId) const;
   void MarkTaskRewardGot(DailyTask& task);
+  /// The finished tasks of a day that has ended, whose rewards were never claimed.
+  std::vector<DailyTask*> UnclaimedExpiredTasks();
+  /// Grants the rewards of those tasks in the reward window, and marks them claimed.
+  void PayOutTaskGifts();
   /// Marks the claims whose rewards were granted and never marked, as a kill between the two leaves them.
   void FinishClaims();
   struct Collected {

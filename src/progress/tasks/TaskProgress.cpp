@@ -167,10 +167,14 @@ bool DailyTaskManager::GetTaskItemReward(int taskId) {
   }
   const TaskData row = ConfigManager::Instance().taskDict.ValueOr(taskId);
   // The reward goes out with a note of the claim, and the claim is saved after it.
-  ItemManager::Instance().NoteClaim(fmt::format("{}{}_{}", kTaskClaim, lastRefreshTaskTime_, taskId));
+  ItemManager::Instance().NoteClaim(TaskClaim(taskId));
   ItemManager::Instance().AddItemCount(row.rewardId, row.rewardCount, ItemChangeReason::DailyTaskReward, false, true);
   MarkTaskRewardGot(*task);
   return true;
+}
+
+std::string DailyTaskManager::TaskClaim(int taskId) const {
+  return fmt::format("{}{}_{}", kTaskClaim, lastRefreshTaskTime_, taskId);
 }
 
 void DailyTaskManager::MarkTaskRewardGot(DailyTask& task) {

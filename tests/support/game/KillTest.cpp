@@ -39,6 +39,9 @@ void KillTest::ForEachKill(const std::function<void()>& act, const std::function
   Game().Quit();
   const int total = static_cast<int>(writes.size());
   for (int landed = 0; landed <= total; ++landed) {
+    // The last launch goes before its folder is laid out again: what it writes as it quits would land on the new one.
+    if (landed > 0) Game().Quit();
+    Engine::Files::FinishWrites();
     CopyFolder(before.GetPath(), data);
     for (int i = 0; i < landed; ++i) Put(writes[i].first, writes[i].second);
     Game().Launch();
