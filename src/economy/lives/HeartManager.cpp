@@ -1,6 +1,9 @@
 #include "economy/lives/HeartManager.h"
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/ConstDefine.h"
 #include "core/save/DataManager.h"
@@ -25,6 +28,28 @@ std::int64_t Now() {
 
 std::int64_t WithinCalendar(std::int64_t time) {
   return std::clamp<std::int64_t>(time, 0, kLatestTime);
+}
+
+// Notes "PREFIX<n>" count what this record has been given: the n-th was given once `count` reaches n. A note beyond
+// `count` is given now by `give` (with its amount); the others are forgotten, but only those the file held as it was
+// read, since what is given just now is not on the disk yet.
+void FinishNumberedNotes(std::string_view prefix, int& count, const std::function<void(int amount)>& give,
+                         fmt::format_string<int> warning) {
+  std::vector<std::string> given;
+  const OrderedMap<std::string, int> noted = ItemManager::Instance().NotedPurchases();
+  for (const auto& [key, amount] : noted) {
+    const auto number =
+        key.starts_with(prefix) ? ParseNumber<int>(std::string_view(key).substr(prefix.size())) : std::nullopt;
+    if (!number) continue;
+    if (*number <= count) {
+      given.push_back(key);
+      continue;
+    }
+    Log::Warning(warning, int{*number});
+    count = *number - 1;
+    give(amount);
+  }
+  ItemManager::Instance().ForgetPurchases(given);
 }
 
 int Saturated(std::int64_t seconds) {
@@ -94,23 +119,9 @@ void HeartManager::AddBoughtRefill() {
 }
 
 void HeartManager::FinishRefills() {
-  std::vector<std::string> granted;
-  const OrderedMap<std::string, int> noted = ItemManager::Instance().NotedPurchases();
-  for (const auto& [key, spent] : noted) {
-    const auto number = key.starts_with(kRefillPurchase)
-                            ? ParseNumber<int>(std::string_view(key).substr(kRefillPurchase.size()))
-                            : std::nullopt;
-    if (!number) continue;
-    if (*number <= data_.refillCount) {
-      granted.push_back(key);
-      continue;
-    }
-    Log::Warning("the refill {} of lives was paid for but not granted; it is granted now", *number);
-    data_.refillCount = *number - 1;
-    AddBoughtRefill();
-  }
-  // Only what the file held as it was read: a refill granted just now is not on the disk yet.
-  ItemManager::Instance().ForgetPurchases(granted);
+  FinishNumberedNotes(
+      kRefillPurchase, data_.refillCount, [this](int) { AddBoughtRefill(); },
+      "the refill {} of lives was paid for but not granted; it is granted now");
 }
 
 std::string HeartManager::NextUnlimitedGrant() const {
@@ -123,22 +134,9 @@ void HeartManager::AddGrantedUnlimited(std::int64_t seconds) {
 }
 
 void HeartManager::FinishUnlimited() {
-  std::vector<std::string> granted;
-  const OrderedMap<std::string, int> noted = ItemManager::Instance().NotedPurchases();
-  for (const auto& [key, seconds] : noted) {
-    const auto number = key.starts_with(kUnlimitedGrant)
-                            ? ParseNumber<int>(std::string_view(key).substr(kUnlimitedGrant.size()))
-                            : std::nullopt;
-    if (!number) continue;
-    if (*number <= data_.unlimitedCount) {
-      granted.push_back(key);
-      continue;
-    }
-    Log::Warning("the unlimited lives {} were granted but never given; they are given now", *number);
-    data_.unlimitedCount = *number - 1;
-    AddGrantedUnlimited(seconds);
-  }
-  ItemManager::Instance().ForgetPurchases(granted);
+  FinishNumberedNotes(
+      kUnlimitedGrant, data_.unlimitedCount, [this](int seconds) { AddGrantedUnlimited(seconds); },
+      "the unlimited lives {} were granted but never given; they are given now");
 }
 
 void HeartManager::AddInfiniteLife(std::int64_t seconds, bool cumulative) {
