@@ -37,6 +37,13 @@ using Done = std::function<void(std::string_view bytes, const Error* failure)>;
 void WriteSoon(const Path& path, std::string bytes, Done done = {});
 /// Waits until each write handed to `WriteSoon` has ended, and runs their `done`. A run ends with it.
 void FinishWrites();
+/// The writes handed to `WriteSoon` since the last group ended form one group, which lands whole: after a kill or a
+/// failure at any instant the files hold every write of the group or none of them. A group ends at the end of each
+/// frame and whenever a call waits for writes; code that runs outside frames may end one here.
+void EndWriteGroup();
+/// The journal of the group being written, in the data folder. A start that finds it whole applies it; a torn one is
+/// dropped. `SetDataFolder` does so before anything in the folder is read.
+constexpr std::string_view kJournalName = "saves.journal";
 
 /// Creates the file when it is absent.
 void Append(const Path& path, std::string_view bytes);
