@@ -321,6 +321,20 @@ TEST_F(GarderobeViewTest, TheExitQuestionKeepsOrBuysTheLookAndLeavesOnceTheModel
   }
 }
 
+TEST_F(GarderobeViewTest, ALaughCutShortByLeavingNeverEndsAfterTheWardrobe) {
+  int completions = 0;
+  Run("tap GarderobeView showClothBtn");
+  Choose(kHarbourWalk);
+  Wardrobe().SaveGarderobe([&] { ++completions; });
+  Wardrobe().isSaved = true;
+  ASSERT_TRUE(Wardrobe().modelAnimTimer);
+  Run("tap GarderobeView closeWindowBtn");
+  Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
+  EXPECT_FALSE(Wardrobe().modelAnimTimer) << "the laugh's end goes with the wardrobe's scene";
+  Wait(2);
+  EXPECT_EQ(completions, 0);
+}
+
 TEST_F(GarderobeViewTest, AnUnpaidLookOutlastsALevelStartedFromTheWardrobe) {
   Choose(kBraid);
   Bus::Publish(ConstDefine::Event_OnStartEnterLevel, 1);
