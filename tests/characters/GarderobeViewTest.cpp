@@ -13,6 +13,8 @@
 #include "core/save/CommonServerData.h"
 #include "economy/items/ItemManager.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
@@ -319,6 +321,31 @@ TEST_F(GarderobeViewTest, TheExitQuestionKeepsOrBuysTheLookAndLeavesOnceTheModel
     EXPECT_EQ(SavedLook(kMiraToo).ValueOr(ApprearancePos::Cloth), Row(at.look).type);
     Enter(EnterType::HALL);
   }
+}
+
+TEST_F(GarderobeViewTest, ALaughCutShortByLeavingNeverEndsAfterTheWardrobe) {
+  int completions = 0;
+  Run("tap GarderobeView showClothBtn");
+  Choose(kHarbourWalk);
+  Wardrobe().SaveGarderobe([&] { ++completions; });
+  Wardrobe().isSaved = true;
+  ASSERT_TRUE(Wardrobe().modelAnimTimer);
+  Run("tap GarderobeView closeWindowBtn");
+  Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
+  EXPECT_FALSE(Wardrobe().modelAnimTimer) << "the laugh's end goes with the wardrobe's scene";
+  Wait(2);
+  EXPECT_EQ(completions, 0);
+}
+
+// The pictures and the model of a visit go with their last holder: leaving leaves nothing of them to release.
+TEST_F(GarderobeViewTest, LeavingFreesTheWardrobesPicturesAndModel) {
+  const std::weak_ptr<Texture> backdrop = Engine::Assets::Find<Texture>("bg_wardrobe");
+  ASSERT_FALSE(backdrop.expired());
+  Run("tap GarderobeView closeWindowBtn");
+  Game().Until([] { return UI::UIManager::Instance().IsShowWindow("HallView"); }, "the hall");
+  Wait(0.5f);
+  EXPECT_TRUE(backdrop.expired());
+  EXPECT_FALSE(Wardrobe().curRoleObj);
 }
 
 TEST_F(GarderobeViewTest, AnUnpaidLookOutlastsALevelStartedFromTheWardrobe) {

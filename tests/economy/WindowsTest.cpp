@@ -8,6 +8,7 @@
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/rewards/AdPopBoxView.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/input/EventSystem.h"
@@ -144,10 +145,19 @@ TEST_F(EconomyWindowsTest, TheTicketTipLeadsToTheLevelStartAndAlwaysGivesTheInpu
   EliminateManager::Instance().HadShowUIStart = true;
   UI::UIManager& windows = UI::UIManager::Instance();
   windows.ShowWindow("TicketTipView");
+  // What the coupon plays, and whether it loops.
+  using Playing = std::pair<std::string, bool>;
+  const auto coupon = [&]() -> Playing {
+    const auto graphic = windows.GetWindow("TicketTipView")->FindDeep("CouponSkeleton")->Get<SkeletonGraphic>();
+    if (!graphic || !graphic->Current()) return {"nothing", false};
+    return {graphic->Current()->Name(), graphic->Current()->IsLooping()};
+  };
   Wait(0.3f);
   EXPECT_FALSE(EventSystem::IsEnabled()) << "while the coupon comes in";
+  EXPECT_EQ(coupon(), Playing("animation", false));
   Wait(1);
   EXPECT_TRUE(EventSystem::IsEnabled());
+  EXPECT_EQ(coupon(), Playing("animation2", true));
   Run("tap TicketTipView MaskBtn\nuntil window UIStart\nwait 0.5");
   EXPECT_FALSE(IsShown("TicketTipView"));
   EXPECT_TRUE(EventSystem::IsEnabled()) << "the window's close does not keep the input locked";
@@ -162,6 +172,17 @@ TEST_F(EconomyWindowsTest, TheTicketTipLeadsToTheLevelStartAndAlwaysGivesTheInpu
   Wait(1);
   EXPECT_FALSE(IsShown("TicketTipView"));
   EXPECT_TRUE(IsShown("UIStart"));
+  EXPECT_TRUE(EventSystem::IsEnabled());
+}
+
+TEST_F(EconomyWindowsTest, ATicketTipGoneBeforeItsCouponLandsGivesTheInputBack) {
+  UI::UIManager& windows = UI::UIManager::Instance();
+  windows.ShowWindow("TicketTipView");
+  Wait(0.3f);
+  ASSERT_FALSE(EventSystem::IsEnabled());
+  windows.CloseWindow("TicketTipView");
+  Wait(1);
+  EXPECT_FALSE(IsShown("TicketTipView"));
   EXPECT_TRUE(EventSystem::IsEnabled());
 }
 

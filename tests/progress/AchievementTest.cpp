@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "core/save/DataManager.h"
 #include "economy/dots/RedSpotManager.h"
 #include "economy/items/ItemManager.h"
+#include "engine/base/Log.h"
 #include "progress/ProgressTest.h"
+#include "support/engine/LogCapture.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -122,6 +126,33 @@ TEST_F(AchievementTest, AnAchievementEarnedAwayFromTheHallIsShownOnceOnTheWayBac
   EXPECT_TRUE(Achievements().ResultQueue().empty());
   Run("wait 3");
   EXPECT_EQ(UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("AchievementItemView"), nullptr);
+}
+
+// A table row that cannot be read whole, and ids that name nothing or come twice, are logged; what can be read is used.
+TEST_F(ProgressTest, AchievementFaultsAreLoggedAndWhatCanBeReadIsUsed) {
+  Engine::Resources::Supply("Json/achievement", R"([
+    {"id": 11001, "maxpuzzle": 2, "content": "Beat {0} puzzles", "num": "10|50", "reward": "1014#1#9|1013#10"},
+    {"id": 11002, "maxpuzzle": 2, "content": "Beat {0} hard puzzles", "num": "3|10", "reward": "1013#5|1013#6|1013#7"}
+  ])");
+  Engine::LogCapture log;
+  Run("hall");
+  Achievements().AddNum(kPuzzles, 10);
+  for (int i = 0; i < 2; ++i) Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, kPuzzles);
+  Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, 424242);
+  EXPECT_FALSE(Achievements().TryGetReward(424242));
+  const std::vector<std::string> logged = log.Take();
+  for (const std::string_view expected :
+       {"achievement 11001 has a wrong reward \"1014#1#9\"", "achievement 11002 has 3 rewards for 2 levels",
+        "the result of achievement 11001 is waiting already", "there is no achievement 424242 to show the result of",
+        "there is no achievement 424242 to claim"}) {
+    EXPECT_TRUE(
+        std::ranges::any_of(logged, [&](const std::string& line) { return line.find(expected) != std::string::npos; }))
+        << "not logged: " << expected;
+  }
+  EXPECT_EQ(Achievements().ResultQueue().size(), 1u);
+  EXPECT_EQ(Achievements().Find(kPuzzles)->CurRewardId(), 1014);
+  EXPECT_EQ(Achievements().Find(kPuzzles)->CurRewardCnt(), 1);
+  EXPECT_EQ(Achievements().Find(ToInt(A::Beat_hard_puzzles))->mRewardIdLst.size(), 3u);
 }
 
 }  // namespace

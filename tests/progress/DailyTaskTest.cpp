@@ -209,6 +209,10 @@ TEST_F(DailyTaskTest, AChapterCountsOnceAndAtOnceHoweverItIsReported) {
   Recorders().Record(R::Read_new_chapter, 1, false);
   Tasks().AddTaskTarget(T::ReadNewChapter, 1, false);
   EXPECT_EQ(TaskOf(T::ReadNewChapter).AlreadyCount, 1);
+  // The hall shows the one chapter that each brought.
+  EXPECT_EQ(Tasks().BufferedAmount(T::ReadChapter), 1);
+  Bus::Publish(ConstDefine::Event_ComeBackToHallView, Ref<UI::HallView>());
+  Run("wait 0.85\nexpect Popup/TaskItemView(Clone)[0]/slider/text 0/1");
 }
 
 TEST_F(DailyTaskTest, BoostersTakenBeforeALevelCountWhenItIsWon) {

@@ -7,6 +7,7 @@
 #include "characters/RoleManager.h"
 #include "characters/RoleObject.h"
 #include "core/ConstDefine.h"
+#include "core/app/SceneLoader.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
 #include "core/timer/TimerManager.h"
@@ -128,10 +129,12 @@ void GarderobeManager::SaveGarderobe(std::function<void()> OnComplete) {
   RoleManager::Instance().ReLoadServerData();
   if (curRoleObj && curRoleObj->Item()) curRoleObj->Item()->SmoothPlay(kLaugh, true);
   modelAnimTimer.Remove();
-  modelAnimTimer = TimerManager::Instance().AddTimer(Owner::Run(), kLaughSeconds, [this, OnComplete] {
-    if (OnComplete) OnComplete();
-    if (curRoleObj && curRoleObj->Item()) curRoleObj->Item()->SmoothPlay(kIdle, true);
-  });
+  // The laugh ends with the wardrobe's scene: a leave within it runs neither the completion nor "idle".
+  modelAnimTimer =
+      TimerManager::Instance().AddTimer(SceneLoader::Instance().SceneOwner(), kLaughSeconds, [this, OnComplete] {
+        if (OnComplete) OnComplete();
+        if (curRoleObj && curRoleObj->Item()) curRoleObj->Item()->SmoothPlay(kIdle, true);
+      });
 }
 
 void GarderobeManager::SaveRoleData() {

@@ -34,6 +34,7 @@ constexpr float kFirstLineDelay = 0.7f;
 constexpr std::string_view kHandEffect = "effect_guide_hand";
 constexpr std::string_view kHandAnimation = "shuangji";
 constexpr int kHandOrder = 45;
+// The hand is drawn for the reader's hint at this scale; at half of it, it would hide behind the level button.
 constexpr float kHandScale = 80;
 constexpr int kFirstVisit = 0;
 constexpr int kSecondVisit = 2;

@@ -1,10 +1,12 @@
 #include "economy/gifts/TicketTipView.h"
 
+#include <utility>
+
 #include "core/app/GameDriver.h"
 #include "core/app/SceneLoader.h"
 #include "core/audio/Sounds.h"
 #include "core/timer/Timer.h"
-#include "engine/tween/Tween.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/GoEliminateOriginType.h"
@@ -16,7 +18,8 @@ namespace {
 
 const RegisterComponent<TicketTipView> kRegistration("TicketTipView");
 
-constexpr float kCouponTime = 0.8f;
+constexpr std::string_view kCouponLanding = "animation";
+constexpr std::string_view kCouponFloat = "animation2";
 constexpr float kSettleDelay = 0.02f;
 constexpr float kMaskDelay = 0.25f;
 constexpr Vec3 kCouponRest{0, -160, 0};
@@ -76,13 +79,31 @@ void TicketTipView::OnShow() {
   });
 }
 
-// The input comes back when the coupon has landed, even if the window has gone by then.
+// The input comes back when the coupon has landed; a window that goes before that gives it back as it goes.
 void TicketTipView::PlayCoupon() {
   SetInputLock(true);
-  After(Owner::Run(), kCouponTime, [] { SetInputLock(false); }, {.isAutoDestory = false});
-  coupon_->SetLocalScale(0);
-  Tween::Scale(coupon_, 1, kCouponTime, Ease::OutBack);
+  isCouponLocked_ = true;
+  const Ref<SkeletonGraphic> coupon = coupon_->Get<SkeletonGraphic>();
+  const Ref<TrackEntry> landing = coupon->Play(kCouponLanding, *this, [this, coupon] {
+    coupon->Play(kCouponFloat, true);
+    ReleaseCouponLock();
+  });
+  if (!landing) ReleaseCouponLock();
   AddTimer(kSettleDelay, [this] { coupon_->SetLocalPosition(kCouponRest); });
+}
+
+void TicketTipView::ReleaseCouponLock() {
+  if (std::exchange(isCouponLocked_, false)) SetInputLock(false);
+}
+
+void TicketTipView::OnClose() {
+  BaseWindow::OnClose();
+  coupon_ = {};
+}
+
+void TicketTipView::OnDestroy() {
+  ReleaseCouponLock();
+  BaseWindow::OnDestroy();
 }
 
 // The entry into the puzzles and the release of the input belong to the run: the window closes first.

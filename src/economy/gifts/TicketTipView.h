@@ -16,12 +16,16 @@ public:
 protected:
   void Init() override;
   void OnShow() override;
+  void OnClose() override;
+  void OnDestroy() override;
 
 private:
   void PlayCoupon();
+  void ReleaseCouponLock();
   void OnMaskClick();
 
   Ref<Node> coupon_;
+  bool isCouponLocked_ = false;
 };
 
 }  // namespace Zorvik::UI

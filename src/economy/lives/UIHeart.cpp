@@ -4,6 +4,7 @@
 
 #include "bridge/SDKBridge.h"
 #include "bridge/attribution/AdjustDotManager.h"
+#include "core/TextEnum.h"
 #include "core/app/GameDriver.h"
 #include "core/app/SceneLoader.h"
 #include "core/timer/TimerManager.h"
@@ -44,9 +45,9 @@ void UIHeart::Init() {
   nextLifeNeedTime_ = FindDeep<Text>("NextLifeNeedTime");
   infiniteLifeTime_ = FindDeep<Text>("InfiniteLifeTime");
   heartObj_ = FindDeep("HeartObj");
-  FindDeep<Text>("FullText")->SetText("You have enough lives to keep playing.");
-  FindDeep<Text>("NotFullText")->SetText("Next life in:");
-  FindDeep<Text>("InfiniteText")->SetText("Unlimited lives:");
+  FindDeep<Text>("FullText")->SetText(TextEnum::UIHeart_Full_Text);
+  FindDeep<Text>("NotFullText")->SetText(TextEnum::UIHeart_NotFull_Text);
+  FindDeep<Text>("InfiniteText")->SetText(TextEnum::UIHeart_Infinite_Text);
   BindButton("PlayPuzzle_Full", [this] { Play(); });
   BindButton("PlayPuzzle_Infinite", [this] { Play(); });
   BindButton("FullLifeByDiamonds", [this] { Refill(); });

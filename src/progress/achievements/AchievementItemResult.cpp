@@ -35,7 +35,7 @@ AchievementItemResult::AchievementItemResult(const AchievementItemModel& model) 
   view_ = std::make_shared<AchievementItemView>(card, model.Id, 0, model.mMaxLevel);
   view_->Refresh(model);
   view_->SetState(AchievementState::AcceptPrize);
-  card->SetLocalPosition(Vec3(0, kStartY, 0));
+  card->SetLocalPosition(Vec3(0, kStartY * ResultHeightScale(), 0));
   card->GetOrAdd<CanvasGroup>()->SetAlpha(0);
   oldStarCnt_ = std::clamp(model.CurLevel - 1, 0, model.mMaxLevel);
   newStarCnt_ = std::clamp(model.CurLevel, 0, model.mMaxLevel);
@@ -49,7 +49,7 @@ void AchievementItemResult::ResultHandle(std::function<void()> onComplete) {
   const TaskGlobalConfig& config = TaskConfig();
   const Ref<Node> card = view_->Self();
   view_->SetLevel(oldStarCnt_);
-  const Vec3 rest = card->LocalPosition() + Vec3(0, kEnterDrop, 0);
+  const Vec3 rest = card->LocalPosition() + Vec3(0, kEnterDrop * ResultHeightScale(), 0);
   Tween::MoveLocal(card, rest, config.EnterAnimTime, config.ResultEase);
   Fade(card, 0, 1, config.EnterAnimTime, 0);
   const float lit = config.EnterAnimTime + kHoldTime;

@@ -49,11 +49,16 @@ bool AchievementItemModel::Parse(int id) {
   }
   mNumLst = ParseList(row.num);
   if (static_cast<int>(mNumLst.size()) != mMaxLevel) Log::Error("achievement {} has a wrong number of targets", id);
-  for (const std::string_view part : Split(row.reward, '|')) {
+  const std::vector<std::string_view> rewards = Split(row.reward, '|');
+  if (row.reward.find('|') != std::string::npos && static_cast<int>(rewards.size()) != mMaxLevel) {
+    Log::Error("achievement {} has {} rewards for {} levels", id, rewards.size(), mMaxLevel);
+  }
+  // A reward of more pieces is read from its first two.
+  for (const std::string_view part : rewards) {
     const auto pieces = Split(part, '#');
     const auto item = pieces.size() >= 2 ? ParseNumber<int>(pieces[0]) : std::nullopt;
     const auto count = pieces.size() >= 2 ? ParseNumber<int>(pieces[1]) : std::nullopt;
-    if (!item || !count) Log::Error("achievement {} has a wrong reward \"{}\"", id, part);
+    if (pieces.size() != 2 || !item || !count) Log::Error("achievement {} has a wrong reward \"{}\"", id, part);
     mRewardIdLst.push_back(item.value_or(0));
     mRewardCntLst.push_back(count.value_or(0));
   }
@@ -113,11 +118,18 @@ void AchievementManager::Init() {
   }
   FinishRewardClaims();
   Bus::Subscribe(events_, ConstDefine::Event_ComeBackToHallView, [this] { SaveServerDataImmediate(); });
-  Bus::Subscribe(events_, ConstDefine::Event_EnqueueAchievementResult, [this](int id) {
-    if (!CheckValid(id) || !models_.contains(id)) return;
-    if (std::ranges::find(resultQueue_, id) == resultQueue_.end()) resultQueue_.push_back(id);
-  });
+  Bus::Subscribe(events_, ConstDefine::Event_EnqueueAchievementResult,
+                 [this](int id) { EnqueueAchievementResult(id); });
   Log::Info("AchievementManager init done.");
+}
+
+void AchievementManager::EnqueueAchievementResult(int id) {
+  if (!CheckValid(id)) return;
+  if (!models_.contains(id)) return Log::Error("there is no achievement {} to show the result of", id);
+  if (std::ranges::find(resultQueue_, id) != resultQueue_.end()) {
+    return Log::Warning("the result of achievement {} is waiting already", id);
+  }
+  resultQueue_.push_back(id);
 }
 
 void AchievementManager::LoadServerData() {
@@ -224,7 +236,11 @@ std::string AchievementManager::RewardClaim(int id, int level) {
 // The reward goes out with a note of the claim, and the claim is saved after it.
 bool AchievementManager::TryGetReward(int id) {
   AchievementItemModel* model = models_.Find(id);
-  if (!model || model->State != AchievementState::AcceptPrize) return false;
+  if (!model) {
+    Log::Error("there is no achievement {} to claim", id);
+    return false;
+  }
+  if (model->State != AchievementState::AcceptPrize) return false;
   ItemManager::Instance().NoteClaim(RewardClaim(id, model->CurLevel));
   ItemManager::Instance().AddItemCount(model->CurRewardId(), model->CurRewardCnt(), ItemChangeReason::AchievementReward,
                                        false, true);

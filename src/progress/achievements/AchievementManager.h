@@ -107,6 +107,9 @@ public:
 private:
   static constexpr std::string_view kRewardClaim = "achievement_";
 
+  /// Queues a card for an achievement that became claimable outside the hall, once.
+  void EnqueueAchievementResult(int id);
+
   /// The key under which a reward notes its claim until the achievement's record holds it.
   static std::string RewardClaim(int id, int level);
   /// Moves on from a claimed level, and saves.

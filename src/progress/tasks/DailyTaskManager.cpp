@@ -20,6 +20,7 @@
 #include "level/EliminateManager.h"
 #include "progress/achievements/AchievementManager.h"
 #include "progress/tasks/TaskGlobalConfig.h"
+#include "ui/hall/HallView.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -27,6 +28,7 @@ namespace {
 
 // The reward window comes just after the task window, so that it stands in front.
 constexpr float kPayOutDelay = 0.02f;
+constexpr float kHallPollSeconds = 0.1f;
 
 TaskServerData& Record() {
   return DataManager::Instance().GetData<TaskServerData>();
@@ -34,6 +36,15 @@ TaskServerData& Record() {
 
 std::int64_t Now() {
   return TimerManager::GetCurrentTime(TimeUnit::Ticks, false);
+}
+
+// The hall's pop-ups come first, the day's sign-in and then the promotions: a card over one of them would switch off
+// the input that it waits for. So does a window that the player has opened meanwhile.
+bool IsHallBusy() {
+  UIManager& windows = UIManager::Instance();
+  if (windows.HasVisibleWindowOn(UILayer::Popup)) return true;
+  const Ref<UI::HallView> hall = windows.FindWindow<UI::HallView>("HallView");
+  return hall && hall->HasPopUpsToCome();
 }
 
 }  // namespace
@@ -135,6 +146,10 @@ void DailyTaskManager::ComeBackToHallViewHandle() {
 void DailyTaskManager::AchievementResultHandle() {
   AchievementManager& achievements = AchievementManager::Instance();
   if (achievements.ResultQueue().empty()) return;
+  if (IsHallBusy()) {
+    After(events_, kHallPollSeconds, [this] { AchievementResultHandle(); });
+    return;
+  }
   LockForResults();
   achievements.AchievementResultHandle(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ease.h"
 #include "engine/base/Math.h"
+#include "engine/platform/Screen.h"
 
 namespace Zorvik {
 
@@ -23,6 +24,14 @@ struct TaskGlobalConfig {
 inline const TaskGlobalConfig& TaskConfig() {
   static const TaskGlobalConfig config;
   return config;
+}
+
+/// The result rows and cards are placed for a 9:16 screen and move further on a taller one; on the letterboxed screen
+/// this is 1.
+inline float ResultHeightScale() {
+  constexpr float kPortraitWidthPerHeight = 0.5625f;
+  const Vec2 screen = Engine::Screen::Size();
+  return screen.y / screen.x * kPortraitWidthPerHeight;
 }
 
 }  // namespace Zorvik

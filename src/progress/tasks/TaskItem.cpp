@@ -158,7 +158,7 @@ void TaskItem::TaskResultHandle(int oldCount, int newCount, std::function<void()
   sliderTxt_->SetText(CountText(oldCount));
 
   const TaskGlobalConfig& config = TaskConfig();
-  const Vec3 rest = selfTrans_->LocalPosition() + Vec3(0, kEnterDrop, 0);
+  const Vec3 rest = selfTrans_->LocalPosition() + Vec3(0, kEnterDrop * ResultHeightScale(), 0);
   Tween::MoveLocal(selfTrans_, rest, config.EnterAnimTime, config.ResultEase);
   Tween::Value(*selfTrans_, 0, 1, config.EnterAnimTime, [this](float alpha) {
     group_->SetAlpha(alpha);

@@ -31,7 +31,7 @@ void DailyTaskManager::TaskResultHandle(std::function<void()> onComplete) {
       if (!tip) continue;
       const TaskData row = ConfigManager::Instance().taskDict.ValueOr(task->Id);
       auto item = std::make_shared<TaskItem>(*task, row, tip, ++index, true);
-      tip->SetLocalPosition(Vec3(0, kResultStartY, 0));
+      tip->SetLocalPosition(Vec3(0, kResultStartY * ResultHeightScale(), 0));
       resultCounts_.push_back({task->AlreadyCount - amount, task->AlreadyCount});
       taskResult_.push_back(std::move(item));
     }

@@ -43,6 +43,9 @@ public:
   /// `onComplete` follows the last pop-up; `onClosePopPds` follows each, or stands for them when there is none.
   void InitActivityView(std::function<void()> onComplete = {}, std::function<void()> onClosePopPds = {});
 
+  /// The sign-in or a promotion pop-up of this showing is still to open, or open.
+  bool HasPopUpsToCome() const { return isShowSignInWindow || popRoutine_.IsRunning(); }
+
   /// A sign-in window that the hall opened is still open; the pop-ups wait for it.
   bool isShowSignInWindow = false;
 
