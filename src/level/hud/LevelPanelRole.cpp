@@ -1,6 +1,8 @@
 // The heroine's picture on the HUD, and her talk bubble that types itself out.
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include "core/ConstDefine.h"
 #include "core/timer/Timer.h"
 #include "engine/base/Bus.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -18,6 +21,11 @@
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
 #include "level/role/RoleModel.h"
+#include "match3/board/Board.h"
+#include "match3/board/CameraManager.h"
+#include "match3/board/CellInfos.h"
+#include "match3/board/Grid.h"
+#include "match3/board/Managers.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -25,7 +33,10 @@ namespace {
 constexpr int kGuideLineOrder = 302;
 constexpr float kOpenDelay = 0.35f;
 constexpr float kHideDelay = 0.2f;
-constexpr float kBubbleWidth = 700;
+constexpr float kBubbleWidth = 960;
+/// Clear of the boosters below, and of the board's frame, which runs round its cells, above.
+constexpr float kBubbleMargin = 8;
+constexpr float kBoardFrame = 22;
 constexpr float kBubblePadding = 32;
 constexpr float kBubbleLeast = 65;
 constexpr float kShortestTyping = 0.2f;
@@ -83,13 +94,35 @@ void UILevelPanel::DoRoleTalking(const std::string& content, std::function<void(
     testText_->SetText(content);
     const float height = std::max(testText_->PreferredHeight() + kBubblePadding, kBubbleLeast);
     talkBody_->Rect().SetSize({kBubbleWidth, height});
+    PlaceBubble();
     StartRoutine(talk_, PlayDialogue(content, onCompleted));
   });
 }
 
 void UILevelPanel::OpenBubble(bool& isOpen) {
   if (std::exchange(isOpen, true)) return;
-  Tween::Scale(dialogueObj_, 1, kBubblePop, Ease::OutBack).OwnedBy(talk_);
+  Tween::Scale(dialogueObj_, bubbleScale_, kBubblePop, Ease::OutBack).OwnedBy(talk_);
+}
+
+// The line comes while the board already takes moves: it stands in the gap between the board and the boosters, where
+// it hides neither the board nor the moves and goals above it, and shrinks to fit a gap too low for it.
+void UILevelPanel::PlaceBubble() {
+  const float floor = bottomBGPosY_ + bottomBGTran_->Rect().Size().y / 2 + kBubbleMargin;
+  const float height = talkBody_->Rect().Size().y;
+  const auto ceiling = BoardBottomY();
+  const float room = ceiling ? *ceiling - kBoardFrame - floor : height;
+  bubbleScale_ = std::clamp(room / height, 0.0f, 1.0f);
+  const Vec2 at = dialogueObj_->Rect().AnchoredPosition();
+  dialogueObj_->Rect().SetAnchoredPosition({at.x, floor + (room - height * bubbleScale_) / 2});
+}
+
+std::optional<float> UILevelPanel::BoardBottomY() const {
+  if (!Managers::board || Managers::board->AllGrids().empty()) return std::nullopt;
+  float lowest = std::numeric_limits<float>::max();
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) lowest = std::min(lowest, grid->transform->Position().y);
+  const float edge = lowest - CellSize() * Managers::board->AdjustBoardRatio() / 2;
+  const Vec2 screen = CameraManager::MainCamera()->WorldToScreenPoint({0, edge, 0});
+  return Canvas::ScreenToLocal(GetNode(), screen).y;
 }
 
 // Breaks the text before each word that would run past the bubble, then types it in a time that grows with it.

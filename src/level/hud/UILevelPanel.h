@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/timer/Timer.h"
@@ -112,6 +113,9 @@ private:
   void DoRoleTalking(const std::string& content, std::function<void()> onCompleted);
   /// Pops the bubble open, once a line.
   void OpenBubble(bool& isOpen);
+  void PlaceBubble();
+  /// Where the board's lowest cells end, in this window; nothing without a board.
+  std::optional<float> BoardBottomY() const;
   void CloseBubble();
   Routine PlayDialogue(std::string str, std::function<void()> onCompleted);
 
@@ -166,6 +170,7 @@ private:
   std::shared_ptr<RoleObject> role_;
   /// The timers, tweens, typing and subscription of the line being said.
   Scope talk_;
+  float bubbleScale_ = 1;
 
   OrderedMap<Item, Ref<UIPropItem>> propDict_;
   std::deque<Ref<UITargetItem>> alltargetItems_;
