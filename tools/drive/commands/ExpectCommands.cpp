@@ -82,16 +82,17 @@ std::optional<Rect> DrawnRect(std::string_view path) {
   return Rect{glm::min(a, b), glm::max(a, b)};
 }
 
-/// [left, top, right, bottom], from the top left.
+/// {left, top, right, bottom}, from the top left; "PATH.EDGE" gives one of them.
 std::optional<JsonValue> WidgetRect(std::string_view path) {
-  const auto area = DrawnRect(path);
+  const std::size_t dot = path.rfind('.');
+  const auto area = DrawnRect(path.substr(0, dot));
   if (!area) return std::nullopt;
   const float height = Screen::Size().y;
-  JsonValue edges = JsonValue::Array();
-  for (const float edge : {area->min.x, height - area->max.y, area->max.x, height - area->min.y}) {
-    edges.Append(RoundToInt(edge));
-  }
-  return edges;
+  const JsonValue edges = JsonValue::Object({{"left", RoundToInt(area->min.x)},
+                                             {"top", RoundToInt(height - area->max.y)},
+                                             {"right", RoundToInt(area->max.x)},
+                                             {"bottom", RoundToInt(height - area->min.y)}});
+  return dot == std::string_view::npos ? std::optional(edges) : Field(edges, path.substr(dot + 1));
 }
 
 /// "PATH,PATH": how many pixels the two have in common.
