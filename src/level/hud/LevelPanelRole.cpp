@@ -20,6 +20,7 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
+#include "level/hud/UIPropItem.h"
 #include "level/role/RoleModel.h"
 #include "match3/board/Board.h"
 #include "match3/board/CameraManager.h"
@@ -35,8 +36,8 @@ constexpr float kOpenDelay = 0.35f;
 constexpr float kHideDelay = 0.2f;
 constexpr float kBubbleWidth = 960;
 /// Clear of the boosters below, and of the board's frame, which runs round its cells, above.
-constexpr float kBubbleMargin = 8;
-constexpr float kBoardFrame = 22;
+constexpr float kBubbleMargin = 6;
+constexpr float kBoardFrame = 18;
 constexpr float kBubblePadding = 32;
 constexpr float kBubbleLeast = 65;
 constexpr float kShortestTyping = 0.2f;
@@ -107,7 +108,7 @@ void UILevelPanel::OpenBubble(bool& isOpen) {
 // The line comes while the board already takes moves: it stands in the gap between the board and the boosters, where
 // it hides neither the board nor the moves and goals above it, and shrinks to fit a gap too low for it.
 void UILevelPanel::PlaceBubble() {
-  const float floor = bottomBGPosY_ + bottomBGTran_->Rect().Size().y / 2 + kBubbleMargin;
+  const float floor = bottomBGPosY_ + propDict_.ValueOr(Item::Hammer)->GetNode().Rect().Size().y / 2 + kBubbleMargin;
   const float height = talkBody_->Rect().Size().y;
   const auto ceiling = BoardBottomY();
   const float room = ceiling ? *ceiling - kBoardFrame - floor : height;
