@@ -15,6 +15,7 @@
 namespace Engine {
 class Button;
 class RawImage;
+class SkeletonGraphic;
 class CanvasGroup;
 class Image;
 class InputField;
@@ -154,8 +155,9 @@ private:
   Ref<Node> adGiftPanel_;
   Ref<Node> adGiftEnterPos_;
   Ref<Node> adGiftStayPos_;
+  /// The video gift's effect, and the skeleton in it; made at the first gift.
   Ref<Node> giftBox_;
-  Ref<Image> giftBoxImage_;
+  Ref<SkeletonGraphic> adGiftSkeleton_;
   Timer adGiftEnterAnimDelayTimer_;
   bool isCanClickAdGift_ = true;
   Ref<Node> leftBG_;
