@@ -35,6 +35,12 @@ constexpr int kGuideLineOrder = 302;
 constexpr float kOpenDelay = 0.35f;
 constexpr float kHideDelay = 0.2f;
 constexpr float kBubbleWidth = 960;
+/// The line about the out-of-moves offer, which comes while the board takes no moves, stands over the window's title,
+/// beside her picture.
+constexpr float kOfferBubbleWidth = 700;
+constexpr Vec2 kOfferBubbleTop{-90, 855};
+/// Between the bubble's edges and its text.
+constexpr float kTextMargins = 72;
 /// Clear of the boosters below, and of the board's frame, which runs round its cells, above.
 constexpr float kBubbleMargin = 6;
 constexpr float kBoardFrame = 18;
@@ -67,7 +73,8 @@ void UILevelPanel::DisposeRole() {
 
 void UILevelPanel::RoleTalking(RoleTalkType talkType, float showDuration, const std::string& content) {
   talk_.Reset();
-  if (talkType == RoleTalkType::OnAddStepGuide) {
+  isOfferLine_ = talkType == RoleTalkType::OnAddStepGuide;
+  if (isOfferLine_) {
     if (const auto canvas = dialogueObj_->Get<Canvas>()) canvas->SetSortingOrder(kGuideLineOrder);
     // The line is about the out-of-moves offer, and leaves with it.
     const std::string closing = fmt::format("{}{}", kAddStepWindow, ConstDefine::WindowOnClose);
@@ -91,10 +98,12 @@ void UILevelPanel::DoRoleTalking(const std::string& content, std::function<void(
   talkTextComponent_->SetText("");
   dialogueObj_->SetLocalScale(0);
   After(talk_, kOpenDelay, [this, content, onCompleted = std::move(onCompleted)] {
+    const float width = isOfferLine_ ? kOfferBubbleWidth : kBubbleWidth;
+    testText_->GetNode().Rect().SetWidth(width - kTextMargins);
     testText_->SetWrap(true);
     testText_->SetText(content);
     const float height = std::max(testText_->PreferredHeight() + kBubblePadding, kBubbleLeast);
-    talkBody_->Rect().SetSize({kBubbleWidth, height});
+    talkBody_->Rect().SetSize({width, height});
     PlaceBubble();
     StartRoutine(talk_, PlayDialogue(content, onCompleted));
   });
@@ -105,16 +114,19 @@ void UILevelPanel::OpenBubble(bool& isOpen) {
   Tween::Scale(dialogueObj_, bubbleScale_, kBubblePop, Ease::OutBack).OwnedBy(talk_);
 }
 
-// The line comes while the board already takes moves: it stands in the gap between the board and the boosters, where
-// it hides neither the board nor the moves and goals above it, and shrinks to fit a gap too low for it.
+// A line comes while the board already takes moves: it stands in the gap between the board and the boosters, where it
+// hides neither the board nor the moves and goals above it, and shrinks to fit a gap too low for it.
 void UILevelPanel::PlaceBubble() {
-  const float floor = bottomBGPosY_ + propDict_.ValueOr(Item::Hammer)->GetNode().Rect().Size().y / 2 + kBubbleMargin;
   const float height = talkBody_->Rect().Size().y;
+  if (isOfferLine_) {
+    bubbleScale_ = 1;
+    return dialogueObj_->Rect().SetAnchoredPosition(kOfferBubbleTop - Vec2(0, height));
+  }
+  const float floor = bottomBGPosY_ + propDict_.ValueOr(Item::Hammer)->GetNode().Rect().Size().y / 2 + kBubbleMargin;
   const auto ceiling = BoardBottomY();
   const float room = ceiling ? *ceiling - kBoardFrame - floor : height;
   bubbleScale_ = std::clamp(room / height, 0.0f, 1.0f);
-  const Vec2 at = dialogueObj_->Rect().AnchoredPosition();
-  dialogueObj_->Rect().SetAnchoredPosition({at.x, floor + (room - height * bubbleScale_) / 2});
+  dialogueObj_->Rect().SetAnchoredPosition({0, floor + (room - height * bubbleScale_) / 2});
 }
 
 std::optional<float> UILevelPanel::BoardBottomY() const {

@@ -114,6 +114,7 @@ private:
   void DoRoleTalking(const std::string& content, std::function<void()> onCompleted);
   /// Pops the bubble open, once a line.
   void OpenBubble(bool& isOpen);
+  /// Where the board's moves leave room, or, for the offer's line, over the window's title.
   void PlaceBubble();
   /// Where the board's lowest cells end, in this window; nothing without a board.
   std::optional<float> BoardBottomY() const;
@@ -173,6 +174,8 @@ private:
   /// The timers, tweens, typing and subscription of the line being said.
   Scope talk_;
   float bubbleScale_ = 1;
+  /// The line that goes with the out-of-moves offer.
+  bool isOfferLine_ = false;
 
   OrderedMap<Item, Ref<UIPropItem>> propDict_;
   std::deque<Ref<UITargetItem>> alltargetItems_;
