@@ -9,6 +9,7 @@
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Time.h"
 #include "level/EliminateManager.h"
 #include "ui/window/UIManager.h"
 
@@ -103,8 +104,11 @@ bool SDKBridge::HasVideoAD(std::string_view page) {
 
 void SDKBridge::ShowVideoAD(std::string_view page) {
   UIManager::Instance().ShowWindow(kWaitWindow);
-  if (!HasSDK()) return OnSDKAdRewarded(std::string(page));
-  if (HasVideoAD(page)) return native_->ShowVideoAD(page);
+  if (!HasSDK()) return FinishVideo(ConstDefine::Event_SDK_AdReward, std::string(page));
+  if (HasVideoAD(page)) {
+    video_.Start(page, Time::UnscaledNow());
+    return native_->ShowVideoAD(page);
+  }
   UIManager::Instance().CloseWindow(kWaitWindow);
   GlobalFunction::ShowTip("No HasViedoAd");
 }
@@ -153,6 +157,14 @@ void SDKBridge::Receive(NativeMessage message, std::string argument) {
 
 void SDKBridge::Update() {
   DeliverWaiting();
+  EndSilentVideo();
+}
+
+void SDKBridge::EndSilentVideo() {
+  const std::optional<std::string> page = video_.TakeExpired(Time::UnscaledNow());
+  if (!page) return;
+  Log::Warning("The video of {} had no answer in {} s: it counts as not watched", *page, WaitingVideo::kLongestWait);
+  FinishVideo(ConstDefine::Event_SDK_AdClose, *page);
 }
 
 void SDKBridge::DeliverWaiting() {
@@ -163,8 +175,8 @@ void SDKBridge::DeliverWaiting() {
       case NativeMessage::OnUseSDK: OnUseSDK(argument); break;
       case NativeMessage::OnPayCallback: OnPayCallback(argument); break;
       case NativeMessage::OnVerifyFinish: OnVerifyFinish(); break;
-      case NativeMessage::OnSDKAdRewarded: OnSDKAdRewarded(argument); break;
-      case NativeMessage::OnSDKAdClosed: OnSDKAdClosed(argument); break;
+      case NativeMessage::OnSDKAdRewarded: OnVideoAnswer(ConstDefine::Event_SDK_AdReward, argument); break;
+      case NativeMessage::OnSDKAdClosed: OnVideoAnswer(ConstDefine::Event_SDK_AdClose, argument); break;
     }
   }
 }
@@ -190,12 +202,9 @@ void SDKBridge::OnVerifyFinish() {
   AdjustDotManager::Instance().TrackEvent(AdjustDotType::money_pay);
 }
 
-void SDKBridge::OnSDKAdRewarded(const std::string& page) {
-  FinishVideo(ConstDefine::Event_SDK_AdReward, page);
-}
-
-void SDKBridge::OnSDKAdClosed(const std::string& page) {
-  FinishVideo(ConstDefine::Event_SDK_AdClose, page);
+void SDKBridge::OnVideoAnswer(Topic<std::string> outcome, const std::string& page) {
+  if (!video_.Settle()) return Log::Warning("{} {} is ignored: no video waits for an answer", outcome.name, page);
+  FinishVideo(outcome, page);
 }
 
 }  // namespace Zorvik

@@ -11,7 +11,9 @@
 #include "bridge/NativeLayer.h"
 #include "bridge/Purchases.h"
 #include "bridge/ads/AdPage.h"
+#include "bridge/ads/WaitingVideo.h"
 #include "core/singleton/SingletonComponent.h"
+#include "engine/base/Bus.h"
 
 namespace Zorvik {
 
@@ -40,7 +42,8 @@ public:
 
   /// Recent buyers, and players with diamonds to spend, are offered none. `page` is one of `AdPage`.
   bool HasVideoAD(std::string_view page);
-  /// The answer is `Event_SDK_AdReward` or `Event_SDK_AdClose`, with the page.
+  /// The answer is `Event_SDK_AdReward` or `Event_SDK_AdClose`, with the page. Without an answer in 20 s it is
+  /// `Event_SDK_AdClose`, and the answer that comes later is logged and ignored.
   void ShowVideoAD(std::string_view page);
 
   void RateUs();
@@ -69,13 +72,14 @@ private:
   void OnUseSDK(std::string_view argument);
   void OnPayCallback(std::string_view argument);
   static void OnVerifyFinish();
-  static void OnSDKAdRewarded(const std::string& page);
-  static void OnSDKAdClosed(const std::string& page);
+  void OnVideoAnswer(Topic<std::string> outcome, const std::string& page);
+  void EndSilentVideo();
 
   std::unique_ptr<NativeLayer> native_;
   std::unique_ptr<Analytics> analytics_;
   std::deque<std::pair<NativeMessage, std::string>> waiting_;
   WaitingPurchases purchases_;
+  WaitingVideo video_;
   bool useSDK_ = false;
   bool isSdkInit_ = false;
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "economy/items/ItemManager.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/text/Text.h"
@@ -132,14 +133,22 @@ TEST_F(LevelPanelTest, AWatchedVideoGiftPutsASpecialPieceOnTheBoard) {
   // Videos are offered to players who are short of diamonds.
   Run("give 1013 -20\nshow UILevelPanel\nwait 0.5");
   Bus::Publish(ConstDefine::Event_ShowAdGift, true);
+  // The box is a skeleton: it appears where it comes in, and waits beside the boosters once it has jumped there.
+  const Ref<SkeletonGraphic> box = Panel()->FindDeep<SkeletonGraphic>("box");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->Current()->Name(), "act_create");
   Run("wait 2.5");
-  Run("tap UILevelPanel adGiftBtn\nwait 3");
+  EXPECT_EQ(box->Current()->Name(), "act_idle");
+  EXPECT_TRUE(box->Current()->IsLooping());
+  Run("tap UILevelPanel adGiftBtn\nwait 0.1");
+  EXPECT_EQ(box->Current()->Name(), "act_bomb");
+  Run("wait 3");
   int specials = 0;
   for (const std::string& row : Rows())
     specials += static_cast<int>(
         std::ranges::count_if(row, [](char c) { return std::string_view("-|BFS").find(c) != std::string_view::npos; }));
   EXPECT_EQ(specials, 1);
-  EXPECT_FALSE(Panel()->FindDeep("giftBox")->IsActive()) << "the box is gone once opened";
+  EXPECT_FALSE(box->GetNode().IsActiveInHierarchy()) << "the box is gone once opened";
 }
 
 TEST_F(LevelPanelTest, BoughtMovesCountUpWithARingForEachNewNumberAndGiveTheBoardBack) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/platform/Input.h"
 #include "level/debug/EliminateRecorderComponent.h"
 #include "progress/recorders/RecorderManager.h"
 #include "support/game/GameTest.h"
@@ -67,6 +68,24 @@ TEST_F(RecorderViewTest, TheInputPanelTellsWherePressesBeganAndWhichWayTheyWereD
   // A press that drags nowhere has chosen no way yet.
   Run("tap-cell 2 3\nwait 0.5");
   EXPECT_EQ(EliminateRecorderComponent::DrawInputInfo()[0].text, "mDirectionChosen：false");
+}
+
+TEST_F(RecorderViewTest, ATouchShowsHowLongItsLastMoveTookAndHowHardItPresses) {
+  Run("board 1");
+  constexpr InputFeed::Contact kFinger = 7;
+  InputFeed::Press({300, 300}, kFinger, 0.5f);
+  Wait(0.5f);
+  InputFeed::Move({340, 300}, kFinger, 0.75f);
+  Wait(0.1f);
+  const auto labels = EliminateRecorderComponent::DrawTouchInfo();
+  ASSERT_EQ(labels.size(), 1u);
+  const std::string& text = labels[0].text;
+  EXPECT_THAT(text, testing::HasSubstr("> <fingerId:0> <pressure:0.75>")) << text;
+  const std::size_t at = text.find("<deltaTime:");
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_NEAR(std::stof(text.substr(at + std::string_view("<deltaTime:").size())), 0.5f, 0.05f) << text;
+  InputFeed::Release(kFinger);
+  Wait(0.1f);
 }
 
 }  // namespace

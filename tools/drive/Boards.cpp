@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "level/EliminateManager.h"
 #include "match3/board/Board.h"
+#include "match3/board/CellInfos.h"
+#include "match3/board/Grid.h"
 #include "match3/board/Managers.h"
 #include "match3/board/file/LevelLoader.h"
 #include "match3/cells/SpriteManager.h"
@@ -81,6 +83,20 @@ Vec2 PointOf(GridPosition pos) {
   if (!Managers::board) throw Error("no level is running");
   if (!Managers::board->IsVaildPos(pos)) throw Error("there is no grid at row {}, column {}", pos.row, pos.column);
   return Camera::Main()->WorldToScreenPoint(Managers::board->GetGrid(pos)->transform->Position());
+}
+
+std::optional<Rect> ScreenRect() {
+  if (!Managers::board || Managers::board->AllGrids().empty()) return std::nullopt;
+  const float half = CellSize() * Managers::board->AdjustBoardRatio() / 2;
+  std::optional<Rect> area;
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    const Vec3 centre = grid->transform->Position();
+    const Vec2 a = Camera::Main()->WorldToScreenPoint(centre - Vec3(half, half, 0));
+    const Vec2 b = Camera::Main()->WorldToScreenPoint(centre + Vec3(half, half, 0));
+    const Rect cell{glm::min(a, b), glm::max(a, b)};
+    area = area ? Rect{glm::min(area->min, cell.min), glm::max(area->max, cell.max)} : cell;
+  }
+  return area;
 }
 
 void Swap(Driver& driver, GridPosition from, GridPosition to) {

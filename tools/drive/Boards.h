@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "drive/Driver.h"
@@ -18,6 +19,8 @@ void BeginPlay();
 
 /// The screen point of a grid's centre. Fails for a hole, and when no level runs.
 Engine::Vec2 PointOf(GridPosition pos);
+/// Where the board's cells are drawn, in screen pixels; nothing when no level runs.
+std::optional<Engine::Rect> ScreenRect();
 void Swap(Driver& driver, GridPosition from, GridPosition to);
 
 /// One line for each row, the top one first, and one character for each grid: a plain piece's colour; - | B F S for

@@ -3,8 +3,10 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -19,6 +21,7 @@ struct State {
   std::deque<Event> queue;
   std::vector<Touch> touches;
   std::vector<Contact> contacts;  // One for each touch.
+  std::vector<double> changedAt;  // One for each touch: when it last went down or moved.
   std::optional<int> primaryFinger;
   Vec2 pointer{-1};
   Vec2 wheel{0};
@@ -38,7 +41,7 @@ const Touch* TouchByFinger(std::optional<int> fingerId) {
   return found == state.touches.end() ? nullptr : &*found;
 }
 
-bool ApplyPress(Vec2 position, Contact contact) {
+bool ApplyPress(Vec2 position, Contact contact, float pressure) {
   if (const Touch* touch = TouchOf(contact)) return !touch->IsOver();
   if (std::ranges::any_of(state.touches, &Touch::IsOver)) return false;
   int fingerId = 0;
@@ -47,12 +50,13 @@ bool ApplyPress(Vec2 position, Contact contact) {
     state.primaryFinger = fingerId;
     state.pointer = position;
   }
-  state.touches.push_back({.fingerId = fingerId, .position = position});
+  state.touches.push_back({.fingerId = fingerId, .position = position, .pressure = pressure});
   state.contacts.push_back(contact);
+  state.changedAt.push_back(Time::UnscaledNow());
   return true;
 }
 
-bool ApplyMove(Vec2 position, Contact contact) {
+bool ApplyMove(Vec2 position, Contact contact, float pressure) {
   Touch* touch = TouchOf(contact);
   if (!touch) {
     if (contact == InputFeed::kMouse && state.touches.empty()) state.pointer = position;
@@ -63,6 +67,9 @@ bool ApplyMove(Vec2 position, Contact contact) {
   touch->phase = TouchPhase::Moved;
   touch->delta += position - touch->position;
   touch->position = position;
+  touch->pressure = pressure;
+  double& changedAt = state.changedAt[touch - state.touches.data()];
+  touch->deltaTime = static_cast<float>(Time::UnscaledNow() - std::exchange(changedAt, Time::UnscaledNow()));
   if (touch->fingerId == state.primaryFinger) state.pointer = position;
   return true;
 }
@@ -79,6 +86,7 @@ void AgeTouches() {
       if (touch.fingerId == state.primaryFinger) state.primaryFinger.reset();
       state.touches.erase(state.touches.begin() + i);
       state.contacts.erase(state.contacts.begin() + i);
+      state.changedAt.erase(state.changedAt.begin() + i);
     } else {
       touch.phase = TouchPhase::Stationary;
       touch.delta = Vec2(0);
@@ -141,12 +149,12 @@ const std::string& TypedText() {
 
 namespace InputFeed {
 
-void Press(Vec2 position, Contact contact) {
-  state.queue.push_back([=] { return ApplyPress(position, contact); });
+void Press(Vec2 position, Contact contact, float pressure) {
+  state.queue.push_back([=] { return ApplyPress(position, contact, pressure); });
 }
 
-void Move(Vec2 position, Contact contact) {
-  state.queue.push_back([=] { return ApplyMove(position, contact); });
+void Move(Vec2 position, Contact contact, float pressure) {
+  state.queue.push_back([=] { return ApplyMove(position, contact, pressure); });
 }
 
 void Release(Contact contact) {

@@ -21,6 +21,10 @@ struct Touch {
   Vec2 position{0};
   /// Since the frame before.
   Vec2 delta{0};
+  /// Seconds between the last two changes of its position; 0 until it has moved.
+  float deltaTime = 0;
+  /// From 0 to 1; a mouse, and a screen that cannot tell, press with 1.
+  float pressure = 1;
 
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
@@ -60,8 +64,8 @@ namespace InputFeed {
 using Contact = std::int64_t;
 inline constexpr Contact kMouse = -1;
 
-void Press(Vec2 position, Contact contact = kMouse);
-void Move(Vec2 position, Contact contact = kMouse);
+void Press(Vec2 position, Contact contact = kMouse, float pressure = 1);
+void Move(Vec2 position, Contact contact = kMouse, float pressure = 1);
 void Release(Contact contact = kMouse);
 /// Cancels every touch, as when the window loses the focus.
 void CancelAll();

@@ -83,9 +83,9 @@ void FeedFinger(const SDL_TouchFingerEvent& finger, glm::ivec2 windowSize) {
   if (finger.type == SDL_FINGERUP) {
     InputFeed::Release(finger.fingerId);
   } else if (finger.type == SDL_FINGERMOTION) {
-    InputFeed::Move(position, finger.fingerId);
+    InputFeed::Move(position, finger.fingerId, finger.pressure);
   } else if (Rect{Vec2(0), Screen::Size()}.Contains(position)) {
-    InputFeed::Press(position, finger.fingerId);
+    InputFeed::Press(position, finger.fingerId, finger.pressure);
   }
 }
 

@@ -60,9 +60,12 @@ std::vector<DebugLabel> EliminateRecorderComponent::DrawTouchInfo() {
   const auto touches = Input::Touches();
   for (std::size_t i = 0; i < touches.size(); ++i) {
     const Touch& touch = touches[i];
-    labels.push_back(At(kInputColumn, kTouchSpacing * static_cast<float>(i),
-                        fmt::format("touch：<State:{}> <Pos:{} {}> <deltaPosition:{} {}>\n <fingerId:{}>", touch.phase,
-                                    touch.position.x, touch.position.y, touch.delta.x, touch.delta.y, touch.fingerId)));
+    labels.push_back(
+        At(kInputColumn, kTouchSpacing * static_cast<float>(i),
+           fmt::format("touch：<State:{}> <Pos:{} {}> <deltaPosition:{} {}>\n <deltaTime:{}> <fingerId:{}> "
+                       "<pressure:{}>",
+                       touch.phase, touch.position.x, touch.position.y, touch.delta.x, touch.delta.y, touch.deltaTime,
+                       touch.fingerId, touch.pressure)));
   }
   return labels;
 }

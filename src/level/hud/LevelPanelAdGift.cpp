@@ -5,9 +5,8 @@
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/EliminateDataTrack.h"
 #include "core/audio/Sounds.h"
-#include "engine/tween/Tween.h"
+#include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/graphics/Image.h"
 #include "level/EliminateManager.h"
 #include "level/flight/EliminatePropItem.h"
 #include "level/hud/UILevelPanel.h"
@@ -30,11 +29,12 @@ constexpr float kEnterDelay = 1.3f;
 constexpr float kJumpGravity = 10;
 constexpr float kJumpSeconds = 0.8f;
 constexpr float kJumpHeight = 3;
-constexpr float kCreateSeconds = 0.35f;
-constexpr float kIdleBob = 0.06f;
-constexpr float kIdleSeconds = 0.7f;
-constexpr float kBombScale = 1.4f;
-constexpr float kBombSeconds = 0.3f;
+constexpr std::string_view kGiftEffect = "effect_GiftBox2";
+constexpr int kGiftOrder = 5;
+constexpr float kGiftEffectScale = 100;
+constexpr std::string_view kCreate = "act_create";
+constexpr std::string_view kIdle = "act_idle";
+constexpr std::string_view kBomb = "act_bomb";
 constexpr float kExitSeconds = 2;
 constexpr float kPieceLinger = 0.3f;
 
@@ -80,10 +80,15 @@ void UILevelPanel::ShowAdBtn() {
   adGiftBtn_->SetActive(true);
   adGiftPanel_->SetActive(false);
   adGiftPanel_->SetActive(true);
-  Tween::KillAll(giftBox_);
+  // One box for the window, for every gift of the level.
+  if (!adGiftSkeleton_) {
+    giftBox_ =
+        EffectManager::Instance().Play2DEffect(kGiftEffect, adGiftPanel_, UiType.uiLayer, kGiftOrder, kGiftEffectScale);
+    if (!giftBox_) return;
+    adGiftSkeleton_ = giftBox_->FindDeep<SkeletonGraphic>("box");
+  }
   giftBox_->SetActive(true);
-  giftBox_->SetLocalScale(0);
-  Tween::Scale(giftBox_, 1, kCreateSeconds, Ease::OutBack);
+  adGiftSkeleton_->Play(kCreate);
   const Vec3 origin = adGiftEnterPos_->Position();
   const Vec3 dest = adGiftStayPos_->Position();
   giftBox_->SetPosition(origin);
@@ -91,8 +96,7 @@ void UILevelPanel::ShowAdBtn() {
   adGiftEnterAnimDelayTimer_ = After(*this, kEnterDelay, [this, origin, dest] {
     PlaySound("sound_depoly_charge", false);
     EliminateManager::Instance().JumpPhysical(giftBox_, origin, dest, kJumpGravity, kJumpSeconds, kJumpHeight, [this] {
-      Tween::Scale(giftBox_, Vec3{1 + kIdleBob, 1 - kIdleBob, 1}, kIdleSeconds, Ease::InOutSine)
-          .SetLoops(-1, LoopType::Yoyo);
+      adGiftSkeleton_->Play(kIdle, true);
       isCanClickAdGift_ = true;
     });
   });
@@ -128,15 +132,14 @@ void UILevelPanel::HideAdGift() {
 }
 
 void UILevelPanel::ShowGiftBoxExitAnimation() {
-  if (!giftBox_->IsActive()) return;
-  Tween::KillAll(giftBox_);
-  Tween::Scale(giftBox_, kBombScale, kBombSeconds, Ease::OutQuad);
-  Tween::Fade(giftBoxImage_, 0, kBombSeconds);
-  const Ref<Node> pop = EffectManager::Instance().Play2DEffect("effect_GiftBox_pop", giftBox_, UiType.uiLayer, 0, 1);
+  if (!adGiftSkeleton_) return;
+  adGiftSkeleton_->Play(kBomb);
+  // Under the skeleton, which the effect's scale leaves at its own size.
+  const Ref<Node> pop =
+      EffectManager::Instance().Play2DEffect("effect_GiftBox_pop", adGiftSkeleton_->GetNode(), UiType.uiLayer, 0, 1);
   AddTimer(kExitSeconds, [this, pop] {
     if (pop) pop->Destroy();
     giftBox_->SetActive(false);
-    giftBoxImage_->SetAlpha(1);
   });
 }
 

@@ -1,6 +1,8 @@
 // The heroine's picture on the HUD, and her talk bubble that types itself out.
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include "core/ConstDefine.h"
 #include "core/timer/Timer.h"
 #include "engine/base/Bus.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -17,7 +20,13 @@
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "level/hud/UILevelPanel.h"
+#include "level/hud/UIPropItem.h"
 #include "level/role/RoleModel.h"
+#include "match3/board/Board.h"
+#include "match3/board/CameraManager.h"
+#include "match3/board/CellInfos.h"
+#include "match3/board/Grid.h"
+#include "match3/board/Managers.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -25,7 +34,16 @@ namespace {
 constexpr int kGuideLineOrder = 302;
 constexpr float kOpenDelay = 0.35f;
 constexpr float kHideDelay = 0.2f;
-constexpr float kBubbleWidth = 700;
+constexpr float kBubbleWidth = 960;
+/// The line about the out-of-moves offer, which comes while the board takes no moves, stands over the window's title,
+/// beside her picture.
+constexpr float kOfferBubbleWidth = 700;
+constexpr Vec2 kOfferBubbleTop{-90, 855};
+/// Between the bubble's edges and its text.
+constexpr float kTextMargins = 72;
+/// Clear of the boosters below, and of the board's frame, which runs round its cells, above.
+constexpr float kBubbleMargin = 6;
+constexpr float kBoardFrame = 18;
 constexpr float kBubblePadding = 32;
 constexpr float kBubbleLeast = 65;
 constexpr float kShortestTyping = 0.2f;
@@ -55,7 +73,8 @@ void UILevelPanel::DisposeRole() {
 
 void UILevelPanel::RoleTalking(RoleTalkType talkType, float showDuration, const std::string& content) {
   talk_.Reset();
-  if (talkType == RoleTalkType::OnAddStepGuide) {
+  isOfferLine_ = talkType == RoleTalkType::OnAddStepGuide;
+  if (isOfferLine_) {
     if (const auto canvas = dialogueObj_->Get<Canvas>()) canvas->SetSortingOrder(kGuideLineOrder);
     // The line is about the out-of-moves offer, and leaves with it.
     const std::string closing = fmt::format("{}{}", kAddStepWindow, ConstDefine::WindowOnClose);
@@ -79,17 +98,44 @@ void UILevelPanel::DoRoleTalking(const std::string& content, std::function<void(
   talkTextComponent_->SetText("");
   dialogueObj_->SetLocalScale(0);
   After(talk_, kOpenDelay, [this, content, onCompleted = std::move(onCompleted)] {
+    const float width = isOfferLine_ ? kOfferBubbleWidth : kBubbleWidth;
+    testText_->GetNode().Rect().SetWidth(width - kTextMargins);
     testText_->SetWrap(true);
     testText_->SetText(content);
     const float height = std::max(testText_->PreferredHeight() + kBubblePadding, kBubbleLeast);
-    talkBody_->Rect().SetSize({kBubbleWidth, height});
+    talkBody_->Rect().SetSize({width, height});
+    PlaceBubble();
     StartRoutine(talk_, PlayDialogue(content, onCompleted));
   });
 }
 
 void UILevelPanel::OpenBubble(bool& isOpen) {
   if (std::exchange(isOpen, true)) return;
-  Tween::Scale(dialogueObj_, 1, kBubblePop, Ease::OutBack).OwnedBy(talk_);
+  Tween::Scale(dialogueObj_, bubbleScale_, kBubblePop, Ease::OutBack).OwnedBy(talk_);
+}
+
+// A line comes while the board already takes moves: it stands in the gap between the board and the boosters, where it
+// hides neither the board nor the moves and goals above it, and shrinks to fit a gap too low for it.
+void UILevelPanel::PlaceBubble() {
+  const float height = talkBody_->Rect().Size().y;
+  if (isOfferLine_) {
+    bubbleScale_ = 1;
+    return dialogueObj_->Rect().SetAnchoredPosition(kOfferBubbleTop - Vec2(0, height));
+  }
+  const float floor = bottomBGPosY_ + propDict_.ValueOr(Item::Hammer)->GetNode().Rect().Size().y / 2 + kBubbleMargin;
+  const auto ceiling = BoardBottomY();
+  const float room = ceiling ? *ceiling - kBoardFrame - floor : height;
+  bubbleScale_ = std::clamp(room / height, 0.0f, 1.0f);
+  dialogueObj_->Rect().SetAnchoredPosition({0, floor + (room - height * bubbleScale_) / 2});
+}
+
+std::optional<float> UILevelPanel::BoardBottomY() const {
+  if (!Managers::board || Managers::board->AllGrids().empty()) return std::nullopt;
+  float lowest = std::numeric_limits<float>::max();
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) lowest = std::min(lowest, grid->transform->Position().y);
+  const float edge = lowest - CellSize() * Managers::board->AdjustBoardRatio() / 2;
+  const Vec2 screen = CameraManager::MainCamera()->WorldToScreenPoint({0, edge, 0});
+  return Canvas::ScreenToLocal(GetNode(), screen).y;
 }
 
 // Breaks the text before each word that would run past the bubble, then types it in a time that grows with it.

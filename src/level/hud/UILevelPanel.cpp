@@ -111,8 +111,6 @@ void UILevelPanel::FindWidgets() {
   adGiftPanel_ = FindDeep("adGiftPanel");
   adGiftEnterPos_ = FindDeep("AdGiftEnterPos");
   adGiftStayPos_ = FindDeep("AdGiftStayPos");
-  giftBoxImage_ = FindDeep<Image>("giftBox");
-  giftBox_ = giftBoxImage_->GetNode();
   leftBG_ = FindDeep("leftBG");
   gmObj_ = FindDeep("GMObj");
   levelArea_ = FindDeep<InputField>("LevelArea");

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/timer/Timer.h"
@@ -14,6 +15,7 @@
 namespace Engine {
 class Button;
 class RawImage;
+class SkeletonGraphic;
 class CanvasGroup;
 class Image;
 class InputField;
@@ -112,6 +114,10 @@ private:
   void DoRoleTalking(const std::string& content, std::function<void()> onCompleted);
   /// Pops the bubble open, once a line.
   void OpenBubble(bool& isOpen);
+  /// Where the board's moves leave room, or, for the offer's line, over the window's title.
+  void PlaceBubble();
+  /// Where the board's lowest cells end, in this window; nothing without a board.
+  std::optional<float> BoardBottomY() const;
   void CloseBubble();
   Routine PlayDialogue(std::string str, std::function<void()> onCompleted);
 
@@ -150,8 +156,9 @@ private:
   Ref<Node> adGiftPanel_;
   Ref<Node> adGiftEnterPos_;
   Ref<Node> adGiftStayPos_;
+  /// The video gift's effect, and the skeleton in it; made at the first gift.
   Ref<Node> giftBox_;
-  Ref<Image> giftBoxImage_;
+  Ref<SkeletonGraphic> adGiftSkeleton_;
   Timer adGiftEnterAnimDelayTimer_;
   bool isCanClickAdGift_ = true;
   Ref<Node> leftBG_;
@@ -166,6 +173,9 @@ private:
   std::shared_ptr<RoleObject> role_;
   /// The timers, tweens, typing and subscription of the line being said.
   Scope talk_;
+  float bubbleScale_ = 1;
+  /// The line that goes with the out-of-moves offer.
+  bool isOfferLine_ = false;
 
   OrderedMap<Item, Ref<UIPropItem>> propDict_;
   std::deque<Ref<UITargetItem>> alltargetItems_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/lives/HeartManager.h"
+#include "engine/ui/graphics/Image.h"
 #include "level/EliminateManager.h"
 #include "match3/board/Managers.h"
 #include "match3/cells/SpriteManager.h"
@@ -14,6 +16,10 @@ namespace {
 constexpr int kGoalItems = 3;
 constexpr float kGoalScale = 0.8f;
 constexpr float kCollectedScale = 1;
+constexpr std::string_view kBrokenHeart = "life_heart_broken";
+constexpr std::string_view kWholeHeart = "life_heart";
+/// Between a grown panel's frame and the lower edge of the screen.
+constexpr float kEdgeMargin = 60;
 
 }  // namespace
 
@@ -63,7 +69,19 @@ void ShowSecondStep(Node& window, float growth) {
   window.FindDeep("secondStep")->SetActive(true);
   RectTransform& panel = window.FindDeep("panel")->Rect();
   panel.SetSize(panel.Size() + Vec2(0, growth));
-  panel.SetAnchoredPosition(panel.AnchoredPosition() - Vec2(0, growth / 2));
+  Vec2 at = panel.AnchoredPosition() - Vec2(0, growth / 2);
+  // Grown, it may reach the lower edge: then it rises, so that its frame and what hangs below its row stay on the
+  // screen.
+  const float lowest = -window.Rect().Size().y / 2 + kEdgeMargin;
+  at.y += std::max(0.0f, lowest - (at.y - panel.Size().y / 2));
+  panel.SetAnchoredPosition(at);
+}
+
+void ShowLeavingCost(Node& window, std::string_view line, std::string_view heart) {
+  const bool isFree = HeartManager::Instance().GetInfiniteTime() > 0;
+  window.FindDeep(line)->SetActive(!isFree);
+  window.FindDeep(fmt::format("{}Free", line))->SetActive(isFree);
+  window.FindDeep<Image>(heart)->SetSprite(isFree ? kWholeHeart : kBrokenHeart);
 }
 
 void PutEffectsUnder(bool isUnder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "level/windows/UIAddStepTargetItem.h"
@@ -18,8 +19,11 @@ int ShowGoals(const Items& items, bool marksBears);
 /// which giving it up loses; false when there are none. The root must be shown.
 bool ShowLostProgress(Node& window, std::vector<Ref<BaseLoseItem>>& items);
 /// Shows the window's "secondStep", the row of what keeps a player with its title, and makes room for it: its
-/// "panel" grows by `growth` downwards, its top staying where it was.
+/// "panel" grows by `growth` downwards, its top staying where it was unless that would take it too near the lower edge.
 void ShowSecondStep(Node& window, float growth);
+/// Shows the window's line `line`, which says that leaving costs a life, and its broken heart `heart`; while lives are
+/// unlimited, leaving takes none: the line `line` + "Free" and a whole heart show instead.
+void ShowLeavingCost(Node& window, std::string_view line, std::string_view heart);
 /// The level's effects go under the window while it is open, and back over the board once it has closed.
 void PutEffectsUnder(bool isUnder);
 

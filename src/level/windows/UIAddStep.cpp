@@ -74,7 +74,7 @@ void LeaveLevel() {
 }
 
 /// How much taller the second stage's panel is, for the row of what keeps a player.
-constexpr float kSecondStepGrowth = 280;
+constexpr float kSecondStepGrowth = 310;
 
 }  // namespace
 
@@ -179,6 +179,7 @@ void UIAddStep::ShowLv2Wnd() {
   // What giving up loses takes the goals' place; with nothing to lose the goals stay.
   planB_->SetActive(true);
   planA_->SetActive(!LevelEndGoals::ShowLostProgress(GetNode(), loseItemList_));
+  LevelEndGoals::ShowLeavingCost(GetNode(), "warning", "heart");
   // The second offer takes the first one's place.
   continue1Btn_->SetActive(false);
   continue2PriceTxt_->SetText(GetAddStepPrice(BuyCount(), isGuid_));

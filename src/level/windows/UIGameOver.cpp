@@ -22,6 +22,7 @@ const RegisterComponent<UIGameOver> kRegistration("UIGameOver");
 constexpr std::string_view kName = "UIGameOver";
 constexpr float kEnterSeconds = 0.75f;
 constexpr float kNoHighlightWidth = 408;
+constexpr std::string_view kHeart = "HeartImgTrans";
 /// How much taller the second step's panel is, for the row of what keeps a player.
 constexpr float kSecondStepGrowth = 260;
 
@@ -39,6 +40,7 @@ void UIGameOver::OnShow() {
   LevelEndGoals::ShowGoals(planAItemList_, true);
   EliminateManager::Instance().PlayRoleAnim("surprise", true, false);
   HighlightButton(FindDeep("NoBtn"), kNoHighlightWidth);
+  LevelEndGoals::ShowLeavingCost(GetNode(), "question", kHeart);
   Bus::Publish(ConstDefine::Event_ShowGameOver, true);
   LevelEndGoals::PutEffectsUnder(true);
 }
@@ -62,7 +64,7 @@ void UIGameOver::FirstClickQuitBtn() {
           RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "QuitPopSecond", FindDeep("QuitPopSecondNodeTrans"))) {
     quitPopSecond_ = node->Get<UI::QuitPopSecond>();
     quitPopSecond_->PlayEnterAnim(kEnterSeconds, {});
-    quitPopSecond_->Init(FindDeep("HeartImgTrans"));
+    quitPopSecond_->Init(FindDeep(kHeart));
   }
   yesBtn_->clicked.Set(*this, [this] { Quit(); });
 }
@@ -70,8 +72,9 @@ void UIGameOver::FirstClickQuitBtn() {
 // The same question asked again would look as if the first tap did nothing: the second asks whether the player is
 // sure, says what leaving costs, and shows within the panel what stays within reach.
 void UIGameOver::ShowSecondStep() {
-  for (const std::string_view first : {"ribbon", "question"}) FindDeep(first)->SetActive(false);
-  for (const std::string_view second : {"ribbonSure", "questionSure"}) FindDeep(second)->SetActive(true);
+  for (const std::string_view first : {"ribbon", "question", "questionFree"}) FindDeep(first)->SetActive(false);
+  FindDeep("ribbonSure")->SetActive(true);
+  LevelEndGoals::ShowLeavingCost(GetNode(), "questionSure", kHeart);
   LevelEndGoals::ShowSecondStep(GetNode(), kSecondStepGrowth);
 }
 

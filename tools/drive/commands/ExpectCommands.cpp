@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <array>
 
+#include "drive/Boards.h"
 #include "drive/Driver.h"
 #include "drive/Registry.h"
 #include "drive/Widgets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 
 namespace Drive {
@@ -16,6 +18,9 @@ using namespace Engine;
 constexpr std::string_view kSavePrefix = "save:";
 constexpr std::string_view kWidthPrefix = "width:";
 constexpr std::string_view kShownPrefix = "shown:";
+constexpr std::string_view kRectPrefix = "rect:";
+constexpr std::string_view kOverlapPrefix = "overlap:";
+constexpr std::string_view kBoard = "board";
 constexpr std::array<std::string_view, 6> kOperators = {"!=", "<", "<=", ">", ">=", "contains"};
 
 /// What is not JSON is a text.
@@ -66,6 +71,41 @@ std::optional<JsonValue> WidgetWidth(std::string_view path) {
   return JsonValue(RoundToInt(glm::length(right - left)));
 }
 
+/// Where the widget is drawn, with every scale above it, in screen pixels; "board" is the board's cells.
+std::optional<Rect> DrawnRect(std::string_view path) {
+  if (path == kBoard) return Boards::ScreenRect();
+  Node* widget = TryFindShownWidget(path);
+  if (!widget || !widget->HasRect()) return std::nullopt;
+  const Rect area = widget->Rect().LocalRect();
+  const Vec2 a = Canvas::LocalToScreen(*widget, area.min);
+  const Vec2 b = Canvas::LocalToScreen(*widget, area.max);
+  return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
+/// {left, top, right, bottom}, from the top left; "PATH.EDGE" gives one of them.
+std::optional<JsonValue> WidgetRect(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  const auto area = DrawnRect(path.substr(0, dot));
+  if (!area) return std::nullopt;
+  const float height = Screen::Size().y;
+  const JsonValue edges = JsonValue::Object({{"left", RoundToInt(area->min.x)},
+                                             {"top", RoundToInt(height - area->max.y)},
+                                             {"right", RoundToInt(area->max.x)},
+                                             {"bottom", RoundToInt(height - area->min.y)}});
+  return dot == std::string_view::npos ? std::optional(edges) : Field(edges, path.substr(dot + 1));
+}
+
+/// "PATH,PATH": how many pixels the two have in common.
+std::optional<JsonValue> Overlap(std::string_view paths) {
+  const std::size_t comma = paths.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto first = DrawnRect(paths.substr(0, comma));
+  const auto second = DrawnRect(paths.substr(comma + 1));
+  if (!first || !second) return std::nullopt;
+  const Rect common = first->Intersect(*second);
+  return JsonValue(common.IsEmpty() ? 0 : RoundToInt(common.Width() * common.Height()));
+}
+
 /// "PATH [OPERATOR] VALUE"
 class Expectation {
 public:
@@ -95,6 +135,8 @@ private:
   std::optional<JsonValue> Actual(const Driver& driver) const {
     if (path_.starts_with(kSavePrefix)) return SavedField(std::string_view(path_).substr(kSavePrefix.size()));
     if (path_.starts_with(kWidthPrefix)) return WidgetWidth(std::string_view(path_).substr(kWidthPrefix.size()));
+    if (path_.starts_with(kRectPrefix)) return WidgetRect(std::string_view(path_).substr(kRectPrefix.size()));
+    if (path_.starts_with(kOverlapPrefix)) return Overlap(std::string_view(path_).substr(kOverlapPrefix.size()));
     if (path_.starts_with(kShownPrefix)) {
       return JsonValue(TryFindShownWidget(std::string_view(path_).substr(kShownPrefix.size())) != nullptr);
     }

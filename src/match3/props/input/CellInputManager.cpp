@@ -52,6 +52,12 @@ void CellInputManager::Update() {
   if (Input::WasPressed()) {
     pressedGrid_ = GetGridPositionByMousePoint(Input::PointerPosition());
     dragDirection_ = GridPosition::none;
+    // A press off the board, on a booster's button say, only lets go of the selection: with the swipe that follows
+    // it, it would make a double click, which fires the piece swiped instead of swapping it.
+    if (pressedGrid_ == GridPosition::none) {
+      selection_.Clear();
+      return pointer_.Ignore();
+    }
   }
   const InputCommandType command = pointer_.TakeCommand();
   switch (command) {
