@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <functional>
+
+#include <fmt/format.h>
+
 #include "bridge/ads/AdPage.h"
 #include "core/ConstDefine.h"
+#include "core/audio/AudioManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/util/GlobalFunction.h"
 #include "drive/Roads.h"
@@ -9,6 +15,7 @@
 #include "economy/lives/HeartManager.h"
 #include "economy/rewards/AdPopBoxView.h"
 #include "engine/animation/skeleton/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/input/EventSystem.h"
@@ -139,6 +146,47 @@ TEST_F(EconomyWindowsTest, AChapterGiftIsGivenOnceAndLeadsToTheNextChapterIfTher
   EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 2);
   EXPECT_FALSE(IsShown("GiftView"));
   EXPECT_FALSE(IsShown("NextChapterView")) << "the book has no such chapter";
+}
+
+// The offer box, the opened gift box and the chapter gift answer their buttons without a click; the ticket tip's close
+// clicks.
+TEST_F(EconomyWindowsTest, OnlyTheButtonsThatSaySoClick) {
+  const auto clicks = [] {
+    const auto& sources = AudioManager::Instance().Sources(AudioType::sound);
+    return std::ranges::count_if(sources, [](const Ref<AudioSource>& source) {
+      return source && source->Clip() && source->Clip()->name == "sound_click";
+    });
+  };
+  ChapterData chapter = ConfigManager::Instance().GetChapterData(1001, 1);
+  chapter.nextID = 999;
+  // A player this short of diamonds is offered videos.
+  SetDiamonds(0);
+  Run("native video-ready true\nnative video failure");
+  const auto offer = [] { GlobalFunction::ShowAdPopBoxView(AdPopBoxType::BookComplete); };
+  struct Case {
+    std::function<void()> open;
+    std::string_view window;
+    std::string_view button;
+    bool clicks;
+  };
+  const Case cases[] = {
+      {offer, "AdPopBoxView", "closeBtn", false},
+      {offer, "AdPopBoxView", "adBtn", false},
+      {[this] { Run("open-gift-box 1013 20"); }, "GiftBoxOpenView", "closeBtn", false},
+      {[&chapter] { UI::UIManager::Instance().ShowWindow<UI::GiftView>("GiftView")->SetData(chapter); }, "GiftView",
+       "nextBtn", false},
+      {[] { UI::UIManager::Instance().ShowWindow("TicketTipView"); }, "TicketTipView", "closeBtn", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    c.open();
+    Wait(2);
+    Run(fmt::format("tap {} {}", c.window, c.button));
+    EXPECT_EQ(clicks() > 0, c.clicks) << c.window;
+    Wait(2);
+    UI::UIManager::Instance().CloseWindow(c.window);
+    Wait(1);
+  }
 }
 
 TEST_F(EconomyWindowsTest, TheTicketTipLeadsToTheLevelStartAndAlwaysGivesTheInputBack) {

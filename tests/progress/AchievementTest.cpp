@@ -128,6 +128,20 @@ TEST_F(AchievementTest, AnAchievementEarnedAwayFromTheHallIsShownOnceOnTheWayBac
   EXPECT_EQ(UIManager::Instance().GetUILayerTransform(UILayer::Popup)->TryFindDeep("AchievementItemView"), nullptr);
 }
 
+// Away from the hall a claimable achievement says that its card waits, and a claim says how the dot moves.
+TEST_F(AchievementTest, AQueuedCardAndTheDotOfAClaimAreLogged) {
+  Engine::LogCapture log;
+  Achievements().AddNum(kPuzzles, 10);
+  EXPECT_TRUE(Achievements().TryGetReward(kPuzzles));
+  const std::vector<std::string> logged = log.Take();
+  for (const std::string_view expected : {"achievement 11001 can be claimed; its card waits for the hall",
+                                          "achievement 11001 is claimed: its dot 1 => 0"}) {
+    EXPECT_TRUE(
+        std::ranges::any_of(logged, [&](const std::string& line) { return line.find(expected) != std::string::npos; }))
+        << "not logged: " << expected;
+  }
+}
+
 // A table row that cannot be read whole, and ids that name nothing or come twice, are logged; what can be read is used.
 TEST_F(ProgressTest, AchievementFaultsAreLoggedAndWhatCanBeReadIsUsed) {
   Engine::Resources::Supply("Json/achievement", R"([

@@ -23,7 +23,7 @@ void GiftBoxOpenView::Init() {
   giftBoxImage_->SetActive(false);
   FindDeep("giftBoxOpenImage")->SetActive(false);
   FindDeep<Text>("continueTxt")->SetText(TextEnum::GiftBoxOpenView_Continue_Txt);
-  BindButton("closeBtn", [this] {
+  BindSilentButton("closeBtn", [this] {
     giftBoxImage_->Get<Image>()->SetSprite(nullptr);
     Close();
   });

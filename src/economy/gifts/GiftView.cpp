@@ -20,7 +20,7 @@ constexpr int kGiftCount = 1;
 
 void GiftView::Init() {
   UiType = UIType::PopUp();
-  BindButton("nextBtn", [this] { OnClickNext(); });
+  BindSilentButton("nextBtn", [this] { OnClickNext(); });
 }
 
 void GiftView::SetData(const ChapterData& chapter) {

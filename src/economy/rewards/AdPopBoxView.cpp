@@ -42,8 +42,8 @@ void Track(std::optional<AdjustDotType> event) {
 void AdPopBoxView::Init() {
   UiType.uiLayer = UILayer::Popup;
   adBtn_ = FindDeep("adBtn");
-  BindButton("adBtn", [this] { SDKBridge::Instance().ShowVideoAD(m_page_); });
-  BindButton("closeBtn", [this] { CloseAndContinue(); });
+  BindSilentButton("adBtn", [this] { SDKBridge::Instance().ShowVideoAD(m_page_); });
+  BindSilentButton("closeBtn", [this] { CloseAndContinue(); });
   AddEvent(ConstDefine::Event_SDK_AdReward, [this](const std::string& page) { OnAdReward(page); });
   AddEvent(ConstDefine::Event_SDK_AdClose, [this](const std::string& page) { OnAdClose(page); });
 }

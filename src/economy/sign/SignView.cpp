@@ -37,6 +37,7 @@ constexpr int kColumns = 3;
 constexpr float kDayTipOffset = 120;
 constexpr float kAwardTipOffset = 96;
 constexpr float kTipHeight = -45;
+// A day of two items shows them this far either side of the middle; further out they would cross into the next day.
 constexpr float kSecondIconX = 70;
 constexpr float kSignedAlpha = 125.0f / 255;
 constexpr float kRevealFadeSeconds = 1;

@@ -226,6 +226,7 @@ void AchievementManager::EnterAcceptPrize(AchievementItemModel& model) {
   model.State = AchievementState::AcceptPrize;
   RewardDot().AddRedCount(1);
   if (SceneLoader::Instance().CurrentSceneType() == SceneType::HallScene) return;
+  Log::Info("achievement {} can be claimed; its card waits for the hall", model.Id);
   Bus::Publish(ConstDefine::Event_EnqueueAchievementResult, model.Id);
 }
 
@@ -267,7 +268,10 @@ void AchievementManager::FinishRewardClaims() {
 
 void AchievementManager::MarkRewardGot(int id, AchievementItemModel& model) {
   const int next = model.CurLevel + 1;
-  RewardDot().AddRedCount(-1);
+  RedSpotItem& dot = RewardDot();
+  const int dotBefore = dot.Count();
+  dot.AddRedCount(-1);
+  Log::Warning("achievement {} is claimed: its dot {} => {}", id, dotBefore, dot.Count());
   if (next < model.mMaxLevel) {
     model.State = AchievementState::Unfinished;
     model.CurLevel = next;
