@@ -195,7 +195,6 @@ void CheckSpeakerNamed(const BookNodeData& data) {
 void CheckNames(const StoryBookData& book, const BookNodeData& data) {
   CheckKinds(data);
   if (data.role != 0) RequireRole(data.role);
-  CheckSpeakerNamed(data);
   if (data.sayEffect == SayEffectType::PhoneCall) {
     const auto caller = Engine::ParseNumber<int>(data.functionTagParams);
     if (!caller) throw Engine::Error("a call needs its caller, not \"{}\"", data.functionTagParams);
@@ -204,6 +203,7 @@ void CheckNames(const StoryBookData& book, const BookNodeData& data) {
   if (!data.sceneType.empty()) CheckScene(data.sceneType);
   if (!data.effect.empty()) Check::RequireAsset<Engine::Template>(data.effect);
   CheckLooks(book, data);
+  CheckSpeakerNamed(data);
 }
 
 // The text form passes over a role or a word that it does not know; here each must be known.
