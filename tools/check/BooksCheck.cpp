@@ -22,7 +22,8 @@
 #include "story/scripts/TextChapterScript.h"
 
 // Every book with scripts loads whole, a reader can reach each of its paragraphs from the first one of chapter 1, and
-// every role, caller, scene, effect and look that a node names exists. Sounds are the sound check's.
+// every role, caller, scene, effect and look that a node names exists, and every role's line names it. Sounds are the
+// sound check's.
 namespace {
 
 using namespace Zorvik;
@@ -110,11 +111,8 @@ std::vector<Place> NextPlaces(int bookId, int chapter, const BookParagraph& para
   return next;
 }
 
-using Ways = std::map<Place, std::vector<Place>>;
-
-// Returns where reading goes from each paragraph that it reaches.
-Ways CheckReachable(int bookId, const Chapters& chapters) {
-  Ways ways;
+// Follows every jump and choice from the book's start.
+void CheckReachable(int bookId, const Chapters& chapters) {
   std::set<Place> seen{{kFirstChapter, StoryModel::kFirstParagraphId}};
   std::deque<Place> open(seen.begin(), seen.end());
   while (!open.empty()) {
@@ -125,9 +123,7 @@ Ways CheckReachable(int bookId, const Chapters& chapters) {
     Check::Item(PlaceName(bookId, chapter, paragraphId), [&] {
       if (found == chapters.end()) throw Engine::Error("reading leads to it, but the chapter is missing or left out");
       if (!paragraph) throw Engine::Error("a jump or choice leads to it, but it does not exist");
-      std::vector<Place>& next = ways[{chapter, paragraphId}];
-      next = NextPlaces(bookId, chapter, *paragraph);
-      for (const Place& place : next) {
+      for (const Place& place : NextPlaces(bookId, chapter, *paragraph)) {
         if (seen.insert(place).second) open.push_back(place);
       }
     });
@@ -136,47 +132,6 @@ Ways CheckReachable(int bookId, const Chapters& chapters) {
     for (const auto& [paragraphId, paragraph] : chapter->paragraphDic) {
       if (!seen.contains({number, paragraphId}))
         Check::Item(PlaceName(bookId, number, paragraphId), [] { throw Engine::Error("no reading reaches it"); });
-    }
-  }
-  return ways;
-}
-
-// A line that the reader draws in a card of its own: a phone's messages and calls name their sender there too.
-bool ShowsALine(const BookNodeData& data) {
-  return data.role != 0 && data.optionType != OptionType::Apprearance && data.optionType != OptionType::SetName;
-}
-
-// A role shown whole has its line in the narration card, which names nobody. So along every reading of a chapter, a
-// role's first line is one that names it: a newcomer is never a voice without a name.
-void CheckFirstLines(int bookId, int number, const BookChapter& chapter, const Ways& ways) {
-  using Named = std::set<int>;
-  std::set<std::pair<int, Named>> seen;
-  std::set<std::pair<int, int>> reported;
-  std::deque<std::pair<int, Named>> open{{StoryModel::kFirstParagraphId, {}}};
-  while (!open.empty()) {
-    auto [paragraphId, named] = std::move(open.front());
-    open.pop_front();
-    const BookParagraph* paragraph = chapter.FindParagraph(paragraphId);
-    if (!paragraph || !seen.emplace(paragraphId, named).second) continue;
-    for (const auto& node : paragraph->nodeList) {
-      const BookNodeData& data = node->m_data;
-      if (!ShowsALine(data)) continue;
-      const bool isNameless =
-          data.isShowBody && data.sayEffect != SayEffectType::PhoneLetter && data.sayEffect != SayEffectType::PhoneCall;
-      if (!isNameless) {
-        named.insert(data.role);
-      } else if (!named.contains(data.role) && reported.emplace(data.paragraphId, data.number).second) {
-        Check::Item(NodeName(bookId, number, data), [&] {
-          const RoleData* role = ConfigManager::Instance().roleDataDic.Find(data.role);
-          throw Engine::Error("the chapter's first line of {} is drawn as narration, without a name",
-                              role ? role->name : std::to_string(data.role));
-        });
-      }
-    }
-    const auto way = ways.find({number, paragraphId});
-    if (way == ways.end()) continue;
-    for (const auto& [target, next] : way->second) {
-      if (target == number) open.emplace_back(next, named);
     }
   }
 }
@@ -225,6 +180,18 @@ void CheckKinds(const BookNodeData& data) {
   require(data.functionTag, "functionTag");
 }
 
+// A role shown whole has its line in the narration card, which names nobody, so a reader could not tell who speaks.
+// A phone's messages and calls name their sender in a card of their own.
+void CheckSpeakerNamed(const BookNodeData& data) {
+  const bool isLine = data.role != 0 && data.optionType != OptionType::Apprearance &&
+                      data.optionType != OptionType::SetName && !data.content.empty();
+  const bool isPhone = data.sayEffect == SayEffectType::PhoneLetter || data.sayEffect == SayEffectType::PhoneCall;
+  if (!isLine || !data.isShowBody || isPhone) return;
+  const RoleData* role = ConfigManager::Instance().roleDataDic.Find(data.role);
+  throw Engine::Error("a line of {} is drawn in the narration card, which names nobody",
+                      role ? role->name : std::to_string(data.role));
+}
+
 void CheckNames(const StoryBookData& book, const BookNodeData& data) {
   CheckKinds(data);
   if (data.role != 0) RequireRole(data.role);
@@ -236,6 +203,7 @@ void CheckNames(const StoryBookData& book, const BookNodeData& data) {
   if (!data.sceneType.empty()) CheckScene(data.sceneType);
   if (!data.effect.empty()) Check::RequireAsset<Engine::Template>(data.effect);
   CheckLooks(book, data);
+  CheckSpeakerNamed(data);
 }
 
 // The text form passes over a role or a word that it does not know; here each must be known.
@@ -300,8 +268,7 @@ void CheckBook(const StoryBookData& book, const std::vector<StoryModel::ChapterS
       chapters[script.chapter] = std::move(chapter);
     });
   }
-  const Ways ways = CheckReachable(book.id, chapters);
-  for (const auto& [number, chapter] : chapters) CheckFirstLines(book.id, number, *chapter, ways);
+  CheckReachable(book.id, chapters);
 }
 
 const Check::Register kCheck([] {
