@@ -17,6 +17,9 @@ constexpr float kDayCheckSeconds = 60;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr float kSecondsPerDay = 86'400;
+// Smaller steps back, as a clock that is set right makes, add up until they come to this.
+constexpr Ticks kSmallestSetBack = kTicksPerSecond;
+constexpr Ticks kSetBackMadeWithin = 60 * kTicksPerSecond;
 
 }  // namespace
 
@@ -41,6 +44,8 @@ void TimerManager::RemoveAll(bool isCallOnComplete) {
 }
 
 void TimerManager::Update(float deltaTime, float unscaledDeltaTime) {
+  // Before the timers, so that none of them sees a moment the clock's set-back has not moved yet.
+  WatchClock();
   for (std::size_t i = 0; i < timerList_.size(); ++i) {
     const Timer timer = timerList_[i];
     if (timer) Tick(timer, timer.state_->options.isUnscaledTime ? unscaledDeltaTime : deltaTime);
@@ -66,7 +71,31 @@ void TimerManager::Tick(const Timer& timer, float seconds) const {
 }
 
 void TimerManager::CheckDayChange() {
+  // The latest moment reaches the disk once a minute, so that a set-back after a kill is measured from near its end.
+  SaveCommonData();
   if (IsNewDay(CommonData().lastLoginTimeTicks)) Bus::Publish(ConstDefine::Event_StartNewDay, "");
+}
+
+void TimerManager::WatchClockFrom(std::int64_t savedLatest) {
+  latestMoment_ = std::max(latestMoment_, savedLatest);
+  WatchClock();
+}
+
+void TimerManager::WatchClock() {
+  const Ticks now = Clock::Now();
+  if (now >= latestMoment_) {
+    latestMoment_ = now;
+    return;
+  }
+  const Ticks span = latestMoment_ - now;
+  if (span < kSmallestSetBack) return;
+  Log::Warning("the clock went back by {} s: the saved moments go back with it", span / kTicksPerSecond);
+  latestMoment_ = now;
+  Bus::Publish(ConstDefine::Event_ClockSetBack, span);
+}
+
+std::int64_t TimerManager::WholeDaysOf(std::int64_t span) {
+  return (span + kSetBackMadeWithin) / kTicksPerDay * kTicksPerDay;
 }
 
 std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {
