@@ -97,6 +97,7 @@ void ShiftMoments(std::int64_t span) {
   // Both count calendar days: the day of the launch, and the days since the last purchase that keep videos away.
   MoveBack(common.lastLoginTimeTicks, TimerManager::WholeDaysOf(span));
   MoveBack(common.lastPayTime, TimerManager::WholeDaysOf(span));
+  // The latest moment, set back too, is written first: a kill in the middle leaves waits unmoved, never moved twice.
   SaveCommonData();
   ShiftEach<HeartManager, PromotionManager, PromotionPopManager, SignManager, DailyTaskManager, RecorderManager,
             AdjustDotManager>(span);

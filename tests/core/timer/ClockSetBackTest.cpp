@@ -15,6 +15,7 @@
 #include "progress/recorders/RecorderManager.h"
 #include "progress/tasks/DailyTaskManager.h"
 #include "support/game/GameTest.h"
+#include "support/game/KillTest.h"
 
 namespace Zorvik {
 namespace {
@@ -123,6 +124,32 @@ TEST_F(ClockSetBackTest, EverySavedWaitKeepsWhatWasLeftWhileTheGameRunsAndWhileI
   PromotionManager::Instance().Init(PromotionActiveType::Hall);
   expectKept(beforeClosing, "set back while the game is closed", true);
   EXPECT_FALSE(SignManager::Instance().IsCanSignIn()) << "a set-back date is no new day";
+}
+
+class KilledSetBackTest : public Drive::KillTest {};
+
+TEST_F(KilledSetBackTest, MovesNoWaitTwiceWhereverAKillFalls) {
+  Run("hall\ntasks open");
+  HeartManager::Instance().AddInfiniteLife(3600, true);
+  Wait(1.5f);
+  const auto lives = [] { return std::int64_t{HeartManager::Instance().GetInfiniteTime()}; };
+  const auto tasks = [] { return Seconds(DailyTaskManager::GetVaildRemainTime(TaskType::Day)); };
+  const std::int64_t livesLeft = lives();
+  const std::int64_t tasksLeft = tasks();
+  // Each launch plays on, so what was left is counted down by the time played since, on the clock as it went.
+  const Ticks seen = Clock::Now();
+  const auto played = [&] { return Seconds(Clock::Now() + kWeek * kTicksPerSecond - seen); };
+  ForEachKill([&] { Run(fmt::format("skip-clock -{}\nwait 0.5", kWeek)); },
+              [&](int landed, int writes) {
+                SCOPED_TRACE(testing::Message() << "killed after " << landed << " of " << writes << " writes");
+                Run("hall");
+                constexpr std::int64_t kRounding = 2;
+                EXPECT_GE(lives(), livesLeft - played() - kRounding) << "the unlimited lives were moved back twice";
+                EXPECT_GE(tasks(), tasksLeft - played() - kRounding) << "the tasks' end was moved back twice";
+                if (landed < writes) return;
+                EXPECT_NEAR(lives(), livesLeft - played(), kRounding);
+                EXPECT_NEAR(tasks(), tasksLeft - played(), kRounding);
+              });
 }
 
 }  // namespace
