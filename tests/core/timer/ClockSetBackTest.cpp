@@ -49,7 +49,7 @@ class ClockSetBackTest : public Drive::GameTest {
 protected:
   void SetUp() override {
     Run("hall\ntasks open");
-    // Every wait starts as a player starts it.
+    // One wait of each owner, started through the owner.
     HeartManager::Instance().AddHeartNum(-1);
     HeartManager::Instance().AddInfiniteLife(3600, true);
     PromotionManager::Instance().Init(PromotionActiveType::Hall);
