@@ -19,7 +19,11 @@ constexpr int kSecondsPerHour = 3600;
 constexpr float kSecondsPerDay = 86'400;
 // Smaller steps back, as a clock that is set right makes, add up until they come to this.
 constexpr Ticks kSmallestSetBack = kTicksPerSecond;
-constexpr Ticks kSetBackMadeWithin = 60 * kTicksPerSecond;
+// A set-back measured at a start that falls short of whole days by up to this is a change of the date made while the
+// game was closed for the rest: so long may go to waits that ran on, or come off them.
+constexpr Ticks kClosedWhileDateChanged = 3600 * kTicksPerSecond;
+// The frames between the last look and the set-back, or a slow hand at the settings, fall short of whole days too.
+constexpr Ticks kShortOfWholeDays = 60 * kTicksPerSecond;
 
 }  // namespace
 
@@ -77,7 +81,10 @@ void TimerManager::CheckDayChange() {
 }
 
 void TimerManager::WatchClockFrom(std::int64_t savedLatest) {
-  latestMoment_ = std::max(latestMoment_, savedLatest);
+  const Ticks span = savedLatest - Clock::Now();
+  const Ticks closed = (kTicksPerDay - span % kTicksPerDay) % kTicksPerDay;
+  const bool isDateChanged = span >= kTicksPerDay - kClosedWhileDateChanged && closed <= kClosedWhileDateChanged;
+  latestMoment_ = std::max(latestMoment_, isDateChanged ? savedLatest + closed : savedLatest);
   WatchClock();
 }
 
@@ -95,7 +102,7 @@ void TimerManager::WatchClock() {
 }
 
 std::int64_t TimerManager::WholeDaysOf(std::int64_t span) {
-  return (span + kSetBackMadeWithin) / kTicksPerDay * kTicksPerDay;
+  return (span + kShortOfWholeDays) / kTicksPerDay * kTicksPerDay;
 }
 
 std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {

@@ -37,10 +37,12 @@ public:
   std::int64_t LatestMoment() const { return latestMoment_; }
   /// Takes the latest moment that the save remembers and looks at the clock against it. A clock earlier than the
   /// latest moment publishes "Event_ClockSetBack" with the span in ticks, and the owners of saved moments move them
-  /// back by as much: a wait keeps what was left of it, whichever way the clock went back.
+  /// back by as much: a wait keeps what was left of it, whichever way the clock went back. A span that falls short of
+  /// whole days by up to an hour is a date set back while the game was closed, and counts as those days, so that the
+  /// time closed counts too.
   void WatchClockFrom(std::int64_t savedLatest);
-  /// The whole days of a set-back. A moment that a calendar day turns on moves by whole days only: moved by part of a
-  /// day, its day would turn early. A minute is allowed for the clock's change to be made.
+  /// The whole days of a set-back, allowing a minute. A moment that a calendar day turns on moves by whole days only:
+  /// moved by part of a day, its day would turn early.
   static std::int64_t WholeDaysOf(std::int64_t span);
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);

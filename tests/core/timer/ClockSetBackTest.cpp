@@ -41,6 +41,7 @@ PromotionInfo& HallGift() {
 struct SavedWait {
   std::string_view name;
   std::function<std::int64_t()> left;
+  bool isDays = false;
   /// Kept in memory only, so that a relaunch starts it again.
   bool isSaved = true;
 };
@@ -79,18 +80,20 @@ TEST_F(ClockSetBackTest, EverySavedWaitKeepsWhatWasLeftWhileTheGameRunsAndWhileI
          const auto* popped = PromotionPopManager::Instance().giftPopDic.Find(PromotionGiftType::Normal);
          return popped ? PromotionManager::curTime() - popped->lastPopTime : -1;
        },
-       false},
+       false, false},
       {"the daily tasks", [] { return Seconds(DailyTaskManager::GetVaildRemainTime(TaskType::Day)); }},
       {"the next sign-in", [] { return UntilTheDayAfter(SignManager::Instance().lastSignTime); }},
       {"the price fall's days away",
        [] {
          return std::int64_t{
              TimerManager::GetIntervalDays(SignManager::Instance().lastSignTime, TimerManager::GetCurrentTime())};
-       }},
+       },
+       true},
       {"the video gate's days since the purchase",
        [] {
          return std::int64_t{TimerManager::GetIntervalDays(CommonData().lastPayTime, TimerManager::TodayZeroTicks())};
-       }},
+       },
+       true},
       {"a daily count",
        [] {
          const Recorder* recorder =
@@ -103,26 +106,30 @@ TEST_F(ClockSetBackTest, EverySavedWaitKeepsWhatWasLeftWhileTheGameRunsAndWhileI
          return std::int64_t{
              TimerManager::GetIntervalDays(DataManager::Instance().GetData<AdjustDotServerData>().lastLoginZeroTicks,
                                            TimerManager::TodayZeroTicks())};
-       }},
+       },
+       true},
   };
   constexpr std::int64_t kSecondsPlayed = 5;
-  const auto expectKept = [&](const std::vector<std::int64_t>& before, std::string_view when, bool isRelaunch) {
+  const auto expectKept = [&](const std::vector<std::int64_t>& before, std::string_view when, std::int64_t closed) {
     const std::vector<std::int64_t> after = Read(waits);
     for (std::size_t i = 0; i < waits.size(); ++i) {
-      if (isRelaunch && !waits[i].isSaved) continue;
-      EXPECT_NEAR(after[i], before[i], kSecondsPlayed) << waits[i].name << ", " << when;
+      if (closed > 0 && !waits[i].isSaved) continue;
+      EXPECT_NEAR(after[i], before[i] - (waits[i].isDays ? 0 : closed), kSecondsPlayed)
+          << waits[i].name << ", " << when;
     }
   };
 
   const std::vector<std::int64_t> before = Read(waits);
   Run(fmt::format("skip-clock -{}\nwait 1", kWeek));
-  expectKept(before, "set back while the game runs", false);
+  expectKept(before, "set back while the game runs", 0);
 
+  // The date goes back a week while the game is closed for ten minutes: they count as time gone by.
+  constexpr std::int64_t kClosed = 600;
   const std::vector<std::int64_t> beforeClosing = Read(waits);
-  Run(fmt::format("skip-clock -{}\nrestart", kWeek));
+  Run(fmt::format("skip-clock -{}\nrestart", kWeek - kClosed));
   Run("hall");
   PromotionManager::Instance().Init(PromotionActiveType::Hall);
-  expectKept(beforeClosing, "set back while the game is closed", true);
+  expectKept(beforeClosing, "set back while the game is closed", kClosed);
   EXPECT_FALSE(SignManager::Instance().IsCanSignIn()) << "a set-back date is no new day";
 }
 

@@ -97,9 +97,12 @@ TEST_F(TimerTest, AClockSetBackIsToldOnceWithAllThatItWentBack) {
   Clock::Skip(-7 * kTicksPerDay);
   Tick(0.1f);
   Tick(0.1f);
-  // The latest moment that a save remembers counts as seen.
+  // The latest moment that a save remembers counts as seen. Short of whole days by up to an hour, it is a date set
+  // back while the game was closed for the rest.
   TimerManager::Instance().WatchClockFrom(Clock::Now() + 3600 * kTicksPerSecond);
-  EXPECT_EQ(spans, (std::vector<std::int64_t>{kTicksPerSecond, 7 * kTicksPerDay, 3600 * kTicksPerSecond}));
+  TimerManager::Instance().WatchClockFrom(Clock::Now() + 7 * kTicksPerDay - 600 * kTicksPerSecond);
+  EXPECT_EQ(spans,
+            (std::vector<std::int64_t>{kTicksPerSecond, 7 * kTicksPerDay, 3600 * kTicksPerSecond, 7 * kTicksPerDay}));
 
   // A day that turns on the calendar moves by whole days, allowing a minute for the change to be made.
   constexpr Ticks kMinute = 60 * kTicksPerSecond;
