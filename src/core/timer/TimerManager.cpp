@@ -22,6 +22,8 @@ constexpr Ticks kSmallestSetBack = kTicksPerSecond;
 // A set-back measured at a start that falls short of whole days by up to this is a change of the date made while the
 // game was closed for the rest: so long may go to waits that ran on, or come off them.
 constexpr Ticks kClosedWhileDateChanged = 3600 * kTicksPerSecond;
+// The end of the year 9999: a saved moment beyond it is taken as this, so that sums of moments cannot overflow.
+constexpr Ticks kLatestMoment = 3'155'378'975'999'999'999;
 // The frames between the last look and the set-back, or a slow hand at the settings, fall short of whole days too.
 constexpr Ticks kShortOfWholeDays = 60 * kTicksPerSecond;
 
@@ -80,7 +82,8 @@ void TimerManager::CheckDayChange() {
   if (IsNewDay(CommonData().lastLoginTimeTicks)) Bus::Publish(ConstDefine::Event_StartNewDay, "");
 }
 
-void TimerManager::WatchClockFrom(std::int64_t savedLatest) {
+void TimerManager::WatchClockFrom(std::int64_t saved) {
+  const Ticks savedLatest = std::clamp<Ticks>(saved, 0, kLatestMoment);
   const Ticks span = savedLatest - Clock::Now();
   const Ticks closed = (kTicksPerDay - span % kTicksPerDay) % kTicksPerDay;
   const bool isDateChanged = span >= kTicksPerDay - kClosedWhileDateChanged && closed <= kClosedWhileDateChanged;

@@ -40,7 +40,7 @@ public:
   /// back by as much: a wait keeps what was left of it, whichever way the clock went back. A span that falls short of
   /// whole days by up to an hour is a date set back while the game was closed, and counts as those days, so that the
   /// time closed counts too.
-  void WatchClockFrom(std::int64_t savedLatest);
+  void WatchClockFrom(std::int64_t saved);
   /// The whole days of a set-back, allowing a minute. A moment that a calendar day turns on moves by whole days only:
   /// moved by part of a day, its day would turn early.
   static std::int64_t WholeDaysOf(std::int64_t span);
