@@ -94,6 +94,16 @@ void AdjustDotManager::SaveServerData() {
   DataManager::Instance().GetData<AdjustDotServerData>() = state_;
 }
 
+void AdjustDotManager::ShiftMoments(std::int64_t span) {
+  const std::int64_t days = TimerManager::WholeDaysOf(span);
+  MoveBack(state_.lastPayTime, days);
+  MoveBack(state_.lastLoginZeroTicks, days);
+  if (state_.adjustDotTimeDic) {
+    for (auto& [token, sent] : *state_.adjustDotTimeDic) MoveBack(sent, days);
+  }
+  Save();
+}
+
 void AdjustDotManager::RecordSendTime(const std::string& token) {
   (*state_.adjustDotTimeDic)[token] = TimerManager::GetCurrentTime();
 }

@@ -53,6 +53,8 @@ public:
 
   void LoadServerData();
   void SaveServerData();
+  /// The daily rows and the login days keep their days when the clock goes back by `span` ticks.
+  void ShiftMoments(std::int64_t span);
 
   // The bridge notes each send.
   void RecordSendTime(const std::string& token);

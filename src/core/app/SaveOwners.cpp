@@ -8,6 +8,7 @@
 #include "core/app/GameDriver.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
+#include "core/timer/TimerManager.h"
 #include "economy/gifts/LevelGiftManager.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
@@ -41,6 +42,11 @@ void LoadEach() {
 template <class... Managers>
 void SaveEach() {
   (Managers::Instance().SaveServerData(), ...);
+}
+
+template <class... Managers>
+void ShiftEach(std::int64_t span) {
+  (Managers::Instance().ShiftMoments(span), ...);
 }
 
 }  // namespace
@@ -84,6 +90,17 @@ void HandOver() {
            AdjustDotManager, DataTrackManager, GarderobeManager>();
   PromotionManager::Instance().LoadServer();
   LevelGiftManager::Instance().LoadServer();
+}
+
+void ShiftMoments(std::int64_t span) {
+  CommonServerData& common = CommonData();
+  // Both count calendar days: the day of the launch, and the days since the last purchase that keep videos away.
+  MoveBack(common.lastLoginTimeTicks, TimerManager::WholeDaysOf(span));
+  MoveBack(common.lastPayTime, TimerManager::WholeDaysOf(span));
+  // The latest moment, set back too, is written first: a kill in the middle leaves waits unmoved, never moved twice.
+  SaveCommonData();
+  ShiftEach<HeartManager, PromotionManager, PromotionPopManager, SignManager, DailyTaskManager, RecorderManager,
+            AdjustDotManager>(span);
 }
 
 void SetUpFirstRun(const FirstRun& parts) {

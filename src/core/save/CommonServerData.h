@@ -34,6 +34,8 @@ struct CommonServerData {
   int openGarderobeCount = 0;
   std::int64_t lastPayTime = 0;
   bool isShowFingerAni = false;
+  /// The latest moment the clock has shown, UTC ticks: a clock found earlier at the next start was set back.
+  std::int64_t latestTimeTicks = 0;
 
   template <class Archive>
   void Fields(Archive& ar) {
@@ -54,6 +56,7 @@ struct CommonServerData {
     ar("openGarderobeCount", openGarderobeCount);
     ar("lastPayTime", lastPayTime);
     ar("isShowFingerAni", isShowFingerAni);
+    ar("latestTimeTicks", latestTimeTicks);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/ConstDefine.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/SaveOwners.h"
 #include "core/timer/TimerManager.h"
@@ -29,6 +30,9 @@ void LogFailureOf(const std::function<void()>& fileOperation) {
 DataManager::DataManager() {
   Log::Info("persistentDataPath = {}", Files::DataFolder().string());
   Log::Info("AltDirectorySeparatorChar = /");
+  Bus::Subscribe(*this, ConstDefine::Event_ClockSetBack, [this](std::int64_t span) {
+    if (isLoaded_) SaveOwners::ShiftMoments(span);
+  });
 }
 
 void DataManager::LoadData() {
@@ -50,6 +54,7 @@ void DataManager::SaveDataByType(ServerDataType type, bool isDircSave) {
     return;
   }
   if (!isDircSave) SaveOwners::CopyState(type);
+  if (type == ServerDataType::common) StampLatestMoment();
   const std::string json = Record(type).Write();
   if (type == ServerDataType::book) SaveOwners::SaveBooks();
   files_.Write(EnumName(type), json);
@@ -69,6 +74,7 @@ DataManager::WritesAfter::~WritesAfter() {
 void DataManager::SaveData() {
   if (!isLoaded_) return;
   SaveOwners::CopyAllState();
+  StampLatestMoment();
   for (const auto& [type, record] : dataDic_) files_.Write(EnumName(type), record->Write());
 }
 
@@ -113,8 +119,16 @@ SaveRecord& DataManager::Record(ServerDataType type) {
   return *record;
 }
 
+void DataManager::StampLatestMoment() {
+  CommonData().latestTimeTicks = TimerManager::Instance().LatestMoment();
+}
+
 void DataManager::InitData() {
   CommonServerData& common = CommonData();
+  // A clock set back while the game was closed is found here, before any owner counts from its saved moments. A save
+  // that keeps no latest moment has the start of the launch before.
+  TimerManager::Instance().WatchClockFrom(common.latestTimeTicks != 0 ? common.latestTimeTicks
+                                                                      : common.lastLoginTimeTicks);
   common.lastLoginTimeTicks = TimerManager::GetCurrentTime();
   const bool hasPlayed = HasPlayed();
   // A damaged record may have forgotten that the first start is over; starting it again would take the player back to

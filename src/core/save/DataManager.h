@@ -71,6 +71,8 @@ private:
   static std::string BookFileName(int bookId);
   SaveRecord& Record(ServerDataType type);
   void InitData();
+  /// The common record keeps the latest moment the clock has shown.
+  static void StampLatestMoment();
   /// Whether any file but those that a first run writes holds anything, or was damaged.
   bool HasPlayed() const;
   bool IsNew(ServerDataType type) const { return states_.at(type) == SaveFileState::New; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ void CopyState(ServerDataType type);
 void CopyAllState();
 /// Has every owner take its freshly loaded record.
 void HandOver();
+/// Has every owner of a saved moment move it back by a set-back of the clock, in ticks, and save it.
+void ShiftMoments(std::int64_t span);
 /// What a new player is given.
 struct FirstRun {
   bool book = true;

@@ -17,6 +17,15 @@ constexpr float kDayCheckSeconds = 60;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr float kSecondsPerDay = 86'400;
+// Smaller steps back, as a clock that is set right makes, add up until they come to this.
+constexpr Ticks kSmallestSetBack = kTicksPerSecond;
+// A set-back measured at a start that falls short of whole days by up to this is a change of the date made while the
+// game was closed for the rest: so long may go to waits that ran on, or come off them.
+constexpr Ticks kClosedWhileDateChanged = 3600 * kTicksPerSecond;
+// The end of the year 9999: a saved moment beyond it is taken as this, so that sums of moments cannot overflow.
+constexpr Ticks kLatestMoment = 3'155'378'975'999'999'999;
+// The frames between the last look and the set-back, or a slow hand at the settings, fall short of whole days too.
+constexpr Ticks kShortOfWholeDays = 60 * kTicksPerSecond;
 
 }  // namespace
 
@@ -41,6 +50,8 @@ void TimerManager::RemoveAll(bool isCallOnComplete) {
 }
 
 void TimerManager::Update(float deltaTime, float unscaledDeltaTime) {
+  // Before the timers, so that none of them sees a moment the clock's set-back has not moved yet.
+  WatchClock();
   for (std::size_t i = 0; i < timerList_.size(); ++i) {
     const Timer timer = timerList_[i];
     if (timer) Tick(timer, timer.state_->options.isUnscaledTime ? unscaledDeltaTime : deltaTime);
@@ -66,7 +77,35 @@ void TimerManager::Tick(const Timer& timer, float seconds) const {
 }
 
 void TimerManager::CheckDayChange() {
+  // The latest moment reaches the disk once a minute, so that a set-back after a kill is measured from near its end.
+  SaveCommonData();
   if (IsNewDay(CommonData().lastLoginTimeTicks)) Bus::Publish(ConstDefine::Event_StartNewDay, "");
+}
+
+void TimerManager::WatchClockFrom(std::int64_t saved) {
+  const Ticks savedLatest = std::clamp<Ticks>(saved, 0, kLatestMoment);
+  const Ticks span = savedLatest - Clock::Now();
+  const Ticks closed = (kTicksPerDay - span % kTicksPerDay) % kTicksPerDay;
+  const bool isDateChanged = span >= kTicksPerDay - kClosedWhileDateChanged && closed <= kClosedWhileDateChanged;
+  latestMoment_ = std::max(latestMoment_, isDateChanged ? savedLatest + closed : savedLatest);
+  WatchClock();
+}
+
+void TimerManager::WatchClock() {
+  const Ticks now = Clock::Now();
+  if (now >= latestMoment_) {
+    latestMoment_ = now;
+    return;
+  }
+  const Ticks span = latestMoment_ - now;
+  if (span < kSmallestSetBack) return;
+  Log::Warning("the clock went back by {} s: the saved moments go back with it", span / kTicksPerSecond);
+  latestMoment_ = now;
+  Bus::Publish(ConstDefine::Event_ClockSetBack, span);
+}
+
+std::int64_t TimerManager::WholeDaysOf(std::int64_t span) {
+  return (span + kShortOfWholeDays) / kTicksPerDay * kTicksPerDay;
 }
 
 std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {

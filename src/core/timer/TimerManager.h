@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ public:
   static bool IsNewDay(std::int64_t lastTime);
   /// The start of today as the local clock shows it: local ticks, not UTC ones.
   static std::int64_t TodayZeroTicks();
+  /// The latest moment the clock has shown, in this launch or, as the save keeps it, before.
+  std::int64_t LatestMoment() const { return latestMoment_; }
+  /// Takes the latest moment that the save remembers and looks at the clock against it. A clock earlier than the
+  /// latest moment publishes "Event_ClockSetBack" with the span in ticks, and the owners of saved moments move them
+  /// back by as much: a wait keeps what was left of it, whichever way the clock went back. A span that falls short of
+  /// whole days by up to an hour is a date set back while the game was closed, and counts as those days, so that the
+  /// time closed counts too.
+  void WatchClockFrom(std::int64_t saved);
+  /// The whole days of a set-back, allowing a minute. A moment that a calendar day turns on moves by whole days only:
+  /// moved by part of a day, its day would turn early.
+  static std::int64_t WholeDaysOf(std::int64_t span);
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);
   /// "hh:mm:ss", the hours counting on past a day.
@@ -41,9 +53,16 @@ public:
 private:
   void Tick(const Timer& timer, float seconds) const;
   static void CheckDayChange();
+  void WatchClock();
 
   std::vector<Timer> timerList_;
   int currentFrame_ = 0;
+  std::int64_t latestMoment_ = 0;
 };
+
+/// Moves a saved moment back by a set-back. A moment of 0 or less stands for never, or marks something, and stays.
+inline void MoveBack(std::int64_t& moment, std::int64_t span) {
+  if (moment > 0) moment = std::max<std::int64_t>(moment - span, 1);
+}
 
 }  // namespace Zorvik

@@ -11,6 +11,7 @@
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Clock.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
@@ -78,6 +79,13 @@ void HeartManager::LoadServerData() {
 
 void HeartManager::SaveServerData() {
   DataManager::Instance().GetData<HeartServerData>() = data_;
+}
+
+void HeartManager::ShiftMoments(std::int64_t span) {
+  const std::int64_t seconds = span / kTicksPerSecond;
+  MoveBack(data_.lastGetHeartTime, seconds);
+  MoveBack(data_.infiniteEndTime, seconds);
+  SaveDataImmediate();
 }
 
 void HeartManager::FirstLoginHandle() {

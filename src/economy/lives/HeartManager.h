@@ -44,6 +44,8 @@ public:
   void Init();
   void LoadServerData();
   void SaveServerData();
+  /// The countdown and the unlimited period keep what was left of them when the clock goes back by `span` ticks.
+  void ShiftMoments(std::int64_t span);
   void FirstLoginHandle();
   void Reset();
   void Dispose() { levelEvents_.Reset(); }

@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Clock.h"
 #include "ui/hall/HallView.h"
 #include "ui/window/UIManager.h"
 
@@ -380,6 +381,16 @@ void PromotionManager::FinishFreeClaims() {
         UpdateServerData();
         SaveServerDataImmediate();
       });
+}
+
+void PromotionManager::ShiftMoments(std::int64_t span) {
+  const std::int64_t seconds = span / kTicksPerSecond;
+  for (auto& [id, info] : allPromotionGiftDic) {
+    for (std::int64_t* moment : {&info.addTime, &info.curTime, &info.finishTime, &info.lastShowTime}) {
+      MoveBack(*moment, seconds);
+    }
+  }
+  SaveServerDataImmediate();
 }
 
 void PromotionManager::UpdateServerData() {

@@ -63,6 +63,8 @@ public:
 
   void LoadServer();
   void UpdateServerData();
+  /// Every gift's periods keep what was left of them when the clock goes back by `span` ticks.
+  void ShiftMoments(std::int64_t span);
   static void SaveServerDataImmediate();
 
   OrderedMap<int, PromotionInfo> allPromotionGiftDic;
@@ -104,6 +106,8 @@ public:
   std::vector<PromotionData> GetPopWindowByViewType(PromotionActiveType place);
   /// Records the pop-up when it answers true.
   bool CheckGiftCanPopWindow(const PromotionData& gift);
+  /// The spacing keeps what was left of it when the clock goes back by `span` ticks.
+  void ShiftMoments(std::int64_t span);
 
   int intervalPopTime = 14'400;
   OrderedMap<PromotionGiftType, GiftPopInfo> giftPopDic;

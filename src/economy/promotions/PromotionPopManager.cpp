@@ -1,5 +1,7 @@
 #include "core/config/ConfigManager.h"
+#include "core/timer/TimerManager.h"
 #include "economy/promotions/PromotionManager.h"
+#include "engine/platform/Clock.h"
 
 namespace Zorvik {
 
@@ -26,6 +28,10 @@ bool PromotionPopManager::CheckGiftCanPopWindow(const PromotionData& gift) {
   if (popped->id == gift.id && now - popped->lastPopTime <= intervalPopTime) return false;
   *popped = {gift.id, now};
   return true;
+}
+
+void PromotionPopManager::ShiftMoments(std::int64_t span) {
+  for (auto& [type, popped] : giftPopDic) MoveBack(popped.lastPopTime, span / kTicksPerSecond);
 }
 
 }  // namespace Zorvik

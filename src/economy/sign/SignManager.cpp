@@ -86,6 +86,13 @@ void SignManager::UpdateSignInfo() {
   if (signInTime >= maxAwardDay) signInTime = 0;
 }
 
+void SignManager::ShiftMoments(std::int64_t span) {
+  // The notes of sign-ins are read against the last sign-in's moment: each is settled before that moment moves.
+  FinishClaims();
+  MoveBack(lastSignTime, TimerManager::WholeDaysOf(span));
+  Save();
+}
+
 SignInState SignManager::GetSignInState(int day) const {
   const int cycleDay = (day % kDaysPerCycle == 0) ? kDaysPerCycle : day % kDaysPerCycle;
   if (!isTodaySignIn && cycleDay == currentSignDay + 1) return SignInState::CanSign;

@@ -47,6 +47,9 @@ public:
   void SaveServerData();
   /// Starts a new sign-in day when the local date has changed since the last sign-in.
   void UpdateSignInfo();
+  /// Today's sign-in stays today's, and the next day comes when it would have, when the clock goes back by `span`
+  /// ticks.
+  void ShiftMoments(std::int64_t span);
 
   SignInState GetSignInState(int day) const;
   /// Grants the track day's row, each count times `multiple`, and saves. False, changing nothing, when refused.

@@ -52,6 +52,10 @@ bool Recorder::CheckNeedReset() const {
   return false;
 }
 
+void Recorder::ShiftMoments(std::int64_t span) {
+  MoveBack(lastRecordTime_, TimerManager::WholeDaysOf(span));
+}
+
 void Recorder::TryAutoReset() {
   if (!CheckNeedReset()) return;
   Log::Warning("AutoReset");

@@ -56,6 +56,8 @@ public:
 
   /// A daily count from another local day reads as 0, until the next change stamps a new time.
   void TryAutoReset();
+  /// By whole days, so that a set-back clock neither keeps the day's count nor clears it early.
+  void ShiftMoments(std::int64_t span);
 
 private:
   bool KeepsTime() const {

@@ -4,6 +4,7 @@
 
 #include "core/ConstDefine.h"
 #include "core/save/DataManager.h"
+#include "core/timer/TimerManager.h"
 #include "economy/items/Item.h"
 #include "engine/base/Log.h"
 #include "match3/board/Managers.h"
@@ -142,6 +143,14 @@ void RecorderManager::SaveServerData() {
 void RecorderManager::SaveDataImmediate() {
   Log::Info("Save recorder done.");
   DataManager::Instance().SaveDataByType(ServerDataType::recorder, false);
+}
+
+void RecorderManager::ShiftMoments(std::int64_t span) {
+  // The saved ones too: before the start has loaded the recorders, they are all there is.
+  for (auto& [key, saved] : SavedCounts()) MoveBack(saved.LastRecordTime, TimerManager::WholeDaysOf(span));
+  for (auto& [type, recorder] : recordDict_) recorder.ShiftMoments(span);
+  SaveServerData();
+  SaveDataImmediate();
 }
 
 void RecorderManager::OnGameStart() {

@@ -49,6 +49,8 @@ public:
   void SaveServerData();
   void LoadServerData() {}
   void SaveDataImmediate();
+  /// The daily counts keep their day when the clock goes back by `span` ticks.
+  void ShiftMoments(std::int64_t span);
 
   /// When a level's board is built.
   void OnGameStart();

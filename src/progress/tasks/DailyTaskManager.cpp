@@ -106,6 +106,17 @@ void DailyTaskManager::SaveServerData() {
   for (const auto& [key, task] : mDailyTaskDict_) task->Save();
 }
 
+void DailyTaskManager::ShiftMoments(std::int64_t span) {
+  // The time of the last draw names the day's draw in the notes of claims and measures nothing, so it stays.
+  const std::int64_t days = TimerManager::WholeDaysOf(span);
+  MoveBack(dailyTaskVaildTime_, days);
+  for (auto& [key, record] : Record().DailyTaskDataDict) MoveBack(record.vaildTime, days);
+  for (auto& [key, task] : mDailyTaskDict_) {
+    if (DailyTask* data = task->Data()) MoveBack(data->VaildTime, days);
+  }
+  SaveDataImmediate();
+}
+
 void DailyTaskManager::SaveDataImmediate() {
   Log::Info("Save dailyTask done.");
   DataManager::Instance().SaveDataByType(ServerDataType::task, false);

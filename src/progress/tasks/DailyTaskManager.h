@@ -74,6 +74,8 @@ public:
   void Dispose();
   void LoadServerData();
   void SaveServerData();
+  /// The day's tasks end when they would have when the clock goes back by `span` ticks.
+  void ShiftMoments(std::int64_t span);
   void SaveDataImmediate();
 
   bool IsOpen() const { return mIsOpen_; }

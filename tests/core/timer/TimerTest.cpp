@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "core/ConstDefine.h"
 #include "core/save/CommonServerData.h"
 #include "core/timer/TimerManager.h"
@@ -80,6 +82,36 @@ TEST_F(TimerTest, NewDayIsPublishedEveryMinuteAfterMidnight) {
   Clock::Skip(1800 * kTicksPerSecond);
   Tick(60, 2);
   EXPECT_EQ(journal_, "dd");
+}
+
+TEST_F(TimerTest, AClockSetBackIsToldOnceWithAllThatItWentBack) {
+  Clock::Hold(Clock::FromUtc({2024, 1, 8, 12}));
+  Tick(0.1f);
+  std::vector<std::int64_t> spans;
+  Bus::Subscribe(owner_, ConstDefine::Event_ClockSetBack, [&](std::int64_t span) { spans.push_back(span); });
+  // Steps of under a second, as a clock that is set right makes, are told once they add up to one.
+  for (int step = 0; step < 2; ++step) {
+    Clock::Skip(-kTicksPerSecond / 2);
+    Tick(0.1f);
+  }
+  Clock::Skip(-7 * kTicksPerDay);
+  Tick(0.1f);
+  Tick(0.1f);
+  // The latest moment that a save remembers counts as seen. Short of whole days by up to an hour, it is a date set
+  // back while the game was closed for the rest.
+  TimerManager::Instance().WatchClockFrom(Clock::Now() + 3600 * kTicksPerSecond);
+  TimerManager::Instance().WatchClockFrom(Clock::Now() + 7 * kTicksPerDay - 600 * kTicksPerSecond);
+  EXPECT_EQ(spans,
+            (std::vector<std::int64_t>{kTicksPerSecond, 7 * kTicksPerDay, 3600 * kTicksPerSecond, 7 * kTicksPerDay}));
+
+  // A day that turns on the calendar moves by whole days, allowing a minute for the change to be made.
+  constexpr Ticks kMinute = 60 * kTicksPerSecond;
+  for (const auto& [span, days] : {std::pair<Ticks, int>{7 * kTicksPerDay - kMinute / 2, 7},
+                                   {7 * kTicksPerDay - 2 * kMinute, 6},
+                                   {23 * 60 * kMinute, 0},
+                                   {kTicksPerDay, 1}}) {
+    EXPECT_EQ(TimerManager::WholeDaysOf(span), days * kTicksPerDay) << span;
+  }
 }
 
 TEST_F(TimerTest, CalendarHelpers) {
