@@ -172,5 +172,13 @@ TEST_F(KilledSeamsTest, ALevelWon) {
                   [&] { Run("play\nwait 5"); });
 }
 
+// The tickets and diamonds of a level won go out in one write, whatever the save layer does with a frame.
+TEST_F(KilledSeamsTest, ALevelsRewardsGoOutTogether) {
+  Run("level 1");
+  ExpectAllOrNoneBetweenWrites(
+      {{"tickets", [] { return Count(Item::Ticket); }}, {"diamonds", [] { return Count(Item::Diamond); }}},
+      [&] { Run("play\nwait 5"); });
+}
+
 }  // namespace
 }  // namespace Zorvik
