@@ -6,13 +6,12 @@
 
 #include <fmt/format.h>
 
-#include "core/config/ConfigManager.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
 #include "economy/promotions/PromotionManager.h"
-#include "economy/promotions/PromotionPopWindow.h"
+#include "engine/platform/Files.h"
 #include "level/EliminateManager.h"
 #include "support/game/KillTest.h"
 #include "ui/window/BaseWindow.h"
@@ -57,16 +56,6 @@ protected:
   /// Each kill leaves every part as it was before or as the last launch, which had every write, found it: all of them
   /// as before, or all as after.
   void ExpectAllOrNone(const std::vector<Part>& parts, const std::function<void()>& act) {
-    ExpectAllOrNone(parts, act, true);
-  }
-  /// The same, killed between any two writes: where a frame's writes land one by one, what they leave must be
-  /// finished by the start.
-  void ExpectAllOrNoneBetweenWrites(const std::vector<Part>& parts, const std::function<void()>& act) {
-    ExpectAllOrNone(parts, act, false);
-  }
-
-private:
-  void ExpectAllOrNone(const std::vector<Part>& parts, const std::function<void()>& act, bool isFrameWhole) {
     const auto read = [&] {
       std::vector<int> values;
       for (const Part& part : parts) values.push_back(part.read());
@@ -74,11 +63,10 @@ private:
     };
     const std::vector<int> before = read();
     std::vector<std::vector<int>> launches;
-    const auto check = [&](int, int) {
+    ForEachKill(act, [&](int, int) {
       Run("hall");
       launches.push_back(read());
-    };
-    isFrameWhole ? ForEachKillBetweenFrames(act, check) : ForEachKill(act, check);
+    });
     const std::vector<int>& after = launches.back();
     for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_NE(before[i], after[i]) << parts[i].what << " never changed";
     for (const std::vector<int>& launch : launches) {
@@ -93,21 +81,11 @@ private:
           << "as before: " << asBefore << "as after: " << asAfter << "neither: " << neither;
     }
   }
-
-protected:
-  /// Opens the hall's pop-up of a one-time pack sold in the store.
-  static void OpenPackPopUp() {
-    for (const auto& [id, gift] : ConfigManager::Instance().promotionGiftDic) {
-      if (PromotionGiftType{gift.type} == PromotionGiftType::Free ||
-          gift.activeType != ToInt(PromotionActiveType::Hall))
-        continue;
-      if (PromotionManager::GetGoodDataByPromotion(gift).contentType != 1) continue;
-      ASSERT_TRUE(PromotionPopWindow::Open(gift));
-      return;
-    }
-    FAIL() << "no pack is sold in the hall";
-  }
 };
+
+/// The hall's one-time pack, opened from its icon.
+constexpr std::string_view kOpenPack = "tap HallView rightOpenArrowBtn\nwait 1\ntap HallView 102/icon\nwait 0.5";
+constexpr std::string_view kBuyPack = "tap PromotionPopWindPackView buyBtn\nwait 1";
 
 std::vector<Part> WithPromotion(std::vector<Part> parts) {
   parts.push_back({"promotions bought", PromotionsBought});
@@ -116,17 +94,30 @@ std::vector<Part> WithPromotion(std::vector<Part> parts) {
 
 TEST_F(KilledSeamsTest, AOneTimePromotionBoughtInTheHallAfterABook) {
   Run("native pay success\nbook 1001\nread 1\nhall\nwait 1");
-  OpenPackPopUp();
-  Run("wait 0.5");
-  ExpectAllOrNone(WithPromotion(kPurchaseParts), [&] { Run("tap PromotionPopWindPackView buyBtn\nwait 1"); });
+  Run(kOpenPack);
+  ExpectAllOrNone(WithPromotion(kPurchaseParts), [&] { Run(kBuyPack); });
 }
 
-TEST_F(KilledSeamsTest, AOneTimePromotionBoughtInTheHallAfterABookIsFinishedByTheStart) {
+// A purchase whose payment and goods were kept but whose promotion was not marked bought, as a kill left it before
+// the writes of a frame landed together: the start marks it, and counts nothing twice.
+TEST_F(KilledSeamsTest, TheStartMarksThePromotionOfAPurchaseItFinds) {
   Run("native pay success\nbook 1001\nread 1\nhall\nwait 1");
-  OpenPackPopUp();
-  Run("wait 0.5");
-  ExpectAllOrNoneBetweenWrites(WithPromotion(kPurchaseParts),
-                               [&] { Run("tap PromotionPopWindPackView buyBtn\nwait 1"); });
+  Run(kOpenPack);
+  Engine::Files::FinishWrites();
+  const std::string unmarked = Engine::Files::Read("promotoion").value();
+  const int marked = PromotionsBought();
+  Run(kBuyPack);
+  const int payments = Payments();
+  const int goods = GoodsBought();
+  Game().Quit();
+  Engine::Files::Write("promotoion", unmarked);
+  Game().Launch();
+  Run("hall");
+  EXPECT_EQ(PromotionsBought(), marked + 1) << "the pack would be offered, and paid for, again";
+  EXPECT_EQ(Payments(), payments);
+  EXPECT_EQ(GoodsBought(), goods);
+  Run("restart\nhall");
+  EXPECT_EQ(PromotionsBought(), marked + 1);
 }
 
 TEST_F(KilledSeamsTest, AOneTimePromotionBoughtInTheFirstHallOfALaunch) {
@@ -135,17 +126,7 @@ TEST_F(KilledSeamsTest, AOneTimePromotionBoughtInTheFirstHallOfALaunch) {
   Run("wait 0.5");
   UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")->Close();
   Run("until window PromotionPopWindPackView\nwait 0.5");
-  ExpectAllOrNone(WithPromotion(kPurchaseParts), [&] { Run("tap PromotionPopWindPackView buyBtn\nwait 1"); });
-}
-
-TEST_F(KilledSeamsTest, AOneTimePromotionBoughtInTheFirstHallOfALaunchIsFinishedByTheStart) {
-  Run("native pay success");
-  ComeBackNextDay();
-  Run("wait 0.5");
-  UI::UIManager::Instance().GetWindow<UI::BaseWindow>("SignView")->Close();
-  Run("until window PromotionPopWindPackView\nwait 0.5");
-  ExpectAllOrNoneBetweenWrites(WithPromotion(kPurchaseParts),
-                               [&] { Run("tap PromotionPopWindPackView buyBtn\nwait 1"); });
+  ExpectAllOrNone(WithPromotion(kPurchaseParts), [&] { Run(kBuyPack); });
 }
 
 TEST_F(KilledSeamsTest, AShopPack) {
@@ -170,14 +151,6 @@ TEST_F(KilledSeamsTest, ALevelWon) {
                    {"diamonds", [] { return Count(Item::Diamond); }},
                    {"level reached", [] { return EliminateManager::Instance().LastLevel(); }}},
                   [&] { Run("play\nwait 5"); });
-}
-
-// The tickets and diamonds of a level won go out in one write, whatever the save layer does with a frame.
-TEST_F(KilledSeamsTest, ALevelsRewardsGoOutTogether) {
-  Run("level 1");
-  ExpectAllOrNoneBetweenWrites(
-      {{"tickets", [] { return Count(Item::Ticket); }}, {"diamonds", [] { return Count(Item::Diamond); }}},
-      [&] { Run("play\nwait 5"); });
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ TEST_F(SaveTest, ASaveThatFailsAtAnyStepLeavesTheOldRecordOrTheNew) {
   for (;; ++step) {
     Files::FailStep(step);
     DataManager::Instance().SaveDataByType(ServerDataType::common, true);
+    Files::EndWriteGroup();
     if (Files::IsFailurePending()) break;
     EXPECT_EQ(Files::Read("common"), old) << "step " << step;
     EXPECT_EQ(files(), before) << "step " << step;
