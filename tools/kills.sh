@@ -182,6 +182,15 @@ held() {
 grown() {
   echo $(($(held "$1" "$3" "$4") - $(held "$2" "$3" "$4")))
 }
+# Empty when the folder $1 holds what the ledger's field $3 records as bought for $4 diamonds, once paid from the
+# folder $2's, or neither; $5 names it.
+bought_with_diamonds() {
+  local spent owned
+  spent=$((-$(grown "$1" "$2" '.itemDic."1013".RemainCount // 0' item)))
+  owned=$(held "$1" "$3 // false" pay)
+  [[ "$spent $owned" == "0 false" || "$spent $owned" == "$4 true" ]] ||
+    echo "$5: $spent diamonds spent (it costs $4), and bought is $owned"
+}
 # Empty when the folder $2 holds, after a kill in the seam $1, what the folder $3 held before it, or paid and got.
 seam_fault() {
   local after=$2 before=$3
@@ -225,20 +234,8 @@ seam_fault() {
       [[ ($reached == 0 && $tickets == 0 && $diamonds == 0) || ($reached == 1 && $tickets -gt 0 && $diamonds -gt 0) ]] ||
         echo "level 1: $reached more levels reached, $tickets more tickets, $diamonds more diamonds"
       ;;
-    choice)
-      local spent chosen
-      spent=$((-$(grown "$after" "$before" '.itemDic."1013".RemainCount // 0' item)))
-      chosen=$(held "$after" ".payNodeDic.\"$choice_point\" // false" pay)
-      [[ "$spent $chosen" == "0 false" || "$spent $chosen" == "$choice_price true" ]] ||
-        echo "the choice $choice_point: $spent diamonds spent (it costs $choice_price), and chosen is $chosen"
-      ;;
-    wardrobe)
-      local spent owned
-      spent=$((-$(grown "$after" "$before" '.itemDic."1013".RemainCount // 0' item)))
-      owned=$(held "$after" ".apprearancePayDic.\"$look\" // false" pay)
-      [[ "$spent $owned" == "0 false" || "$spent $owned" == "$look_price true" ]] ||
-        echo "the look $look: $spent diamonds spent (it costs $look_price), and owned is $owned"
-      ;;
+    choice) bought_with_diamonds "$after" "$before" ".payNodeDic.\"$choice_point\"" $choice_price "the choice $choice_point" ;;
+    wardrobe) bought_with_diamonds "$after" "$before" ".apprearancePayDic.\"$look\"" $look_price "the look $look" ;;
     naming)
       local read named
       read=$(held "$after" '.nodeReadRecordDic."1_10_50" // false' allbook/book_1001)
