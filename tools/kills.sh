@@ -212,18 +212,28 @@ for ((kill = 1; kill <= kills; kill++)); do
 
   bad=$(find "$folder" -name '*.bad')
   [[ -z $bad ]] || fault "$kill" "$run_seed" "a save file was set aside: $bad"
-  # Drafts (*.tmp) are never read, and the log may end mid-line; every other file is a whole JSON document.
+  # Drafts (*.tmp) are never read, the log may end mid-line, and the journal of a group is no JSON; every other file
+  # is a whole JSON document.
   while IFS= read -r -d '' file; do
     jq empty "$file" 2>/dev/null || fault "$kill" "$run_seed" "$file is not whole JSON"
-  done < <(find "$folder" -type f ! -name '*.tmp' ! -name 'log.txt' -print0)
-  purchases_add_up "$folder" ||
+  done < <(find "$folder" -type f ! -name '*.tmp' ! -name 'log.txt' ! -name saves.journal -print0)
+  # Killed halfway through a group, the files add up once the start has finished it.
+  journal_left=0
+  [[ -e $folder/saves.journal ]] && journal_left=1
+  if ((!journal_left)) && ! purchases_add_up "$folder"; then
     fault "$kill" "$run_seed" "the purchases counted do not add up: $(jq -c '{payCount, goodBuyMap}' "$folder/common")"
+  fi
   status=0
   timeout 300 "$drive" --data "$folder" --seed "$run_seed" "$work/check.drive" >"$work/check.out" 2>"$work/check.log" ||
     status=$?
   ((status == 0)) || fault "$kill" "$run_seed" "the game did not start on the folder (status $status): $(tail -1 "$work/check.out")"
   bad=$(find "$folder" -name '*.bad')
   [[ -z $bad ]] || fault "$kill" "$run_seed" "a save file was set aside at the start: $bad"
+  [[ -e $folder/saves.journal ]] && fault "$kill" "$run_seed" "the start left the journal of a group unfinished"
+  if ((journal_left)) && ! purchases_add_up "$folder"; then
+    counts=$(jq -c '{payCount, goodBuyMap}' "$folder/common")
+    fault "$kill" "$run_seed" "the purchases counted do not add up once the start finished a group: $counts"
+  fi
   # A price may reach the disk with a note of what it buys, which the game finishes as it starts: so a seam is judged
   # on the files as the next start leaves them, which is what the player finds.
   if [[ -n $seam ]]; then
