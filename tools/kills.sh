@@ -309,6 +309,7 @@ judge() {
   ((status == 0)) || fault "$kill" "$run_seed" "the game did not start on the folder (status $status): $(tail -1 "$work/check.out")"
   bad=$(find "$folder" -name '*.bad')
   [[ -z $bad ]] || fault "$kill" "$run_seed" "a save file was set aside at the start: $bad"
+  [[ -e $folder/saves.journal ]] && fault "$kill" "$run_seed" "the start left the journal of a group unfinished"
   # The start applies a whole journal and drops a torn one, so the files are judged as it leaves them. Drafts (*.tmp)
   # and the journal are never read as saves, and the log may end mid-line; every other file is a whole JSON document.
   while IFS= read -r -d '' file; do

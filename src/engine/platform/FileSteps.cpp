@@ -123,6 +123,7 @@ void Unlink(const Path& path) {
 }
 
 void SyncFolder(const Path& folder) {
+  Step("flush", folder);
   if (!isFlushing) return;
   const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) Fail("open", folder, errno);

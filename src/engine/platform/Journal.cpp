@@ -153,6 +153,8 @@ std::string Land(const Path& folder, const std::vector<Entry>& files) {
     for (; drafted < files.size(); ++drafted) WriteDraft(files[drafted].path, files[drafted].bytes);
     WriteJournal(folder, journal);
   } catch (const Error&) {
+    // A journal renamed into place but not yet made to last would still finish the group at the next start.
+    unlink(Named(folder).c_str());
     for (std::size_t i = 0; i < drafted; ++i) unlink(DraftOf(files[i].path).c_str());
     throw;
   }
