@@ -7,6 +7,8 @@
 #include "economy/items/ItemManager.h"
 #include "economy/rewards/AdPopBoxView.h"
 #include "economy/rewards/ItemFlyView.h"
+#include "engine/json/JsonValue.h"
+#include "engine/platform/Files.h"
 #include "level/EliminateManager.h"
 #include "level/windows/QuitPopSecond.h"
 #include "level/windows/UIAddStep.h"
@@ -54,6 +56,28 @@ TEST_F(InLevelTest, ADiamondEarnedOverTheGiveUpPanelFliesToItsCoin) {
   EXPECT_NE(coin, Vec3(0));
   EXPECT_EQ(UI::ItemFlyView::CounterPosition(ToInt(Item::Diamond)), coin);
   EXPECT_EQ(UI::ItemFlyView::CounterPosition(ToInt(Item::Hammer)), Vec3(0));
+}
+
+// A kill while the diamond flies, or the window closed under it, must not lose a video that was watched.
+TEST_F(InLevelTest, ADiamondEarnedOverTheGiveUpPanelIsSavedWithTheVideosAnswer) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}, .moves = 3});
+  Run("show UILevelPanel");
+  RunOutOfMoves();
+  Run("tap UIAddStep Continue1Btn\nuntil closed UIAddStep\nwait 1");
+  RunOutOfMoves();
+  // Videos are offered to a player short of diamonds.
+  ItemManager::Instance().SetItemCount(ToInt(Item::Diamond), 10);
+  Run("native video-ready true\nnative video success\ntap UIAddStep CloseBtn\nwait 1");
+  const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
+  const auto saved = [] {
+    return Engine::JsonValue::Parse(Engine::Files::Read("item").value(), "item")
+        .FindPath("itemDic.1013.RemainCount")
+        ->AsInt();
+  };
+  Run("tap UIAddStep AdBtn\nuntil topic Event_SDK_AdReward");
+  EXPECT_EQ(saved(), diamonds + 1);
+  Wait(2);
+  EXPECT_EQ(ItemManager::Instance().GetItemCount(Item::Diamond), diamonds + 1);
 }
 
 TEST_F(InLevelTest, AnOfferClosedWithoutAVideoLeadsOnAsItsLevelEnded) {

@@ -34,6 +34,7 @@ constexpr int kHeroine = 1;
 constexpr int kPricedBook = 1002;
 constexpr std::string_view kName = "Ada";
 constexpr int kStarterPack = 1101;
+constexpr int kLanternEvePack = 102;
 
 // Book 1002 in two chapters: the first holds a choice at a price, the second costs a ticket.
 constexpr std::string_view kPricedChapter = R"({10}
@@ -101,8 +102,8 @@ TEST_F(KilledPurchaseTest, TheHeroinesNameAndHerLookAreKeptOnceTheStoryHasGoneOn
         // The second hairstyle of the row, which is free.
         Run("tap StoryView rightBtn\nwait 0.2\ntap StoryView apprearanceChooseBtn\nread 1");
       },
-      [&](int landed, int writes) {
-        SCOPED_TRACE(testing::Message() << "killed after " << landed << " of " << writes << " writes");
+      [&](int kill, int kills) {
+        SCOPED_TRACE(testing::Message() << "kill " << kill << " of " << kills);
         Run("hall");
         const RoleServerData* heroine = SavedRole(kHeroine);
         const int place = Place(kFirstBook);
@@ -113,7 +114,7 @@ TEST_F(KilledPurchaseTest, TheHeroinesNameAndHerLookAreKeptOnceTheStoryHasGoneOn
         if (place > choosing) {
           EXPECT_EQ(SavedLook(*heroine, ApprearancePos::Hair), 2) << "the story went on without the look";
         }
-        EXPECT_TRUE(landed < writes || place > choosing) << "the story never went on";
+        EXPECT_TRUE(kill < kills || place > choosing) << "the story never went on";
       });
 }
 
@@ -146,12 +147,12 @@ TEST_P(KilledPurchasesTest, IsGrantedWheneverItsPriceIsSpentAndOnlyThen) {
   const int owned = Count(purchase.currency);
   ASSERT_GE(owned, purchase.price);
   ForEachKill([&] { Run(purchase.pay); },
-              [&](int landed, int writes) {
-                SCOPED_TRACE(testing::Message() << "killed after " << landed << " of " << writes << " writes");
+              [&](int kill, int kills) {
+                SCOPED_TRACE(testing::Message() << "kill " << kill << " of " << kills);
                 Run("hall");
                 const bool isGranted = purchase.isGranted();
                 EXPECT_EQ(Count(purchase.currency), isGranted ? owned - purchase.price : owned);
-                EXPECT_TRUE(landed < writes || isGranted) << "the purchase never finished";
+                EXPECT_TRUE(kill < kills || isGranted) << "the purchase never finished";
               });
 }
 
@@ -235,6 +236,8 @@ struct Grant {
   const char* settle;
   const char* claim;
   bool (*isMarked)();
+  /// The hall offers its promotions from the second day on.
+  bool isNextDay = false;
 };
 
 void PrintTo(const Grant& grant, std::ostream* out) {
@@ -277,24 +280,25 @@ class KilledGrantsTest : public KilledPurchaseTest, public testing::WithParamInt
 TEST_P(KilledGrantsTest, IsMarkedClaimedWheneverItIsGrantedAndOnlyThen) {
   const Grant& grant = GetParam();
   if (grant.usesPricedBook) UsePricedBook();
+  if (grant.isNextDay) ComeBackNextDay();
   Run(grant.before);
   grant.adjust();
   Run(grant.settle);
   const auto owned = Wallet();
   std::vector<std::pair<bool, std::map<std::string, int>>> launches;
   ForEachKill([&] { Run(grant.claim); },
-              [&](int landed, int writes) {
-                SCOPED_TRACE(testing::Message() << "killed after " << landed << " of " << writes << " writes");
+              [&](int kill, int kills) {
+                SCOPED_TRACE(testing::Message() << "kill " << kill << " of " << kills);
                 Run("hall");
                 launches.emplace_back(grant.isMarked(), Wallet());
-                EXPECT_TRUE(landed < writes || launches.back().first) << "the claim never finished";
+                EXPECT_TRUE(kill < kills || launches.back().first) << "the claim never finished";
               });
   // The last launch had every write: what it holds is what the claim grants.
   const auto& granted = launches.back().second;
   ASSERT_NE(granted, owned) << "nothing was granted";
-  for (std::size_t landed = 0; landed < launches.size(); ++landed) {
-    const auto& [isMarked, wallet] = launches[landed];
-    EXPECT_EQ(wallet, isMarked ? granted : owned) << "killed after " << landed << " writes, marked: " << isMarked;
+  for (std::size_t kill = 0; kill < launches.size(); ++kill) {
+    const auto& [isMarked, wallet] = launches[kill];
+    EXPECT_EQ(wallet, isMarked ? granted : owned) << "kill " << kill << ", marked: " << isMarked;
   }
 }
 
@@ -384,6 +388,28 @@ INSTANTIATE_TEST_SUITE_P(
             .settle = "",
             .claim = "tap HallView diamondAddBtn\nwait 1.5\ntap ShopView buyBtn\nwait 1",
             .isMarked = [] { return !ShopManager::Instance().IsCanBuy(kStarterPack, 1); },
+        },
+        Grant{
+            .name = "AOneTimePromotionFromTheHallAfterABook",
+            .usesPricedBook = false,
+            .before = "native pay success\nbook 1001\nwait 3\nhall\ntap HallView rightOpenArrowBtn\nwait 0.5",
+            .adjust = NoAdjustment,
+            .settle = "",
+            .claim = "tap HallView 102/icon\nwait 0.5\ntap PromotionPopWindPackView buyBtn\nwait 1",
+            .isMarked =
+                [] { return PromotionManager::Instance().GetGiftState(kLanternEvePack) != PromotionGiftState::Open; },
+            .isNextDay = true,
+        },
+        Grant{
+            .name = "AOneTimePromotionFromTheHallsPopUp",
+            .usesPricedBook = false,
+            .before = "native pay success\nhall\ntap HallView rightOpenArrowBtn\nwait 0.5",
+            .adjust = NoAdjustment,
+            .settle = "",
+            .claim = "tap HallView 102/icon\nwait 0.5\ntap PromotionPopWindPackView buyBtn\nwait 1",
+            .isMarked =
+                [] { return PromotionManager::Instance().GetGiftState(kLanternEvePack) != PromotionGiftState::Open; },
+            .isNextDay = true,
         }),
     [](const testing::TestParamInfo<Grant>& info) { return std::string(info.param.name); });
 
@@ -412,13 +438,13 @@ TEST_P(KilledCountsTest, CountOnlyWhatTheWalletKept) {
         ItemManager::Instance().AddItemCount(ToInt(change.currency), change.amount, {});
         Engine::Files::FinishWrites();
       },
-      [&](int landed, int writes) {
-        SCOPED_TRACE(testing::Message() << "killed after " << landed << " of " << writes << " writes");
+      [&](int kill, int kills) {
+        SCOPED_TRACE(testing::Message() << "kill " << kill << " of " << kills);
         Run("hall");
         const int kept = std::abs(Count(change.currency) - owned);
         const int newlyCounted = RecorderManager::Instance().GetCount(change.counter) - counted;
         EXPECT_TRUE(newlyCounted == 0 || newlyCounted == kept) << newlyCounted << " counted, " << kept << " kept";
-        if (landed == writes) {
+        if (kill == kills) {
           EXPECT_EQ(newlyCounted, std::abs(change.amount));
         }
       });

@@ -41,6 +41,11 @@ void DataManager::LoadData() {
   for (const ServerDataType type : EnumValues<ServerDataType>()) {
     states_[type] = files_.Read(EnumName(type), Record(type));
   }
+  // A file gone while the others show a player who has played is lost, not new: its copy stands in for it.
+  for (const ServerDataType type : EnumValues<ServerDataType>()) {
+    const std::string name(EnumName(type));
+    if (files_.WasMissing(name) && HoldsProgressBesides(type)) states_[type] = files_.Restore(name, Record(type));
+  }
   isLoaded_ = true;
   SaveOwners::HandOver();
   InitData();
@@ -149,6 +154,11 @@ void DataManager::InitData() {
     common.isHadLogin = true;
   }
   SaveDataByType(ServerDataType::common);
+}
+
+bool DataManager::HoldsProgressBesides(std::optional<ServerDataType> file) const {
+  return std::ranges::any_of(
+      states_, [&](const auto& entry) { return entry.first != file && entry.second != SaveFileState::New; });
 }
 
 bool DataManager::HasPlayed() const {

@@ -57,7 +57,9 @@ public:
   template <class Book>
   Book GetBookServerDataById(int bookId) {
     SaveRecordOf<Book> record;
-    files_.Read(BookFileName(bookId), record);
+    const std::string name = BookFileName(bookId);
+    files_.Read(name, record);
+    if (files_.WasMissing(name) && HoldsProgressBesides(std::nullopt)) files_.Restore(name, record);
     return std::move(record.value);
   }
   void WriteBookFile(int bookId, std::string_view json) { files_.Write(BookFileName(bookId), json); }
@@ -73,6 +75,8 @@ private:
   void InitData();
   /// The common record keeps the latest moment the clock has shown.
   static void StampLatestMoment();
+  /// Whether any record file but `file` held anything, or was damaged, at the latest load.
+  bool HoldsProgressBesides(std::optional<ServerDataType> file) const;
   /// Whether any file but those that a first run writes holds anything, or was damaged.
   bool HasPlayed() const;
   bool IsNew(ServerDataType type) const { return states_.at(type) == SaveFileState::New; }

@@ -28,6 +28,7 @@ std::string WithOutcome(std::string_view failure, bool hasCopy, std::string_view
 
 SaveFileState SaveFiles::Read(const std::string& name, SaveRecord& record) {
   untouchable_.erase(name);
+  missing_.erase(name);
   JsonMends mends;
   std::optional<std::string> text;
   try {
@@ -40,16 +41,42 @@ SaveFileState SaveFiles::Read(const std::string& name, SaveRecord& record) {
     for (const std::string& mend : mends) LogReadFailure(mend);
     return SaveFileState::Damaged;
   }
-  if (!text) Write(name, kNewFile);
+  if (!text) {
+    missing_.insert(name);
+    Write(name, kNewFile);
+  }
   if (!text || text->empty()) {
     record.Read(JsonValue(), name, mends);
     return SaveFileState::New;
   }
-  record.Read(Salvaged(name, *text, mends), name, mends);
+  const JsonValue json = Salvaged(name, *text, mends);
+  JsonMends fieldMends;
+  record.Read(json, name, fieldMends);
+  if (!fieldMends.empty()) {
+    // A value of the wrong kind is better taken from the copy than left at its default.
+    if (const std::optional<JsonValue> copy = ReadCopy(name)) {
+      fieldMends.clear();
+      record.Read(json, name, fieldMends, &*copy);
+    }
+  }
+  mends.insert(mends.end(), fieldMends.begin(), fieldMends.end());
   if (!mends.empty()) return Mended(name, mends);
   // Copies are written only of whole files, so that a copy is never worse than the file it stands in for.
   Files::WriteSoon(CopyName(name), *std::move(text));
   return record.IsNew() ? SaveFileState::New : SaveFileState::Held;
+}
+
+SaveFileState SaveFiles::Restore(const std::string& name, SaveRecord& record) {
+  const std::optional<JsonValue> copy = ReadCopy(name);
+  if (!copy) return SaveFileState::New;
+  JsonMends mends;
+  record.Read(*copy, name, mends);
+  if (record.IsNew()) return SaveFileState::New;
+  LogReadFailure(fmt::format("{} is missing; its copy stands in for it", name));
+  for (const std::string& mend : mends) LogReadFailure(mend);
+  missing_.erase(name);
+  Write(name, record.Write());
+  return SaveFileState::Held;
 }
 
 void SaveFiles::Write(const std::string& name, std::string_view json) const {

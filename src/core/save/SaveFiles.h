@@ -23,8 +23,8 @@ enum class SaveFileState {
 ///
 /// Each file that reads whole at a launch is copied into `kCopyFolder`. A file that breaks off, or goes wrong part
 /// way, keeps what stood whole before that place and takes the rest from its copy; a value that does not fit its field
-/// leaves the field at its default. Each such mend is logged with the file and the place, and the damaged file is
-/// copied to its name and ".bad".
+/// is taken from the copy where that has it, and otherwise leaves the field at its default. Each such mend is logged
+/// with the file and the place, and the damaged file is copied to its name and ".bad".
 class SaveFiles {
 public:
   static constexpr std::string_view kCopyFolder = "backup";
@@ -33,6 +33,10 @@ public:
   /// written to for the rest of the run.
   SaveFileState Read(const std::string& name, SaveRecord& record);
   void Write(const std::string& name, std::string_view json) const;
+  /// Whether the file was absent at its latest reading.
+  bool WasMissing(const std::string& name) const { return missing_.contains(name); }
+  /// Reads a file that was missing from its copy, and writes it back. New when the copy holds nothing.
+  SaveFileState Restore(const std::string& name, SaveRecord& record);
   /// Drops the copy of the file, once its records are cleared.
   static void ForgetCopy(const std::string& name);
 
@@ -43,6 +47,7 @@ private:
   SaveFileState Mended(const std::string& name, const JsonMends& mends);
 
   std::set<std::string> untouchable_;
+  std::set<std::string> missing_;
 };
 
 }  // namespace Zorvik

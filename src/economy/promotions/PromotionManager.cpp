@@ -45,6 +45,19 @@ PromotionData RowOf(int giftId) {
   return ConfigManager::Instance().GetPromotionDataById(giftId);
 }
 
+/// The saved record of an open gift that sells the good and is not marked bought yet.
+PromotionInfo* UnmarkedSale(int goodId) {
+  auto& saved = DataManager::Instance().GetData<PromotionServerData>().PromotionData;
+  if (!saved) return nullptr;
+  for (const auto& [id, gift] : ConfigManager::Instance().promotionGiftDic) {
+    if (PromotionGiftType{gift.type} == PromotionGiftType::Free) continue;
+    if (PromotionManager::GetGoodDataByPromotion(gift).goodId != goodId) continue;
+    PromotionInfo* info = saved->Find(std::to_string(id));
+    if (info && info->State() == PromotionGiftState::Open && !info->isBought) return info;
+  }
+  return nullptr;
+}
+
 bool IsLoop(const PromotionData& gift) {
   return gift.isLoop == 1;
 }
@@ -391,6 +404,20 @@ void PromotionManager::ShiftMoments(std::int64_t span) {
     }
   }
   SaveServerDataImmediate();
+}
+
+bool PromotionManager::IsSaleMarked(int goodId) {
+  return !UnmarkedSale(goodId);
+}
+
+void PromotionManager::MarkSale(int goodId) {
+  PromotionInfo* info = UnmarkedSale(goodId);
+  if (!info) return;
+  info->isBought = true;
+  info->finishTime = curTime();
+  info->activeTimes = 0;
+  ++info->getTimes;
+  DataManager::Instance().SaveDataByType(ServerDataType::promotoion, true);
 }
 
 void PromotionManager::UpdateServerData() {

@@ -62,6 +62,10 @@ public:
   static std::int64_t curTime();
 
   void LoadServer();
+  /// For the start's repair of a store purchase that a kill cut short, before `LoadServer`: whether the saved record
+  /// of the gift that sells `goodId` is marked bought, or there is none to mark; and the marking, as a payment does.
+  static bool IsSaleMarked(int goodId);
+  static void MarkSale(int goodId);
   void UpdateServerData();
   /// Every gift's periods keep what was left of them when the clock goes back by `span` ticks.
   void ShiftMoments(std::int64_t span);

@@ -6,6 +6,7 @@
 
 #include "core/save/CommonServerData.h"
 #include "economy/items/ItemManager.h"
+#include "economy/promotions/PromotionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
@@ -52,13 +53,17 @@ void ShopManager::FinishPurchases() {
       kPurchaseClaim,
       [](std::string_view rest) {
         const auto claim = ReadPurchaseClaim(rest);
-        return !claim || CommonData().payCount >= claim->first;
+        return !claim || (CommonData().payCount >= claim->first && PromotionManager::IsSaleMarked(claim->second));
       },
       [this](std::string_view rest) {
         const auto [payCount, goodId] = *ReadPurchaseClaim(rest);
-        CommonData().payCount = payCount;
-        AddBuyCount(goodId);
-        SaveCommonData();
+        if (CommonData().payCount < payCount) {
+          CommonData().payCount = payCount;
+          AddBuyCount(goodId);
+          SaveCommonData();
+        }
+        // A one-time gift left unmarked would be offered, and paid for, again.
+        PromotionManager::MarkSale(goodId);
       });
 }
 

@@ -43,11 +43,13 @@ T FromValue(const JsonValue& json, std::string_view sourceName = "JSON") {
   return value;
 }
 
-/// Each value that does not read adds a line to `mends`, which names `sourceName` and the place.
+/// Each value that does not read adds a line to `mends`, which names `sourceName` and the place. A field that does not
+/// read takes its value from `older`, an older copy of the same record, where that has one that reads.
 template <class T>
-T FromValueLeniently(const JsonValue& json, std::string_view sourceName, JsonMends& mends) {
+T FromValueLeniently(const JsonValue& json, std::string_view sourceName, JsonMends& mends,
+                     const JsonValue* older = nullptr) {
   T value{};
-  const JsonPath path(sourceName, &mends);
+  const JsonPath path(sourceName, &mends, older);
   if (!path.Tolerates([&] { JsonMapping<T>::Read(json, value, path); }, "it keeps its default")) value = T{};
   return value;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,17 @@ struct JsonMapping;
 using JsonMends = std::vector<std::string>;
 
 /// The way from the root to the value being read. It is spelt out only for an error. A path given `JsonMends` reads
-/// leniently, and so do the paths below it.
+/// leniently, and so do the paths below it. One given an older copy of the value follows it down by key, so that a
+/// field that does not read can be taken from the copy; not by index, as a list's items may have moved.
 class JsonPath {
 public:
-  explicit JsonPath(std::string_view sourceName, JsonMends* mends = nullptr) : key_(sourceName), mends_(mends) {}
-  JsonPath(const JsonPath& parent, std::string_view key) : parent_(&parent), key_(key), mends_(parent.mends_) {}
+  explicit JsonPath(std::string_view sourceName, JsonMends* mends = nullptr, const JsonValue* older = nullptr)
+      : key_(sourceName), mends_(mends), older_(older) {}
+  JsonPath(const JsonPath& parent, std::string_view key)
+      : parent_(&parent),
+        key_(key),
+        mends_(parent.mends_),
+        older_(parent.older_ ? parent.older_->Find(key) : nullptr) {}
   JsonPath(const JsonPath& parent, int index) : parent_(&parent), index_(index), mends_(parent.mends_) {}
 
   [[noreturn]] void Fail(std::string_view reason) const;
@@ -34,6 +41,13 @@ public:
   bool Tolerates(Action read, std::string_view outcome) const;
   /// Fails, or when lenient notes the reason and what becomes of the value.
   void Refuse(std::string_view reason, std::string_view outcome) const;
+  /// Notes, on a lenient path, what went wrong and what becomes of the value.
+  void Note(const Error& error, std::string_view outcome) const {
+    if (mends_) mends_->push_back(fmt::format("{}; {}", error.what(), outcome));
+  }
+  /// What the older copy holds at this place, when it has a value there that reads.
+  template <class T>
+  std::optional<T> ReadOlder() const;
 
   void Read(const JsonValue& json, bool& value) const;
   void Read(const JsonValue& json, int& value) const;
@@ -60,7 +74,20 @@ private:
   std::string_view key_;
   int index_ = -1;
   JsonMends* mends_ = nullptr;
+  const JsonValue* older_ = nullptr;
 };
+
+template <class T>
+std::optional<T> JsonPath::ReadOlder() const {
+  if (!older_) return std::nullopt;
+  T value{};
+  try {
+    JsonMapping<T>::Read(*older_, value, JsonPath(key_));
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+  return value;
+}
 
 template <class Action>
 bool JsonPath::Tolerates(Action read, std::string_view outcome) const {
@@ -72,7 +99,7 @@ bool JsonPath::Tolerates(Action read, std::string_view outcome) const {
     read();
     return true;
   } catch (const Error& error) {
-    mends_->push_back(fmt::format("{}; {}", error.what(), outcome));
+    Note(error, outcome);
     return false;
   }
 }
@@ -82,16 +109,22 @@ class JsonReader {
 public:
   JsonReader(const JsonValue& json, const JsonPath& path);
 
-  /// Leniently, a value that does not read leaves the field at its default.
+  /// Leniently, a value that does not read is taken from the older copy where that has one, and otherwise leaves the
+  /// field at its default.
   template <class T>
   void operator()(std::string_view name, T& field) {
     const JsonValue* json = Take(name);
     if (!json) return;
     const JsonPath path(path_, name);
     if (!path.IsLenient()) return JsonMapping<T>::Read(*json, field, path);
-    T value = field;
-    if (path.Tolerates([&] { JsonMapping<T>::Read(*json, value, path); }, "it keeps its default")) {
+    try {
+      T value = field;
+      JsonMapping<T>::Read(*json, value, path);
       field = std::move(value);
+    } catch (const Error& error) {
+      std::optional<T> older = path.template ReadOlder<T>();
+      path.Note(error, older ? "it is taken from its copy" : "it keeps its default");
+      if (older) field = std::move(*older);
     }
   }
 

@@ -1,11 +1,8 @@
 #include "engine/platform/Files.h"
 
-#include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
-#include <system_error>
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -14,76 +11,23 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileQueue.h"
+#include "engine/platform/FileSteps.h"
+#include "engine/platform/Journal.h"
 #include "engine/scene/World.h"
 
 namespace Engine::Files {
 namespace {
 
+using namespace Steps;
+
 constexpr const char* kApplicationFolder = "zorvik";
-constexpr mode_t kFileMode = 0644;
 
 Path dataFolder;
-// Read by the writing thread too.
-std::atomic<bool> isFlushing = true;
-std::atomic<int> stepsUntilFailure = 0;
 // Set and cleared by tests while no write is under way.
 WriteListener writeListener;
 
-[[noreturn]] void Fail(std::string_view verb, const Path& path, int code = errno) {
-  throw Error("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(code));
-}
-
-void Step(std::string_view verb, const Path& path) {
-  if (stepsUntilFailure > 0 && --stepsUntilFailure == 0) Fail(verb, path, EIO);
-}
-
 Path Resolve(const Path& path) {
   return path.is_absolute() ? path : DataFolder() / path;
-}
-
-class OpenFile {
-public:
-  OpenFile(Path path, int flags) : path_(std::move(path)) {
-    Step("open", path_);
-    descriptor_ = open(path_.c_str(), flags | O_CLOEXEC, kFileMode);
-    if (descriptor_ < 0) Fail("open", path_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() { close(descriptor_); }
-
-  std::string ReadAll() {
-    std::string bytes;
-    std::array<char, 16384> block;
-    while (const ssize_t count = read(descriptor_, block.data(), block.size())) {
-      if (count > 0) bytes.append(block.data(), count);
-      if (count < 0 && errno != EINTR) Fail("read", path_);
-    }
-    return bytes;
-  }
-
-  void WriteAll(std::string_view bytes) {
-    Step("write", path_);
-    while (!bytes.empty()) {
-      const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
-      if (count > 0) bytes.remove_prefix(count);
-      if (count < 0 && errno != EINTR) Fail("write", path_);
-    }
-  }
-
-  void Flush() {
-    Step("flush", path_);
-    if (isFlushing && fdatasync(descriptor_) != 0) Fail("flush", path_);
-  }
-
-private:
-  Path path_;
-  int descriptor_;
-};
-
-bool Holds(const Path& path, std::string_view bytes) {
-  std::error_code error;
-  return std::filesystem::file_size(path, error) == bytes.size() && OpenFile(path, O_RDONLY).ReadAll() == bytes;
 }
 
 Path DefaultDataFolder() {
@@ -92,24 +36,44 @@ Path DefaultDataFolder() {
   return Path(folder.get()).parent_path();
 }
 
+/// Before anything in the folder is read.
+void Recover(const Path& folder) {
+  try {
+    Journal::Recover(folder);
+  } catch (const Error& error) {
+    Log::Error("{}", error.what());
+  }
+}
+
+void Tell(std::vector<Journal::Entry> files, std::string journal) {
+  if (!writeListener) return;
+  LandedGroup landed{.journal = std::move(journal)};
+  for (Journal::Entry& file : files) landed.files.emplace_back(std::move(file.path), std::string(file.bytes));
+  writeListener(landed);
+}
+
 void WriteNow(const Path& target, std::string_view bytes) {
   if (Holds(target, bytes)) return;
-  const Path draft = Path(target) += ".tmp";
-  try {
-    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    file.WriteAll(bytes);
-    file.Flush();
-    Step("replace", target);
-    if (rename(draft.c_str(), target.c_str()) != 0) Fail("replace", target);
-  } catch (const Error&) {
-    unlink(draft.c_str());
-    throw;
+  Replace(target, bytes);
+  Tell({{target, bytes}}, {});
+}
+
+void Land(const WriteGroup& group) {
+  // A journal that a failure left behind goes first, or it would take these writes back at the next start.
+  Journal::Recover(group.folder);
+  std::vector<Journal::Entry> changed;
+  for (const GroupWrite& write : group.writes) {
+    if (!Holds(write.path, write.bytes)) changed.push_back({write.path, write.bytes});
   }
-  if (writeListener) writeListener(target, bytes);
+  if (changed.empty()) return;
+  // One file needs no journal: its rename is whole already.
+  if (changed.size() == 1) return WriteNow(changed.front().path, changed.front().bytes);
+  std::string journal = Journal::Land(group.folder, changed);
+  Tell(std::move(changed), std::move(journal));
 }
 
 FileQueue& Queue() {
-  static FileQueue queue(&WriteNow);
+  static FileQueue queue(&Land);
   return queue;
 }
 
@@ -120,22 +84,33 @@ Path Settled(const Path& path) {
   return target;
 }
 
-const World::Hook kReportHook(Stage::EndOfFrame, [] { Queue().Report(); });
+void EndFrame() {
+  EndWriteGroup();
+  Queue().Report();
+}
+
+const World::Hook kReportHook(Stage::EndOfFrame, &EndFrame);
 const World::Hook kFinishHook(Stage::ShutDown, &FinishWrites);
 
 }  // namespace
 
 const Path& DataFolder() {
-  if (dataFolder.empty()) dataFolder = DefaultDataFolder();
+  if (dataFolder.empty()) {
+    dataFolder = DefaultDataFolder();
+    Recover(dataFolder);
+  }
   return dataFolder;
 }
 
 void SetDataFolder(const Path& folder) {
+  // What was handed over for the folder before lands there.
+  Queue().SettleAll();
   if (folder.empty()) return dataFolder.clear();
   Path whole = std::filesystem::absolute(folder).lexically_normal();
   if (!whole.has_filename()) whole = whole.parent_path();
   CreateFolder(whole);
   dataFolder = whole;
+  Recover(whole);
 }
 
 bool Exists(const Path& path) {
@@ -153,15 +128,15 @@ void Write(const Path& path, std::string_view bytes) {
 }
 
 void WriteSoon(const Path& path, std::string bytes, Done done) {
-  if (isFlushing) return Queue().Add(Resolve(path), std::move(bytes), std::move(done));
-  std::optional<Error> failure;
-  try {
-    Write(path, bytes);
-  } catch (const Error& error) {
-    failure = error;
-  }
-  if (done) return done(bytes, failure ? &*failure : nullptr);
-  if (failure) Log::Error("{}", failure->what());
+  Queue().Add(DataFolder(), Resolve(path), std::move(bytes), std::move(done));
+}
+
+void EndWriteGroup() {
+  Queue().EndGroup();
+  if (IsFlushing()) return;
+  // Throw-away data lands at once, and whole all the same.
+  Queue().SettleAll();
+  Queue().Report();
 }
 
 void FinishWrites() {
@@ -178,9 +153,7 @@ void Copy(const Path& from, const Path& to) {
 }
 
 void Remove(const Path& path) {
-  const Path target = Settled(path);
-  Step("remove", target);
-  if (unlink(target.c_str()) != 0 && errno != ENOENT) Fail("remove", target);
+  Unlink(Settled(path));
 }
 
 void CreateFolder(const Path& path) {
@@ -191,15 +164,15 @@ void CreateFolder(const Path& path) {
 }
 
 void SetFlushing(bool on) {
-  isFlushing = on;
+  Steps::SetFlushing(on);
 }
 
 void FailStep(int nth) {
-  stepsUntilFailure = nth;
+  Steps::FailStep(nth);
 }
 
 bool IsFailurePending() {
-  return stepsUntilFailure > 0;
+  return Steps::IsFailurePending();
 }
 
 void HoldWrites(bool held) {
@@ -213,7 +186,7 @@ void ListenToWrites(WriteListener listener) {
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "zorvik-XXXXXX";
-  if (!mkdtemp(pattern.data())) Fail("create", pattern);
+  if (!mkdtemp(pattern.data())) Fail("create", pattern, errno);
   path_ = pattern;
 }
 

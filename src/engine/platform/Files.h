@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Error;
@@ -17,7 +19,8 @@ using Path = std::filesystem::path;
 
 /// The per-user folder for saves and logs, unless another was set. It exists.
 const Path& DataFolder();
-/// Creates the folder. The empty path gives the default back.
+/// Creates the folder, after the writes handed over for the folder before have landed. The empty path gives the
+/// default back.
 void SetDataFolder(const Path& folder);
 
 bool Exists(const Path& path);
@@ -29,20 +32,22 @@ void Write(const Path& path, std::string_view bytes);
 /// What a write handed to `WriteSoon` hears once it has ended: its bytes, and its failure or null.
 using Done = std::function<void(std::string_view bytes, const Error* failure)>;
 /// Writes as `Write` does, from a copy of the bytes, on a thread of its own, so that the caller never waits for the
-/// disk. Writes land in the order given, whatever their files, so that a kill keeps a write only with every write
-/// before it. One that has not begun gives way to a newer write of the same file handed over next, and its `done`
-/// never runs. `done` runs on the main thread at the end of a frame, or in `FinishWrites`; a
-/// failure without a `done` is logged. While flushing is off the file is written at once, and `done` runs at once.
-/// Every other call on the file waits for its writes first.
+/// disk. The write joins the group that is open (see `EndWriteGroup`); within a group the newest bytes of a file win,
+/// and the `done` of the write they replace never runs. Groups land in the order they ended, so that a kill keeps a
+/// group only with every group before it. `done` runs on the main thread at the end of a frame, or in `FinishWrites`;
+/// a failure without a `done` is logged. While flushing is off, a group lands at once when it ends, and its `done`
+/// run then. Every other call on the file waits for its writes first, and so ends the group that holds it.
 void WriteSoon(const Path& path, std::string bytes, Done done = {});
 /// Waits until each write handed to `WriteSoon` has ended, and runs their `done`. A run ends with it.
 void FinishWrites();
 /// The writes handed to `WriteSoon` since the last group ended form one group, which lands whole: after a kill or a
-/// failure at any instant the files hold every write of the group or none of them. A group ends at the end of each
-/// frame and whenever a call waits for writes; code that runs outside frames may end one here.
+/// failure at any instant the files hold every write of the group or none of them (a group that failed halfway is
+/// finished by the next group or the next start). A group ends at the end of each frame and whenever a call waits
+/// for its writes; code that runs outside frames may end one here. Groups that have not begun may land as one.
 void EndWriteGroup();
-/// The journal of the group being written, in the data folder. A start that finds it whole applies it; a torn one is
-/// dropped. `SetDataFolder` does so before anything in the folder is read.
+/// The journal of the group being written, in the data folder: the path of each of its files relative to the folder
+/// and their bytes, closed by a checksum. A start that finds it whole applies it; a torn one is dropped.
+/// `SetDataFolder` does so, as does the first use of the default folder, before anything in the folder is read.
 constexpr std::string_view kJournalName = "saves.journal";
 
 /// Creates the file when it is absent.
@@ -57,16 +62,21 @@ void CreateFolder(const Path& path);
 /// Whether `Write` waits for the disk. Runs on throw-away data switch it off.
 void SetFlushing(bool on);
 
-/// For tests: the `nth` step from now, counted from 1, fails; 0 for none. Each opening, writing, flushing and renaming
-/// is a step.
+/// For tests: the `nth` step from now, counted from 1, fails; 0 for none. Each opening, writing, flushing, renaming
+/// and removing is a step.
 void FailStep(int nth);
 /// The failure that was asked for has not happened yet.
 bool IsFailurePending();
 /// For tests: while held, writes handed to `WriteSoon` wait; any call that waits for them ends the hold.
 void HoldWrites(bool held);
-/// What hears each whole file as it lands, with the file's full path.
-using WriteListener = std::function<void(const Path& path, std::string_view bytes)>;
-/// For tests: `listener` hears every write that changes a file, on the thread that wrote it, before the next write
+/// What a group changed as it landed: each file with its full path and bytes, and the journal that carried them,
+/// empty when one file needed none. A `Write` lands as a group of its own.
+struct LandedGroup {
+  std::vector<std::pair<Path, std::string>> files;
+  std::string journal;
+};
+using WriteListener = std::function<void(const LandedGroup& group)>;
+/// For tests: `listener` hears every group that changes a file, on the thread that wrote it, before the next group
 /// begins; an empty one ends the listening.
 void ListenToWrites(WriteListener listener);
 

@@ -28,10 +28,6 @@ constexpr int kPreLevelSlots = 3;
 constexpr int kThinkingMoves = 4;
 constexpr int kFirstLevel = 1;
 
-void AddLevelWinItem(Item item, int count) {
-  ItemManager::Instance().AddItemCount(item, count, ItemChangeReason::ElimateLevelWin);
-}
-
 }  // namespace
 
 void EliminateManager::Init() {
@@ -143,16 +139,19 @@ void EliminateManager::OnTurnEnd() {
 
 void EliminateManager::GrantLevelReward() {
   const int level = prepare2Level_;
+  std::vector<RewardObject> rewards;
   EliminateLevelData row;
   if (ConfigManager::Instance().TryGetEliminateLevelData(level, row)) {
-    AddLevelWinItem(Item::Ticket, 1);
+    rewards.push_back({.id = ToInt(Item::Ticket), .count = 1});
     if (const GiftData* gift = ConfigManager::Instance().giftDataDic.Find(row.giftID)) {
-      ItemManager::Instance().AddItemCount(gift->fixRewardId, gift->fixRewardCount, ItemChangeReason::ElimateLevelWin);
+      rewards.push_back({.id = gift->fixRewardId, .count = gift->fixRewardCount});
     }
   } else if (level == kFirstLevel) {
-    AddLevelWinItem(Item::Diamond, 1);
-    AddLevelWinItem(Item::Ticket, 1);
+    rewards.push_back({.id = ToInt(Item::Diamond), .count = 1});
+    rewards.push_back({.id = ToInt(Item::Ticket), .count = 1});
   }
+  // In one write, so that no kill keeps the tickets without the rest.
+  if (!rewards.empty()) ItemManager::Instance().AddItemCounts(rewards, ItemChangeReason::ElimateLevelWin);
 }
 
 void EliminateManager::LevelEndHandle() {

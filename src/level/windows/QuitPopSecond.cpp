@@ -140,11 +140,13 @@ void QuitPopSecond::ShowAdVideoBtn(bool show) {
 void QuitPopSecond::OnSDKAdReward(const std::string& page) {
   if (page != kVideoPage) return;
   ShowAdVideoBtn(false);
-  // The diamond is the player's even if the window closes while it flies.
+  // The diamond is saved with the answer, so that a kill or a closed window while it flies keeps it; the counter
+  // hears of it when it lands.
+  ItemManager::Instance().AddItemCount(ToInt(Item::Diamond), 1, ItemChangeReason::None, false, false);
   const Ref<QuitPopSecond> self = *this;
   GlobalFunction::ShowItemFlyAnimation(ToInt(Item::Diamond), adBtn_->GetNode().Position(), kFlyScale, Owner::Run(),
                                        [self] {
-                                         ItemManager::Instance().AddItemCount(Item::Diamond, 1, ItemChangeReason::None);
+                                         ItemManager::Instance().updateViewChange(ToInt(Item::Diamond));
                                          if (!self) return;
                                          self->ShowAdVideoBtn(self->HasAdVideoBtn());
                                          self->SortItemOrder();

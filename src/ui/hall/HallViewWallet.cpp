@@ -102,11 +102,13 @@ void HallView::OnSDKAdReward(const std::string& page) {
   if (page != AdPage::kHomepageBox) return;
   FindDeep("rewardIcon")->SetActive(false);
   const Vec3 start = Util::GetUIItemPosition(*FindDeep("adBtn"));
-  GlobalFunction::ShowItemFlyAnimation(
-      ToInt(Item::Diamond), start, GlobalDefine::flyItemDefaultScale, Owner::Run(), [hall = Ref<HallView>(this)] {
-        ItemManager::Instance().AddItemCount(ToInt(Item::Diamond), 1, ItemChangeReason::None, false, true);
-        if (hall) hall->UpdateAdBtn();
-      });
+  // Saved with the answer, so that a kill while it flies keeps it; the counter hears of it when it lands.
+  ItemManager::Instance().AddItemCount(ToInt(Item::Diamond), 1, ItemChangeReason::None, false, false);
+  GlobalFunction::ShowItemFlyAnimation(ToInt(Item::Diamond), start, GlobalDefine::flyItemDefaultScale, Owner::Run(),
+                                       [hall = Ref<HallView>(this)] {
+                                         ItemManager::Instance().updateViewChange(ToInt(Item::Diamond));
+                                         if (hall) hall->UpdateAdBtn();
+                                       });
 }
 
 void HallView::OnPayCallBack(const std::string& productId) {

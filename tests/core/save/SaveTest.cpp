@@ -7,6 +7,7 @@
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
 #include "economy/lives/HeartManager.h"
+#include "economy/pay/PayManager.h"
 #include "economy/shop/ShopManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
@@ -82,6 +83,7 @@ TEST_F(SaveTest, ASaveThatFailsAtAnyStepLeavesTheOldRecordOrTheNew) {
   for (;; ++step) {
     Files::FailStep(step);
     DataManager::Instance().SaveDataByType(ServerDataType::common, true);
+    Files::EndWriteGroup();
     if (Files::IsFailurePending()) break;
     EXPECT_EQ(Files::Read("common"), old) << "step " << step;
     EXPECT_EQ(files(), before) << "step " << step;
@@ -214,6 +216,10 @@ const DamageCase kDamages[] = {
      "common"},
     {"WrongKindInAnEntry", "item", Replacing(R"("Type":1014)", R"("Type":"Ticket")"), true, kDiamonds, kTickets,
      "item.itemDic.1014.Type"},
+    // The copy holds the field, so it is taken from there rather than left at nothing.
+    {"WrongKindInTheTickets", "item",
+     Replacing(R"("Type":1014,"RemainCount":7,)", R"("Type":1014,"RemainCount":"three",)"), true, kDiamonds,
+     kCopiedTickets, "item.itemDic.1014.RemainCount: expected an integer, found a text; it is taken from its copy"},
     // The diamonds' entry is cut, so it and all that follows come from the copy.
     {"TruncatedInTheDiamonds", "item", CutInNumberAfter(R"("1013":{"Type":1013,"RemainCount":)"), true, kCopiedDiamonds,
      kCopiedTickets, "item.itemDic.1013.RemainCount: "},
@@ -277,6 +283,57 @@ TEST_P(DamagedSaveTest, LosesAsLittleAsCanBeKeptAndPaysNothingTwice) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveTest, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+constexpr std::string_view kBoughtLook = "1203";
+
+/// A file deleted, and what it kept that the player must not lose.
+struct MissingCase {
+  std::string file;
+  bool (*isKept)();
+};
+
+void PrintTo(const MissingCase& missing, std::ostream* out) {
+  *out << missing.file;
+}
+
+class MissingSaveTest : public SaveTest, public testing::WithParamInterface<MissingCase> {
+protected:
+  LogCapture log;
+};
+
+// Made anew, the file would hand back what was bought to be bought again, and the next launch would copy the empty
+// file over the copy that still held it.
+TEST_P(MissingSaveTest, IsTakenFromItsCopyWhenTheOtherFilesHoldProgress) {
+  const MissingCase& missing = GetParam();
+  Run("book 1001\nread 4\nhall");
+  PayManager::Instance().RecordPayApprearance(std::string(kBoughtLook));
+  ItemManager::Instance().SetItemCount(static_cast<int>(Item::Diamond), kCopiedDiamonds);
+  ItemManager::Instance().SetItemCount(static_cast<int>(Item::Ticket), kCopiedTickets);
+  Restart();
+  ASSERT_TRUE(missing.isKept());
+  Game().Quit();
+  Files::Remove(missing.file);
+  log.Take();
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  EXPECT_TRUE(missing.isKept());
+  const auto lines = std::ranges::count(log.Take(), fmt::format("DataMananger LoadData exception {} is missing; its "
+                                                                "copy stands in for it",
+                                                                missing.file));
+  EXPECT_EQ(lines, 1);
+  Restart();
+  EXPECT_TRUE(missing.isKept()) << "the file was not written back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, MissingSaveTest,
+    testing::Values(MissingCase{"pay", [] { return PayManager::Instance().IsPayApprearance(kBoughtLook); }},
+                    MissingCase{"item",
+                                [] {
+                                  return ItemManager::Instance().GetItemCount(Item::Diamond) == kCopiedDiamonds &&
+                                         ItemManager::Instance().GetItemCount(Item::Ticket) == kCopiedTickets;
+                                }}),
+    [](const testing::TestParamInfo<MissingCase>& info) { return info.param.file; });
 
 }  // namespace
 }  // namespace Zorvik

@@ -114,6 +114,24 @@ TEST(JsonTest, LenientlyWhatDoesNotReadKeepsItsDefaultAndIsNamed) {
   }
 }
 
+// A list's items may have moved since the copy was made, so the copy is followed by key only.
+TEST(JsonTest, LenientlyAFieldThatDoesNotReadIsTakenFromAnOlderCopyWhereItHasOne) {
+  const JsonValue older = JsonValue::Parse(R"({"count":3,"isOpen":"no","children":[{"count":9}]})");
+  JsonMends mends;
+  const Save save = Json::FromValueLeniently<Save>(
+      JsonValue::Parse(R"({"count":"x","isOpen":"y","ticks":"z","children":[{"count":"w"}]})"), "save", mends, &older);
+  EXPECT_EQ(save.count, 3);
+  EXPECT_FALSE(save.isOpen);
+  EXPECT_EQ(save.ticks, 0);
+  ASSERT_EQ(save.children.size(), 1u);
+  EXPECT_EQ(save.children[0].count, 7);
+  EXPECT_THAT(mends, testing::ElementsAre("save.count: expected an integer, found a text; it is taken from its copy",
+                                          testing::EndsWith("; it keeps its default"),
+                                          testing::EndsWith("; it keeps its default"),
+                                          "save.children[0].count: expected an integer, found a text; it keeps its "
+                                          "default"));
+}
+
 // Cut anywhere, a newer text laid over an older whole one gives each value as one of the two holds it: never a number
 // that lost digits, nor a list that lost items.
 TEST(JsonTest, ACutTextKeepsWhatStoodWholeAndTakesTheRestFromAnOlderCopy) {

@@ -72,7 +72,7 @@ protected:
   std::vector<std::string> ended_;
 };
 
-TEST_F(WriteSoonTest, WritesOfAFileLandInOrderAndAWaitingOneGivesWayToTheNewer) {
+TEST_F(WriteSoonTest, AGroupLandsAsOneWithTheNewestBytesOfEachFile) {
   Files::HoldWrites(true);
   Files::WriteSoon("a", "1", Noting("a"));
   Files::WriteSoon("b", "x", Noting("b"));
@@ -80,10 +80,10 @@ TEST_F(WriteSoonTest, WritesOfAFileLandInOrderAndAWaitingOneGivesWayToTheNewer) 
   Files::WriteSoon("a", "3", Noting("a"));
   EXPECT_FALSE(OnDisk("a"));
   Files::FinishWrites();
-  // "a" is not carried past "b": a kill between them keeps the first "a" only, as it was handed over.
-  EXPECT_THAT(ended_, testing::ElementsAre("a:1", "b:x", "a:3"));
+  EXPECT_THAT(ended_, testing::ElementsAre("a:3", "b:x"));
   EXPECT_EQ(Files::Read("a"), "3");
   EXPECT_EQ(Files::Read("b"), "x");
+  EXPECT_FALSE(OnDisk(Files::kJournalName));
 
   // Written but not yet reported, a write is reported at the end of the frame.
   ended_.clear();
@@ -92,6 +92,33 @@ TEST_F(WriteSoonTest, WritesOfAFileLandInOrderAndAWaitingOneGivesWayToTheNewer) 
   EXPECT_TRUE(ended_.empty());
   World::Step(0);
   EXPECT_THAT(ended_, testing::ElementsAre("a:4"));
+}
+
+TEST_F(WriteSoonTest, AFrameEndsAGroupAndGroupsThatHaveNotBegunLandAsOne) {
+  std::vector<Files::LandedGroup> landed;
+  Files::ListenToWrites([&](const Files::LandedGroup& group) { landed.push_back(group); });
+  Files::WriteSoon("a", "1");
+  Files::WriteSoon("b", "1");
+  World::Step(0);
+  Files::FinishWrites();
+  Files::HoldWrites(true);
+  Files::WriteSoon("a", "2");
+  Files::EndWriteGroup();
+  Files::WriteSoon("b", "2");
+  Files::WriteSoon("c", "2");
+  World::Step(0);
+  Files::WriteSoon("c", "3");
+  Files::FinishWrites();
+  Files::ListenToWrites({});
+  const auto files = [](const Files::LandedGroup& group) {
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : group.files) names.push_back(path.filename().string() + ":" + bytes);
+    return names;
+  };
+  ASSERT_EQ(landed.size(), 2);
+  EXPECT_THAT(files(landed[0]), testing::ElementsAre("a:1", "b:1"));
+  EXPECT_THAT(files(landed[1]), testing::ElementsAre("a:2", "b:2", "c:3"));
+  EXPECT_FALSE(landed[1].journal.empty());
 }
 
 TEST_F(WriteSoonTest, EveryOtherCallOnAFileWaitsForItsWrites) {
@@ -116,6 +143,7 @@ TEST_F(WriteSoonTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   Files::Write("save", "old");
   Files::FailStep(1);
   Files::WriteSoon("save", "newer", Noting("save"));
+  Files::FinishWrites();
   Files::WriteSoon("missing/save", "x");
   Files::FinishWrites();
   EXPECT_THAT(ended_, testing::ElementsAre(testing::StartsWith("save failed: Cannot open ")));
@@ -135,14 +163,16 @@ TEST_F(WriteSoonTest, TheEndOfARunFinishesTheWrites) {
   EXPECT_TRUE(OnDisk("a"));
 }
 
-TEST_F(WriteSoonTest, WithoutFlushingAFileIsWrittenAtOnce) {
+TEST_F(WriteSoonTest, WithoutFlushingAGroupLandsAtItsEnd) {
   Files::SetFlushing(false);
   Files::HoldWrites(true);
   Files::WriteSoon("a", "now", Noting("a"));
+  Files::WriteSoon("b", "now", Noting("b"));
+  EXPECT_FALSE(OnDisk("a"));
+  Files::EndWriteGroup();
   Files::SetFlushing(true);
-  EXPECT_THAT(ended_, testing::ElementsAre("a:now"));
-  EXPECT_TRUE(OnDisk("a"));
-  Files::HoldWrites(false);
+  EXPECT_THAT(ended_, testing::ElementsAre("a:now", "b:now"));
+  EXPECT_TRUE(OnDisk("b"));
 }
 
 TEST_F(FilesTest, PreferencesOutliveABrokenFileUntilTheyAreDeleted) {

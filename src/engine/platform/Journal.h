@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/Files.h"
+
+/// The journal that makes a group of whole-file writes land as one: every file's bytes are on the disk in one file
+/// before the first file is replaced, so a start after a kill can finish the group.
+namespace Engine::Files::Journal {
+
+/// One file of a group, with its full path.
+struct Entry {
+  Path path;
+  std::string_view bytes;
+};
+
+/// Each file's path relative to `folder` and its bytes, with their lengths, closed by a checksum of all before it.
+std::string Encode(const Path& folder, const std::vector<Entry>& files);
+/// Nothing when the journal is torn; the entries view `journal`.
+std::optional<std::vector<Entry>> Decode(const Path& folder, std::string_view journal);
+
+/// Replaces each file, none of which holds its bytes yet, through the journal of `folder`: after a failure or a kill at
+/// any step the files hold the old bytes or, once the journal is whole on the disk, the new ones after the next start.
+/// Gives the journal's bytes.
+std::string Land(const Path& folder, const std::vector<Entry>& files);
+/// Finishes the group whose journal a kill or a failure left in `folder`, and drops a torn one, with a log line.
+void Recover(const Path& folder);
+
+}  // namespace Engine::Files::Journal
