@@ -210,5 +210,31 @@ TEST_F(LevelPanelTest, ALongLineIsBrokenBeforeTheWordThatWouldOverrunTheBubble) 
   EXPECT_FALSE(Panel()->FindDeep("DialogueObj")->IsActive()) << "closed after its second and the closing step";
 }
 
+// The canvas order a node is drawn at: the higher one draws over the lower.
+int DrawnAt(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (const auto canvas = at->Get<Canvas>()) return canvas->SortingOrder();
+  }
+  return 0;
+}
+
+TEST_F(LevelPanelTest, TheOpenDrawerStandsOverTheHeroinesLineAndItsDim) {
+  Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  Run("show UILevelPanel\nwait 1.5");
+  UI::UIManager::Instance().SendWndMsg("UILevelPanel", UI::UIMsgType::LevelPanel_RoleTalking, RoleTalkType::Level_Begin,
+                                       3.f, std::string("The festival kitchen is a mess. This one is tricky!"));
+  Wait(1);
+  Node& line = *Panel()->FindDeep("TalkBody");
+  Node& quit = *Panel()->FindDeep("QuitBtn");
+  Node& dim = *Panel()->FindDeep("MaskBtn");
+  const int shown = DrawnAt(line);
+  EXPECT_GT(shown, DrawnAt(dim)) << "over the bars while the drawer is closed";
+  Run("tap UILevelPanel SettingBtn\nwait 0.5");
+  EXPECT_LT(DrawnAt(line), DrawnAt(quit));
+  EXPECT_LT(DrawnAt(line), DrawnAt(dim));
+  Run("tap UILevelPanel SettingBtn\nwait 0.5");
+  EXPECT_EQ(DrawnAt(line), shown);
+}
+
 }  // namespace
 }  // namespace Zorvik

@@ -83,6 +83,17 @@ void UILevelPanel::RoleTalking(RoleTalkType talkType, float showDuration, const 
   DoRoleTalking(content, [this, showDuration] { After(talk_, showDuration, [this] { CloseBubble(); }); });
 }
 
+// The line stands in the drawer's way: while the drawer is open it goes under the window, dimmed with the level, so
+// that it hides none of the drawer's buttons.
+void UILevelPanel::LowerBubble(bool isLowered) {
+  const auto canvas = dialogueObj_->Get<Canvas>();
+  if (!canvas) return;
+  const int underWindow = GetBaseSortingOrderByLayer(UiType.uiLayer) - 1;
+  if (isLowered == (canvas->SortingOrder() == underWindow)) return;
+  if (isLowered) bubbleOrder_ = canvas->SortingOrder();
+  canvas->SetSortingOrder(isLowered ? underWindow : bubbleOrder_);
+}
+
 void UILevelPanel::CloseBubble() {
   if (!dialogueObj_->IsActive()) return;
   talk_.Reset();

@@ -94,6 +94,7 @@ void UILevelPanel::OpenOrCloseSetting(bool open) {
   settingBtn_->Find<Image>("closeIcon")->SetActive(open);
   if (!open) settingMaskImg_->SetActive(false);
   SetRoleOrder(open ? kRoleOrderOver : kRoleOrderUnder);
+  LowerBubble(open);
 }
 
 // The switches change the record in memory; it reaches the file with the record's next save.

@@ -137,11 +137,12 @@ void UILevelPanel::Subscribe() {
 void UILevelPanel::BindControls() {
   BindSilentButton("SettingBtn", [this] { OpenSetting(); });
   BindSilentButton("MaskBtn", [this] { OpenSetting(); });
-  BindButton("MusicBtn", [this] { OnClickMusicBtn(); });
-  BindButton("SoundBtn", [this] { OnClickSoundBtn(); });
-  BindButton("QuitBtn", [this] { Quit(); });
+  // Only the drawer and the shop click; the switches, quit, skip, the gift and the debug entry make no sound.
+  BindSilentButton("MusicBtn", [this] { OnClickMusicBtn(); });
+  BindSilentButton("SoundBtn", [this] { OnClickSoundBtn(); });
+  BindSilentButton("QuitBtn", [this] { Quit(); });
   BindSilentButton("SkipBtn", [this] { Skip(); });
-  BindButton("JumpBtn", [this] { RunDebugCommand(); });
+  BindSilentButton("JumpBtn", [this] { RunDebugCommand(); });
   BindSilentButton("adGiftBtn", [this] { OnClickAdGift(); });
   BindButton("AddCoinBtn", [] { UIManager::Instance().ShowWindow("ShopView"); });
 }

@@ -119,6 +119,8 @@ private:
   /// Where the board's lowest cells end, in this window; nothing without a board.
   std::optional<float> BoardBottomY() const;
   void CloseBubble();
+  /// Puts the line under the open drawer and its dim, or back at its own order.
+  void LowerBubble(bool isLowered);
   Routine PlayDialogue(std::string str, std::function<void()> onCompleted);
 
   void SelectProp(Item item);
@@ -174,6 +176,8 @@ private:
   /// The timers, tweens, typing and subscription of the line being said.
   Scope talk_;
   float bubbleScale_ = 1;
+  /// The line's own drawing order, which the open drawer sets aside.
+  int bubbleOrder_ = 0;
   /// The line that goes with the out-of-moves offer.
   bool isOfferLine_ = false;
 

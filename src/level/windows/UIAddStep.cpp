@@ -97,10 +97,11 @@ int UIAddStep::BuyCount() {
 
 void UIAddStep::Init() {
   UiType = UIType::PopUp();
-  closeBtn_ = BindButton("CloseBtn", [this] { FirstPressCloseBtn(); });
-  BindButton("Continue1Btn", [this] { OnClickContinue1Btn(); });
-  BindButton("WatchAddBtn", [this] { OnClickWatchAdBtn(); });
-  BindButton("Continue2Btn", [this] { OnClickContinue2Btn(); });
+  // No click: a purchase sounds its moves, the two free moves and giving up make no sound.
+  closeBtn_ = BindSilentButton("CloseBtn", [this] { FirstPressCloseBtn(); });
+  BindSilentButton("Continue1Btn", [this] { OnClickContinue1Btn(); });
+  BindSilentButton("WatchAddBtn", [this] { OnClickWatchAdBtn(); });
+  BindSilentButton("Continue2Btn", [this] { OnClickContinue2Btn(); });
   planA_ = FindDeep("PlanA");
   planB_ = FindDeep("PlanB");
   titleTxt_ = FindDeep<Text>("TitleTxt");
@@ -168,10 +169,7 @@ void UIAddStep::ShowLv1Wnd() {
 void UIAddStep::FirstPressCloseBtn() {
   // The free first offer has no second stage.
   if (isGuid_) return SecondPressCloseBtn();
-  closeBtn_->clicked.Set(*this, [this] {
-    PlayClick();
-    SecondPressCloseBtn();
-  });
+  closeBtn_->clicked.Set(*this, [this] { SecondPressCloseBtn(); });
   ShowLv2Wnd();
 }
 
@@ -195,10 +193,7 @@ void UIAddStep::ShowLv2Wnd() {
 }
 
 void UIAddStep::SecondPressCloseBtn() {
-  closeBtn_->clicked.Set(*this, [this] {
-    PlayClick();
-    FirstPressCloseBtn();
-  });
+  closeBtn_->clicked.Set(*this, [this] { FirstPressCloseBtn(); });
   UIManager::Instance().SendWndMsg(kPanel, UIMsgType::LevelPanel_HideSelf, kPanelHideSeconds);
   // The window fades out for a while; the counter is the panel's, and would take presses all that time.
   if (quitPopSecond_) quitPopSecond_->GiveBackCoin();

@@ -14,7 +14,7 @@ const RegisterComponent<ErrorView> kRegistration("ErrorView");
 void ErrorView::Init() {
   Time::SetScale(0);
   errorText_ = FindDeep<Text>("errorText");
-  BindButton("sureBtn", [this] {
+  BindSilentButton("sureBtn", [this] {
     Device::SetClipboard(errorText_->GetText());
     Close();
   });

@@ -12,8 +12,9 @@ const RegisterComponent<RateUsView> kRegistration("RateUsView");
 
 void RateUsView::Init() {
   UiType = UIType::PopUp(UILayer::Notice);
-  BindButton("closeBtn", [this] { Close(); });
-  BindButton("rateBtn", [this] {
+  // Unlike the settings' rating button, these two make no sound.
+  BindSilentButton("closeBtn", [this] { Close(); });
+  BindSilentButton("rateBtn", [this] {
     RecordRating();
     Close();
   });

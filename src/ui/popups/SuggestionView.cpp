@@ -14,8 +14,8 @@ const RegisterComponent<SuggestionView> kRegistration("SuggestionView");
 void SuggestionView::Init() {
   UiType = UIType::PopUp();
   inputFiled_ = FindDeep<InputField>("inputFiled");
-  BindButton("closeBtn", [this] { Close(); });
-  BindButton("submitBtn", [this] {
+  BindSilentButton("closeBtn", [this] { Close(); });
+  BindSilentButton("submitBtn", [this] {
     DataTrackManager::Instance().TrackEvent(DataTrackEventType::local_feedback, {inputFiled_->GetText()});
     Close();
     GlobalFunction::ShowTip("Feedback sent, Thank you!");

@@ -21,8 +21,8 @@ void SupportView::Init() {
   answerObj_ = FindDeep("answerObj");
   scrollRectObj_ = FindDeep("scrollRectObj");
   answerText_ = FindDeep<Text>("answerText");
-  BindButton("closeBtn", [this] { Close(); });
-  BindButton("arrowBtn", [this] {
+  BindSilentButton("closeBtn", [this] { Close(); });
+  BindSilentButton("arrowBtn", [this] {
     scrollRectObj_->SetActive(true);
     answerObj_->SetActive(false);
   });
