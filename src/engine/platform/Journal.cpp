@@ -73,6 +73,8 @@ std::string Relative(const Path& folder, const Path& path) {
   return (isWithin ? relative : path).generic_string();
 }
 
+// Each draft is flushed on its own, and then each folder: one flush of the whole disk costs about as much here, but
+// waits for whatever else the disk holds unwritten, at times for more than a second.
 void SyncFolders(const Path& folder, const std::vector<Entry>& files) {
   std::set<Path> folders{folder};
   for (const Entry& file : files) folders.insert(file.path.parent_path());
