@@ -274,6 +274,14 @@ void ClaimEveryTask() {
   ASSERT_EQ(DailyTaskManager::Instance().GiftProgressCnt(), DailyTaskManager::Instance().GiftNeedCnt());
 }
 
+// Its mark, its goods and the purchase count are three files written in one frame.
+constexpr const char* kBuyTheLanternEvePack =
+    "tap HallView 102/icon\nwait 0.5\ntap PromotionPopWindPackView buyBtn\nwait 1";
+
+bool IsTheLanternEvePackBought() {
+  return PromotionManager::Instance().GetGiftState(kLanternEvePack) != PromotionGiftState::Open;
+}
+
 class KilledGrantsTest : public KilledPurchaseTest, public testing::WithParamInterface<Grant> {};
 
 // Granted and not marked, the next visit grants again; marked and not granted, it is lost.
@@ -390,25 +398,41 @@ INSTANTIATE_TEST_SUITE_P(
             .isMarked = [] { return !ShopManager::Instance().IsCanBuy(kStarterPack, 1); },
         },
         Grant{
+            .name = "ALevelWon",
+            .usesPricedBook = false,
+            .before = "hall\nlevel 1",
+            .adjust = NoAdjustment,
+            .settle = "",
+            .claim = "play\nuntil window UIReward\nwait 1",
+            .isMarked = [] { return EliminateManager::Instance().LastLevel() >= 1; },
+        },
+        Grant{
+            .name = "ABoosterUnlocksGift",
+            .usesPricedBook = false,
+            .before = "hall",
+            .adjust = [] { EliminateManager::Instance().SetLastLevel(5); },
+            .settle = "restart\nhall\nlevel 6",
+            .claim = "play\nuntil window UIReward\nwait 1",
+            .isMarked = [] { return EliminateManager::Instance().AlreadyGivenPropUnlockPresent(Item::Hammer); },
+        },
+        Grant{
             .name = "AOneTimePromotionFromTheHallAfterABook",
             .usesPricedBook = false,
             .before = "native pay success\nbook 1001\nwait 3\nhall\ntap HallView rightOpenArrowBtn\nwait 0.5",
             .adjust = NoAdjustment,
             .settle = "",
-            .claim = "tap HallView 102/icon\nwait 0.5\ntap PromotionPopWindPackView buyBtn\nwait 1",
-            .isMarked =
-                [] { return PromotionManager::Instance().GetGiftState(kLanternEvePack) != PromotionGiftState::Open; },
+            .claim = kBuyTheLanternEvePack,
+            .isMarked = IsTheLanternEvePackBought,
             .isNextDay = true,
         },
         Grant{
-            .name = "AOneTimePromotionFromTheHallsPopUp",
+            .name = "AOneTimePromotionInTheFirstHallOfALaunch",
             .usesPricedBook = false,
             .before = "native pay success\nhall\ntap HallView rightOpenArrowBtn\nwait 0.5",
             .adjust = NoAdjustment,
             .settle = "",
-            .claim = "tap HallView 102/icon\nwait 0.5\ntap PromotionPopWindPackView buyBtn\nwait 1",
-            .isMarked =
-                [] { return PromotionManager::Instance().GetGiftState(kLanternEvePack) != PromotionGiftState::Open; },
+            .claim = kBuyTheLanternEvePack,
+            .isMarked = IsTheLanternEvePackBought,
             .isNextDay = true,
         }),
     [](const testing::TestParamInfo<Grant>& info) { return std::string(info.param.name); });

@@ -57,22 +57,22 @@ Path Named(const Path& folder) {
   return folder / kJournalName;
 }
 
-/// A path the journal may name: within the folder, or written in full.
+/// A path the journal may name: one within the folder, so that a journal can never write elsewhere.
 std::optional<Path> Target(const Path& folder, std::string_view name) {
   const Path path(name);
-  if (path.is_absolute()) return path;
+  if (name.empty() || path.is_absolute()) return std::nullopt;
   for (const Path& part : path) {
     if (part == "..") return std::nullopt;
   }
-  return name.empty() ? std::nullopt : std::optional(folder / path);
+  return folder / path;
 }
 
 std::string Relative(const Path& folder, const Path& path) {
-  const Path relative = path.lexically_relative(folder);
-  const bool isWithin = !relative.empty() && *relative.begin() != "..";
-  return (isWithin ? relative : path).generic_string();
+  return path.lexically_relative(folder).generic_string();
 }
 
+// Each draft is flushed on its own, and then each folder: one flush of the whole disk costs about as much here, but
+// waits for whatever else the disk holds unwritten, at times for more than a second.
 void SyncFolders(const Path& folder, const std::vector<Entry>& files) {
   std::set<Path> folders{folder};
   for (const Entry& file : files) folders.insert(file.path.parent_path());

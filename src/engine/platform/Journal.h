@@ -17,7 +17,8 @@ struct Entry {
   std::string_view bytes;
 };
 
-/// Each file's path relative to `folder` and its bytes, with their lengths, closed by a checksum of all before it.
+/// Each file's path relative to `folder` and its bytes, with their lengths, closed by a checksum of all before it. A
+/// file outside the folder lands with its group, but the journal reads as torn: a start finishes no write outside.
 std::string Encode(const Path& folder, const std::vector<Entry>& files);
 /// Nothing when the journal is torn; the entries view `journal`.
 std::optional<std::vector<Entry>> Decode(const Path& folder, std::string_view journal);

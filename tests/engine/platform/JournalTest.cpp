@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Crypto.h"
 #include "engine/platform/Files.h"
 #include "support/engine/LogCapture.h"
 
@@ -119,28 +120,43 @@ TEST_P(KilledJournalTest, IsAppliedWhenWholeAndDroppedWhenTorn) {
       }());
   EXPECT_THAT(Leftovers(), testing::IsEmpty());
   EXPECT_THAT(log.Take(), testing::ElementsAre(testing::HasSubstr(killed.log)));
+  EXPECT_FALSE(fs::exists(Data().parent_path() / "escape"));
 }
 
 std::string Whole(const std::string& journal) {
   return journal;
 }
 
+/// Whole, but for the one file it names, beside the data folder.
+std::string Naming(const std::string& name) {
+  const std::string body = fmt::format("zorvik journal 1\n1\n{} 1\n{}!\n", name.size(), name);
+  return body + Md5Hex(body) + "\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Journals, KilledJournalTest,
-    testing::Values(KilledJournal{"Whole", Whole, {}, true, "finished the writes of a, c, same, sub/b"},
-                    KilledJournal{
-                        "WholeWithHalfTheFilesReplaced", Whole, {{"a", "new a"}, {"c", "new c"}}, true, "a, c, same"},
-                    KilledJournal{"CutShort",
-                                  [](const std::string& journal) { return journal.substr(0, journal.size() - 7); },
-                                  {},
-                                  false,
-                                  "is torn"},
-                    KilledJournal{"WithAByteChanged",
-                                  [](const std::string& journal) { return std::string(journal).replace(40, 1, "?"); },
-                                  {},
-                                  false,
-                                  "is torn"},
-                    KilledJournal{"Empty", [](const std::string&) { return std::string(); }, {}, false, "is torn"}),
+    testing::Values(
+        KilledJournal{"Whole", Whole, {}, true, "finished the writes of a, c, same, sub/b"},
+        KilledJournal{"WholeWithHalfTheFilesReplaced", Whole, {{"a", "new a"}, {"c", "new c"}}, true, "a, c, same"},
+        KilledJournal{"CutShort",
+                      [](const std::string& journal) { return journal.substr(0, journal.size() - 7); },
+                      {},
+                      false,
+                      "is torn"},
+        KilledJournal{"WithAByteChanged",
+                      [](const std::string& journal) { return std::string(journal).replace(40, 1, "?"); },
+                      {},
+                      false,
+                      "is torn"},
+        KilledJournal{"Empty", [](const std::string&) { return std::string(); }, {}, false, "is torn"},
+        KilledJournal{
+            "NamingAFileAboveTheFolder", [](const std::string&) { return Naming("../escape"); }, {}, false, "is torn"},
+        KilledJournal{
+            "NamingAFileByItsFullPath",
+            [](const std::string&) { return Naming((Files::DataFolder().parent_path() / "escape").string()); },
+            {},
+            false,
+            "is torn"}),
     [](const testing::TestParamInfo<KilledJournal>& info) { return std::string(info.param.name); });
 
 }  // namespace
