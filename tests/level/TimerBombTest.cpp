@@ -2,6 +2,8 @@
 #include <set>
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/ui/input/EventSystem.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
@@ -44,6 +46,23 @@ TEST_F(TimerBombTest, ABombThatRunsOutOnTheWinningMoveLosesNothing) {
   Wait(3);
   EXPECT_NE(State(), LevelState::Fail);
   EXPECT_TRUE(State() == LevelState::Complete || State() == LevelState::End);
+}
+
+// A count that is no number has nothing to fall back on: a bomb at 0 would lose the level at the first move. The game
+// refuses such a board with one message that names the cell and its code.
+TEST_F(TimerBombTest, ACountThatIsNoNumberRefusesTheBoard) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"1 2 timer_1_x", "middle, row 0, column 2: timer_1_x: \"x\" is not a number"},
+      {"1 2 firefly_x", "middle, row 0, column 2: firefly_x: \"x\" is not a number"}};
+  Game();
+  for (const auto& [row, reason] : cases) {
+    std::vector<std::string> log;
+    const Log::Listener listener([&](LogType, std::string_view message) {
+      if (message.find("_x") != std::string_view::npos) log.emplace_back(message);
+    });
+    EXPECT_THROW(Build(Sketch{.rows = {"3 4 1", row}}), Error) << row;
+    EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr(std::string(reason))));
+  }
 }
 
 }  // namespace

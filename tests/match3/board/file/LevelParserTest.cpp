@@ -136,24 +136,31 @@ TEST(LevelParser, RefusesWhatCannotBePlayedAndSaysWhere) {
   for (const auto& [text, reason] : cases) EXPECT_THAT(Refusal(text), HasSubstr(std::string(reason))) << text;
 }
 
-// A part of a cell code that should be a number and is none reads as 0, and is logged.
-TEST(LevelParser, ABadNumberInACellCodeReadsAsZero) {
+// A colour in a cell code that is no number reads as 0, and is logged. A count has no 0 to fall back on, and the level
+// is refused with one message that names the cell and the code.
+TEST(LevelParser, ABadNumberInACellCodeReadsAsZeroOnlyWhereZeroIsValid) {
   std::vector<std::string> log;
   const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
-  const LevelData level = ParseLevel(
-      Level(Tag("middle", "normal_x,stone_,timer_*_9x,colorstone_q_2,bigstone_b") + Tag("have1", "stone_two")));
+  const LevelData level = ParseLevel(Level(Tag("middle", "normal_x,colorstone_q_2") + Tag("have1", "normal_")));
   EXPECT_THAT(log, ElementsAre(HasSubstr("normal_x: \"x\" is not a number, and reads as 0"),
-                               HasSubstr("stone_: a number is missing"), HasSubstr("timer_*_9x"),
-                               HasSubstr("colorstone_q_2"), HasSubstr("bigstone_b"), HasSubstr("stone_two")));
-
+                               HasSubstr("colorstone_q_2"), HasSubstr("normal_: a number is missing")));
   const LevelMatrix& middle = level.NormalMapData.middle;
   const auto code = [&](int column) { return ParseMiddleCode(middle[{0, column}]).value_or(CellCode{}); };
   EXPECT_EQ(std::tuple(code(0).type, code(0).color), std::tuple(CellType::normal, ColorType::color0));
-  EXPECT_EQ(std::tuple(code(1).type, code(1).hp), std::tuple(CellType::stone, std::optional(0)));
-  EXPECT_EQ(std::tuple(code(2).type, code(2).hasRandomColor, code(2).number),
-            std::tuple(CellType::timer_bomb, true, 0));
-  EXPECT_EQ(std::tuple(code(3).color, code(3).hp), std::tuple(ColorType::color0, std::optional(2)));
-  EXPECT_FALSE(ParseMiddleCode(middle[{0, 4}])) << "no tray has type 0";
+  EXPECT_EQ(std::tuple(code(1).color, code(1).hp), std::tuple(ColorType::color0, std::optional(2)));
+
+  const std::pair<std::string, std::string_view> refused[] = {
+      {Tag("middle", "normal_1,timer_1_x"), "middle, row 0, column 1: timer_1_x: \"x\" is not a number"},
+      {Tag("middle", "firefly_x"), "middle, row 0, column 0: firefly_x: \"x\" is not a number"},
+      {Tag("middle", "stone_"), "middle, row 0, column 0: stone_: a number is missing"},
+      {Tag("middle", "colorstone_1_q"), "middle, row 0, column 0: colorstone_1_q"},
+      {Tag("middle", "bigstone_b"), "middle, row 0, column 0: bigstone_b"},
+      {Tag("have1", "stone_two"), "have1, row 0, column 0: stone_two"}};
+  for (const auto& [screen, reason] : refused) {
+    log.clear();
+    EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(reason))) << screen;
+    EXPECT_THAT(log, testing::IsEmpty()) << screen << ": nothing reads as 0 before the refusal";
+  }
 }
 
 // Pieces that a portal brings back to where they entered go round for ever, fed by a spawn point or not.
