@@ -1,18 +1,25 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "match3/board/Walls.h"
+#include "match3/board/file/CellCode.h"
 #include "match3/board/file/LevelData.h"
 
 namespace Zorvik::Match3Core {
 
-/// The ways that pieces can go: straight down, through portals, and aside below, where they slide past what stands.
+/// The ways that pieces can go, as the board lets them: straight down, through portals, and aside below, where they
+/// slide past what stands. Walls stop them as on the board, corners included, and dead cells take none.
 class FallGraph {
 public:
+  /// What "middle" says of each cell that is given a piece: nothing where the entry is no code.
+  using MiddleCodes = std::map<GridPosition, std::optional<CellCode>>;
+
   /// Keeps a reference to the layout.
-  explicit FallGraph(const LevelLayout& layout);
+  FallGraph(const LevelLayout& layout, const MiddleCodes& middle);
 
   /// The portals that lead a piece back to where it entered, in the order of the file. Pieces would go round them for
   /// ever, whether a spawn point feeds them or not, and the board would never rest.
@@ -28,8 +35,8 @@ private:
 
   const LevelLayout& layout_;
   Cells spawnPoints_;
-  /// The cells with a wall under them.
-  Cells floored_;
+  Cells deadCells_;
+  Walls walls_;
   std::map<GridPosition, Cells> exits_;
 };
 

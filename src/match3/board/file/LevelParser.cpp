@@ -139,28 +139,31 @@ std::string ReadWeights(std::string_view text, Key section) {
   return std::string(weights);
 }
 
-void CheckCodes(const LevelMatrix& map, const LevelMatrix& codes, Key key, auto parse) {
+/// The codes of the cells that are given a piece.
+FallGraph::MiddleCodes CheckCodes(const LevelMatrix& map, const LevelMatrix& codes, Key key, auto parse) {
+  FallGraph::MiddleCodes parsed;
   for (const GridPosition pos : map.Positions()) {
     try {
-      if (map[pos] == kCell) parse(codes[pos]);
+      if (map[pos] == kCell) parsed.emplace(pos, parse(codes[pos]));
     } catch (const Error& error) {
       throw Error("{}, row {}, column {}: {}", key, pos.row, pos.column, error.what());
     }
   }
+  return parsed;
 }
 
 void CheckBoard(const LevelData& level) {
   const LevelLayout& layout = level.SpecialMapData;
   if (level.GetVaildRow() == 0) throw Error("{}: the board has no cell", kMap);
 
-  CheckCodes(layout.map, level.NormalMapData.middle, kMiddle, ParseMiddleCode);
+  const FallGraph::MiddleCodes middle = CheckCodes(layout.map, level.NormalMapData.middle, kMiddle, ParseMiddleCode);
   for (std::size_t i = 0; i < kHave.size(); ++i) {
     CheckCodes(layout.map, level.NormalMapData.have[i], kHave[i], ParseChildCode);
   }
 
   if (layout.portals.size() > LevelLimits::kPortals)
     throw Error("{}: more than {} portals", kFrom, LevelLimits::kPortals);
-  if (const std::vector<PortalEntry> loops = FallGraph(layout).FindEndlessLoops(); !loops.empty()) {
+  if (const std::vector<PortalEntry> loops = FallGraph(layout, middle).FindEndlessLoops(); !loops.empty()) {
     std::string named;
     for (const auto& [exit, entrance] : loops) {
       named +=

@@ -186,6 +186,41 @@ TEST(LevelParser, RefusesEveryPortalLoopAndNamesItsPortals) {
   for (const std::string& screen : loaded) EXPECT_EQ(Refusal(Level(screen)), "") << screen;
 }
 
+/// Walls under every cell of row `row` but the one in column `gap`.
+std::string WallLine(int row, int gap = -1) {
+  std::string bars;
+  for (int column = 0; column < 9; ++column) {
+    if (column != gap) bars += fmt::format("{},{},{},{}\n", row, column, row - 1, column);
+  }
+  return Tag("bar", bars);
+}
+
+/// Every column plain but `column`, which is dead but for the row `alive`.
+std::string DeadColumn(int column, int alive = -1) {
+  std::string lines;
+  for (int row = 8; row >= 0; --row) {
+    for (int each = 0; each < 9; ++each) lines += each == column && row != alive ? "Z," : "normal_*,";
+    lines += "\n";
+  }
+  return Tag("middle", lines);
+}
+
+// The way back is followed as the board lets pieces go: a line of walls through a corner stops a slide there, and a
+// dead cell takes no piece. A gap in either lets them round again.
+TEST(LevelParser, APortalLoopIsRefusedOnlyWherePiecesCanComeBack) {
+  const std::string lift = Tag("from", "7,4,0,4");
+  const std::string storeys = Tag("from", "4,2,0,6");
+  const std::string across = Tag("from", "7,8,0,2");
+  const std::string loaded[] = {WallLine(5) + lift, WallLine(4) + storeys, DeadColumn(4) + across};
+  const std::pair<std::string, std::string_view> refused[] = {{WallLine(5, 6) + lift, "portals 7,4,0,4"},
+                                                              {WallLine(4, 3) + storeys, "portals 4,2,0,6"},
+                                                              {DeadColumn(4, 3) + across, "portals 7,8,0,2"}};
+  for (const std::string& screen : loaded) EXPECT_EQ(Refusal(Level(screen)), "") << screen;
+  for (const auto& [screen, portals] : refused) {
+    EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(portals))) << screen;
+  }
+}
+
 TEST(LevelParser, DamagedTextsLoadOrAreRefused) {
   constexpr std::string_view kDamage[] = {"", ",", "\n", "_", "-", "9", "2147483647", "[", "REPEAT(", ")", "*", "\xFF"};
   RandomSource random(1);
