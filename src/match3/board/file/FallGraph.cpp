@@ -17,27 +17,9 @@ std::set<GridPosition> Flood(std::vector<GridPosition> pending, const auto& next
   return reached;
 }
 
-/// Cells that the board leaves with nothing in them for good: board cells that are given no piece, and entries that are
-/// no code. The squares of large obstacles open when those break.
-std::set<GridPosition> DeadCells(const LevelLayout& layout, const FallGraph::MiddleCodes& middle) {
-  std::set<GridPosition> dead;
-  for (const GridPosition pos : layout.map.Positions()) {
-    if (layout.HasCell(pos) && !middle.contains(pos)) dead.insert(pos);
-  }
-  for (const auto& [pos, code] : middle) {
-    if (!code) dead.insert(pos);
-  }
-  for (const auto& [pos, code] : middle) {
-    if (!code || code->Side() == 1) continue;
-    for (const GridPosition taken : LevelMatrix::Area{pos, code->Side(), code->Side()}.Positions()) dead.erase(taken);
-  }
-  return dead;
-}
-
 }  // namespace
 
-FallGraph::FallGraph(const LevelLayout& layout, const MiddleCodes& middle)
-    : layout_(layout), deadCells_(DeadCells(layout, middle)) {
+FallGraph::FallGraph(const LevelLayout& layout, Cells deadCells) : layout_(layout), deadCells_(std::move(deadCells)) {
   for (const GridPosition point : layout.SpawnPointsInUse()) {
     if (layout.HasCell(point)) spawnPoints_.insert(point);
   }
@@ -67,7 +49,7 @@ std::vector<GridPosition> FallGraph::StepsFrom(GridPosition pos) const {
   std::vector<GridPosition> steps;
   if (const auto found = exits_.find(pos); found != exits_.end())
     steps.assign(found->second.begin(), found->second.end());
-  // Aside below only past what stands still below; that is taken to be anything.
+  // Aside below too, past whatever stands still there; walls stop either way as they do on the board.
   for (const GridPosition step : {GridPosition::down, GridPosition::bottomLeft, GridPosition::bottomRight}) {
     if (CanEnter(pos + step) && walls_.LetPass(pos, pos + step)) steps.push_back(pos + step);
   }

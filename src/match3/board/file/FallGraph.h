@@ -1,12 +1,10 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <set>
 #include <vector>
 
 #include "match3/board/Walls.h"
-#include "match3/board/file/CellCode.h"
 #include "match3/board/file/LevelData.h"
 
 namespace Zorvik::Match3Core {
@@ -15,19 +13,16 @@ namespace Zorvik::Match3Core {
 /// slide past what stands. Walls stop them as on the board, corners included, and dead cells take none.
 class FallGraph {
 public:
-  /// What "middle" says of each cell that is given a piece: nothing where the entry is no code.
-  using MiddleCodes = std::map<GridPosition, std::optional<CellCode>>;
+  using Cells = std::set<GridPosition>;
 
-  /// Keeps a reference to the layout.
-  FallGraph(const LevelLayout& layout, const MiddleCodes& middle);
+  /// Keeps a reference to the layout. `deadCells` stay empty for good.
+  FallGraph(const LevelLayout& layout, Cells deadCells);
 
   /// The portals that lead a piece back to where it entered, in the order of the file. Pieces would go round them for
   /// ever, whether a spawn point feeds them or not, and the board would never rest.
   std::vector<PortalEntry> FindEndlessLoops() const;
 
 private:
-  using Cells = std::set<GridPosition>;
-
   bool CanEnter(GridPosition pos) const;
   /// Through the cell's portals, straight down, and to either side below.
   std::vector<GridPosition> StepsFrom(GridPosition pos) const;

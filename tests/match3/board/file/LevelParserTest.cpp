@@ -195,11 +195,12 @@ std::string WallLine(int row, int gap = -1) {
   return Tag("bar", bars);
 }
 
-/// Every column plain but `column`, which is dead but for the row `alive`.
-std::string DeadColumn(int column, int alive = -1) {
+/// Every column plain but `column`, which holds `entry` but in the row `plain`.
+std::string Column(int column, std::string_view entry, int plain = -1) {
   std::string lines;
   for (int row = 8; row >= 0; --row) {
-    for (int each = 0; each < 9; ++each) lines += each == column && row != alive ? "Z," : "normal_*,";
+    for (int each = 0; each < 9; ++each)
+      lines += fmt::format("{},", each == column && row != plain ? entry : "normal_*");
     lines += "\n";
   }
   return Tag("middle", lines);
@@ -211,10 +212,11 @@ TEST(LevelParser, APortalLoopIsRefusedOnlyWherePiecesCanComeBack) {
   const std::string lift = Tag("from", "7,4,0,4");
   const std::string storeys = Tag("from", "4,2,0,6");
   const std::string across = Tag("from", "7,8,0,2");
-  const std::string loaded[] = {WallLine(5) + lift, WallLine(4) + storeys, DeadColumn(4) + across};
+  const std::string loaded[] = {WallLine(5) + lift, WallLine(4) + storeys, Column(4, "Z") + across};
   const std::pair<std::string, std::string_view> refused[] = {{WallLine(5, 6) + lift, "portals 7,4,0,4"},
                                                               {WallLine(4, 3) + storeys, "portals 4,2,0,6"},
-                                                              {DeadColumn(4, 3) + across, "portals 7,8,0,2"}};
+                                                              {Column(4, "Z", 3) + across, "portals 7,8,0,2"},
+                                                              {Column(4, "middle_null") + across, "portals 7,8,0,2"}};
   for (const std::string& screen : loaded) EXPECT_EQ(Refusal(Level(screen)), "") << screen;
   for (const auto& [screen, portals] : refused) {
     EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(portals))) << screen;
