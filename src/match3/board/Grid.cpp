@@ -57,7 +57,7 @@ void Grid::BeTriggered(EliminateReason reason, bool ignoreLockType) {
   } else if (!moveGrid) {
     // Nothing may fall in while the hit is seen.
     SetLockTypeNone(LockReasonType::eliminating, BaseCell::GetDieTime(reason.reasonType));
-  } else if (moveGrid->topObstacles.empty() && !moveGrid->middleCell) {
+  } else if (IsDead()) {
     // A dead cell holds nothing that would end the hit, so it lets go of the hit's lock once a cell would have died.
     if (IsLocked()) SetLockTypeNone(GetLockType(), BaseCell::GetDieTime(reason.reasonType));
   } else if (ignoreLockType || !IsFallDown()) {

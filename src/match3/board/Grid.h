@@ -30,6 +30,8 @@ public:
   bool IsFallDown() const { return moveGrid && moveGrid->IsFallDown; }
   /// Locked, or still being fallen into.
   bool IsBusy() const { return IsLocked() || IsFallDown(); }
+  /// A moving layer that holds nothing: no piece enters or leaves it, and a hit there ends nothing.
+  bool IsDead() const { return moveGrid && !moveGrid->middleCell && moveGrid->topObstacles.empty(); }
 
   void BeTriggered(EliminateReason reason, bool ignoreLockType = false);
   /// Hits a collection piece with `reach_exit` if this grid is an exit.

@@ -31,7 +31,10 @@ void TriggerGrid(Grid& grid, const EliminateReason& reason) {
 void PropManager::LockRangeGrids(Positions& range, LockReasonType type) {
   std::erase_if(range, [](GridPosition pos) { return GridAt(pos).moveGrid && GridAt(pos).IsLocked(); });
   for (const GridPosition pos : range) {
-    if (Grid& grid = GridAt(pos); grid.moveGrid) {
+    // A dead cell has nothing that a hit would end there, so a lock on it would only wait for the safety release.
+    if (Grid& grid = GridAt(pos); grid.IsDead()) {
+      continue;
+    } else if (grid.moveGrid) {
       grid.SetLockType(type);
     } else {
       grid.SetLockTypeNone(type, kEmptyGridLockSeconds);

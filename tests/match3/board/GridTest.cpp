@@ -57,6 +57,20 @@ TEST_F(GridTest, ADeadCellLetsGoOfTheLockOfAHit) {
   EXPECT_THAT(Rows(), ElementsAre("0.1."));
 }
 
+// The double colour bomb locks the whole board and lets go as its wave passes, which never reaches a dead cell.
+TEST_F(GridTest, ADoubleColourBombLocksNoDeadCell) {
+  Sketch sketch = NineByNine({{{4, 3}, 'S'}, {{4, 4}, 'S'}});
+  for (std::string& row : sketch.rows) row = row.substr(0, row.rfind(' ') + 1) + "wizard";
+  Start(sketch);
+  const Taken taken = Listen([&] { Swap({4, 3}, {4, 4}); }, 3);
+  EXPECT_TRUE(taken.goals.contains(GoalType::tool_same_same));
+  WaitForRest();
+  for (const auto& grid : Managers::board->AllGrids()) {
+    EXPECT_EQ(grid->LostLock(), LockReasonType::none)
+        << fmt::format("{} waited for the safety release", grid->gridPosition);
+  }
+}
+
 TEST_F(GridTest, SwappedLayersChangePlaces) {
   Build(Sketch{.rows = {"0 1"}});
   const Ref<MoveGridData> dragged = At(0, 0).moveGrid;

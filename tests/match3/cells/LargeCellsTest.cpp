@@ -43,6 +43,7 @@ TEST_F(ObstaclesTest, CoverCountsCollectionsOfItsColourAnywhereAndOpensAtTheLast
   // The covered hole is open for pieces to fall into.
   EXPECT_FALSE(At(0, 1).moveGrid && At(0, 1).moveGrid->middleCell);
   EXPECT_EQ(Managers::specialCtrlManager->GetBigCellCountByType(CellType::covering), 0);
+  EXPECT_FALSE(Sole<CoveringCtrl>()) << "an open cover leaves the list of controllers";
 }
 
 TEST_F(ObstaclesTest, CoverTakesNoHitAndOnlyUnlocksItsCells) {

@@ -91,7 +91,8 @@ void ReadColor(CellCode& code, std::string_view part, std::string_view entry) {
 std::optional<CellCode> Decode(const CodeRule& rule, std::string_view entry, Layer layer) {
   std::vector<std::string_view> parts = Split(entry, '_');
   parts.resize(3);
-  const auto health = [&](int index) { return NumberOrZero(parts[index], entry, LevelLimits::kHealth); };
+  // A count has no 0 to fall back on: no hits is no obstacle, and a bomb at 0 goes off at the first move.
+  const auto health = [&](int index) { return RequireNumber(parts[index], entry, LevelLimits::kHealth); };
 
   CellCode code;
   code.type = rule.type;
@@ -113,7 +114,7 @@ std::optional<CellCode> Decode(const CodeRule& rule, std::string_view entry, Lay
       if (rule.type == collection1 && parts[1] == "2") code.type = collection2;
       break;
     case Shape::StoneType:
-      code.number = NumberOrZero(parts[1], entry);
+      code.number = RequireNumber(parts[1], entry);
       if (code.number < 1 || code.number > kStoneTypes) return std::nullopt;
       break;
   }

@@ -22,8 +22,9 @@ struct CellCode {
   int Side() const;
 };
 
-/// Nothing for an entry that is no code. A part that should be a number and is none, or is missing, reads as 0 and is
-/// logged; a number beyond what the game holds, such as a colour 6, throws an `Error`.
+/// Nothing for an entry that is no code. A colour that is no number, or is missing, reads as 0 and is logged; a count
+/// (hits, a countdown, a tray's type) that is none, and a number beyond what the game holds, such as a colour 6, throw
+/// an `Error`.
 std::optional<CellCode> ParseMiddleCode(std::string_view entry);
 std::optional<CellCode> ParseChildCode(std::string_view entry);
 

@@ -19,14 +19,11 @@ std::set<GridPosition> Flood(std::vector<GridPosition> pending, const auto& next
 
 }  // namespace
 
-FallGraph::FallGraph(const LevelLayout& layout) : layout_(layout) {
+FallGraph::FallGraph(const LevelLayout& layout, Cells deadCells) : layout_(layout), deadCells_(std::move(deadCells)) {
   for (const GridPosition point : layout.SpawnPointsInUse()) {
     if (layout.HasCell(point)) spawnPoints_.insert(point);
   }
-  for (const auto& [first, second] : layout.walls) {
-    if (first + GridPosition::down == second) floored_.insert(first);
-    if (second + GridPosition::down == first) floored_.insert(second);
-  }
+  for (const auto& [first, second] : layout.walls) walls_.Add(first, second);
   for (const auto& [exit, entrance] : layout.portals) {
     if (layout.HasCell(entrance) && CanEnter(exit)) exits_[entrance].insert(exit);
   }
@@ -45,17 +42,16 @@ std::vector<PortalEntry> FallGraph::FindEndlessLoops() const {
 }
 
 bool FallGraph::CanEnter(GridPosition pos) const {
-  return layout_.HasCell(pos) && !spawnPoints_.contains(pos);
+  return layout_.HasCell(pos) && !spawnPoints_.contains(pos) && !deadCells_.contains(pos);
 }
 
 std::vector<GridPosition> FallGraph::StepsFrom(GridPosition pos) const {
   std::vector<GridPosition> steps;
   if (const auto found = exits_.find(pos); found != exits_.end())
     steps.assign(found->second.begin(), found->second.end());
-  if (CanEnter(pos + GridPosition::down) && !floored_.contains(pos)) steps.push_back(pos + GridPosition::down);
-  // A piece slides aside past whatever stands still below it, a wall at the corner or not.
-  for (const GridPosition side : {pos + GridPosition::bottomLeft, pos + GridPosition::bottomRight}) {
-    if (CanEnter(side)) steps.push_back(side);
+  // Aside below too, past whatever stands still there; walls stop either way as they do on the board.
+  for (const GridPosition step : {GridPosition::down, GridPosition::bottomLeft, GridPosition::bottomRight}) {
+    if (CanEnter(pos + step) && walls_.LetPass(pos, pos + step)) steps.push_back(pos + step);
   }
   return steps;
 }

@@ -1,6 +1,9 @@
 #include "match3/board/file/LevelParser.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -139,28 +142,51 @@ std::string ReadWeights(std::string_view text, Key section) {
   return std::string(weights);
 }
 
-void CheckCodes(const LevelMatrix& map, const LevelMatrix& codes, Key key, auto parse) {
+/// The codes of the cells that are given a piece: nothing where the entry is no code.
+using Codes = std::map<GridPosition, std::optional<CellCode>>;
+
+Codes CheckCodes(const LevelMatrix& map, const LevelMatrix& codes, Key key, auto parse) {
+  Codes parsed;
   for (const GridPosition pos : map.Positions()) {
     try {
-      if (map[pos] == kCell) parse(codes[pos]);
+      if (map[pos] == kCell) parsed.emplace(pos, parse(codes[pos]));
     } catch (const Error& error) {
       throw Error("{}, row {}, column {}: {}", key, pos.row, pos.column, error.what());
     }
   }
+  return parsed;
+}
+
+/// The cells that the board leaves with nothing in them for good: board cells that are given no piece, and entries that
+/// are no code. The squares of large obstacles open when those break.
+std::set<GridPosition> DeadCells(const LevelData& level, const Codes& middle) {
+  const LevelLayout& layout = level.SpecialMapData;
+  std::set<GridPosition> dead;
+  for (const GridPosition pos : layout.map.Positions()) {
+    const auto code = middle.find(pos);
+    const bool isGiven = code != middle.end() && (code->second || level.NormalMapData.middle[pos] == kMiddleNull);
+    if (layout.HasCell(pos) && !isGiven) dead.insert(pos);
+  }
+  for (const auto& [pos, code] : middle) {
+    if (!code || code->Side() == 1) continue;
+    for (const GridPosition taken : LevelMatrix::Area{pos, code->Side(), code->Side()}.Positions()) dead.erase(taken);
+  }
+  return dead;
 }
 
 void CheckBoard(const LevelData& level) {
   const LevelLayout& layout = level.SpecialMapData;
   if (level.GetVaildRow() == 0) throw Error("{}: the board has no cell", kMap);
 
-  CheckCodes(layout.map, level.NormalMapData.middle, kMiddle, ParseMiddleCode);
+  const Codes middle = CheckCodes(layout.map, level.NormalMapData.middle, kMiddle, ParseMiddleCode);
   for (std::size_t i = 0; i < kHave.size(); ++i) {
     CheckCodes(layout.map, level.NormalMapData.have[i], kHave[i], ParseChildCode);
   }
 
   if (layout.portals.size() > LevelLimits::kPortals)
     throw Error("{}: more than {} portals", kFrom, LevelLimits::kPortals);
-  if (const std::vector<PortalEntry> loops = FallGraph(layout).FindEndlessLoops(); !loops.empty()) {
+  if (const std::vector<PortalEntry> loops = FallGraph(layout, DeadCells(level, middle)).FindEndlessLoops();
+      !loops.empty()) {
     std::string named;
     for (const auto& [exit, entrance] : loops) {
       named +=

@@ -9,6 +9,7 @@
 #include "match3/board/Grid.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/goals/ScoreManager.h"
 
@@ -82,8 +83,7 @@ void BigStoneCtrl::Break() {
   }
   collectBG_->SetActive(false);
   gplist.clear();
-  // Out of the registry's reach: nothing finds a broken stone by its kind or its cells.
-  cellType = CellType::none;
+  Managers::specialCtrlManager->RemoveCtrl(*this);
 }
 
 }  // namespace Zorvik::Match3Core

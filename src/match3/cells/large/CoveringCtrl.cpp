@@ -11,6 +11,7 @@
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
 #include "match3/cells/SpriteManager.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/goals/GoalManager.h"
 #include "match3/rules/goals/ScoreManager.h"
@@ -75,8 +76,7 @@ void CoveringCtrl::Remove() {
   }
   if (coveringObj_) coveringObj_->SetActive(false);
   gplist.clear();
-  // Out of the registry's reach: nothing finds an open cover by its kind or its cells.
-  cellType = CellType::none;
+  Managers::specialCtrlManager->RemoveCtrl(*this);
   // The pieces that it uncovers may stand in a match, or have room to fall, once the turn has settled.
   Managers::fallManager->CheckMatchDelay();
 }

@@ -16,6 +16,7 @@
 #include "match3/board/MatchGlobalConfig.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellFactory.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/goals/GoalManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 
@@ -55,8 +56,7 @@ void JellyBearCtrl::Check() {
   After(*this, kWakeUpDelay, [this] { WakeUp(); });
   After(*this, kRaiseDelay, [this] { Raise(); });
   gplist.clear();
-  // Out of the registry's reach: nothing finds a free bear by its kind or its cells.
-  cellType = CellType::none;
+  Managers::specialCtrlManager->RemoveCtrl(*this);
 }
 
 void JellyBearCtrl::WakeUp() {

@@ -12,6 +12,7 @@
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
 #include "match3/cells/SpriteManager.h"
+#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/props/effects/EffectManager.h"
 #include "match3/props/effects/GridShakeManager.h"
 #include "match3/props/input/CellInputManager.h"
@@ -62,7 +63,7 @@ void PieBombCtrl::BeTrigger(EliminateReason reason, GridPosition selfPos) {
   ClearCells();
   if (skin) skin->transform->SetActive(false);
   gplist.clear();
-  cellType = CellType::none;
+  Managers::specialCtrlManager->RemoveCtrl(*this);
 }
 
 void PieBombCtrl::TakeSlice(GridPosition selfPos) {
@@ -116,8 +117,7 @@ void PieBombCtrl::Remove() {
   const Vec3 where = skin ? skin->transform->Position() : Vec3(0);
   if (skin) Tween::Scale(skin->transform, 0, kShrinkSeconds);
   gplist.clear();
-  // Out of the registry's reach: nothing finds a spent pie by its kind or its cells.
-  cellType = CellType::none;
+  Managers::specialCtrlManager->RemoveCtrl(*this);
   Managers::cellInputManager->SetAllowOperation(true);
   Bus::Publish(ConstDefine::Event_CellBeCollect, {.cellType = CellType::pie_bomb1, .position = where});
 }

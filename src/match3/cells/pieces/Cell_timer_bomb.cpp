@@ -54,7 +54,7 @@ void Cell_timer_bomb::SetCountDown(int count) {
   if (!animator_) return;
   animator_->ResetTrigger(kTick);
   animator_->ResetTrigger(kWarning);
-  if (count >= 0) animator_->SetTrigger(count < kLowestCalmCount ? kWarning : kTick);
+  animator_->SetTrigger(count < kLowestCalmCount ? kWarning : kTick);
 }
 
 void Cell_timer_bomb::SetCoundDownSprite(int num) {
@@ -108,7 +108,8 @@ void Cell_timer_bomb::Remove(EliminateReasonType type, GridPosition selfPos) {
 }
 
 void Cell_timer_bomb::DieAnim(EliminateReasonType type, std::function<void()> onComplete) {
-  SetCountDown(kNotCounting);
+  // A dying bomb counts no more. The warning waits for the death, or it would cut the removal short.
+  countDown_ = kNotCounting;
   if (animator_) {
     Tween::KillAll(animator_);
     animator_->SetTrigger("RemoveCellAnim");

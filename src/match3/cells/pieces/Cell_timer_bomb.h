@@ -18,7 +18,7 @@ public:
   explicit Cell_timer_bomb(const CellInfo& info);
 
   int CountDown() const { return countDown_; }
-  /// Changes the count and the ticking, but not the number that shows.
+  /// Changes the count and the ticking, but not the number that shows. Below 4, not counting included, it warns.
   void SetCountDown(int count);
   void SetCoundDownSprite(int num);
   /// It is on the board, and no oil covers it.

@@ -132,7 +132,12 @@ Routine GridShakeManager::RunWave(Wave wave) {
     for (const GridPosition pos : wave.range) {
       if (!board.IsVaildPos(pos) || doneAt(pos)) continue;
       const Ref<Grid> grid = board.GetGrid(pos);
-      if (!grid || !grid->GetMiddleCell() || glm::distance(RestPosition(*grid), centre) > radius) continue;
+      if (!grid || glm::distance(RestPosition(*grid), centre) > radius) continue;
+      if (!grid->GetMiddleCell()) {
+        // Nothing here shakes, but a grid emptied since the blast locked it waits for the wave to let it go.
+        if (grid->GetLockType() == LockReasonType::full_bomb) Notify(*grid);
+        continue;
+      }
       doneAt(pos) = true;
       if (wave.skipsBusyAndProps && (grid->moveGrid->IsFallDown || !grid->IsMoveable() || grid->HasProp())) continue;
       if (magnitude <= kWeakestShake) continue;

@@ -136,24 +136,31 @@ TEST(LevelParser, RefusesWhatCannotBePlayedAndSaysWhere) {
   for (const auto& [text, reason] : cases) EXPECT_THAT(Refusal(text), HasSubstr(std::string(reason))) << text;
 }
 
-// A part of a cell code that should be a number and is none reads as 0, and is logged.
-TEST(LevelParser, ABadNumberInACellCodeReadsAsZero) {
+// A colour in a cell code that is no number reads as 0, and is logged. A count has no 0 to fall back on, and the level
+// is refused with one message that names the cell and the code.
+TEST(LevelParser, ABadNumberInACellCodeReadsAsZeroOnlyWhereZeroIsValid) {
   std::vector<std::string> log;
   const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
-  const LevelData level = ParseLevel(
-      Level(Tag("middle", "normal_x,stone_,timer_*_9x,colorstone_q_2,bigstone_b") + Tag("have1", "stone_two")));
+  const LevelData level = ParseLevel(Level(Tag("middle", "normal_x,colorstone_q_2") + Tag("have1", "normal_")));
   EXPECT_THAT(log, ElementsAre(HasSubstr("normal_x: \"x\" is not a number, and reads as 0"),
-                               HasSubstr("stone_: a number is missing"), HasSubstr("timer_*_9x"),
-                               HasSubstr("colorstone_q_2"), HasSubstr("bigstone_b"), HasSubstr("stone_two")));
-
+                               HasSubstr("colorstone_q_2"), HasSubstr("normal_: a number is missing")));
   const LevelMatrix& middle = level.NormalMapData.middle;
   const auto code = [&](int column) { return ParseMiddleCode(middle[{0, column}]).value_or(CellCode{}); };
   EXPECT_EQ(std::tuple(code(0).type, code(0).color), std::tuple(CellType::normal, ColorType::color0));
-  EXPECT_EQ(std::tuple(code(1).type, code(1).hp), std::tuple(CellType::stone, std::optional(0)));
-  EXPECT_EQ(std::tuple(code(2).type, code(2).hasRandomColor, code(2).number),
-            std::tuple(CellType::timer_bomb, true, 0));
-  EXPECT_EQ(std::tuple(code(3).color, code(3).hp), std::tuple(ColorType::color0, std::optional(2)));
-  EXPECT_FALSE(ParseMiddleCode(middle[{0, 4}])) << "no tray has type 0";
+  EXPECT_EQ(std::tuple(code(1).color, code(1).hp), std::tuple(ColorType::color0, std::optional(2)));
+
+  const std::pair<std::string, std::string_view> refused[] = {
+      {Tag("middle", "normal_1,timer_1_x"), "middle, row 0, column 1: timer_1_x: \"x\" is not a number"},
+      {Tag("middle", "firefly_x"), "middle, row 0, column 0: firefly_x: \"x\" is not a number"},
+      {Tag("middle", "stone_"), "middle, row 0, column 0: stone_: a number is missing"},
+      {Tag("middle", "colorstone_1_q"), "middle, row 0, column 0: colorstone_1_q"},
+      {Tag("middle", "bigstone_b"), "middle, row 0, column 0: bigstone_b"},
+      {Tag("have1", "stone_two"), "have1, row 0, column 0: stone_two"}};
+  for (const auto& [screen, reason] : refused) {
+    log.clear();
+    EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(reason))) << screen;
+    EXPECT_THAT(log, testing::IsEmpty()) << screen << ": nothing reads as 0 before the refusal";
+  }
 }
 
 // Pieces that a portal brings back to where they entered go round for ever, fed by a spawn point or not.
@@ -177,6 +184,43 @@ TEST(LevelParser, RefusesEveryPortalLoopAndNamesItsPortals) {
     EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(portals))) << screen;
   }
   for (const std::string& screen : loaded) EXPECT_EQ(Refusal(Level(screen)), "") << screen;
+}
+
+/// Walls under every cell of row `row` but the one in column `gap`.
+std::string WallLine(int row, int gap = -1) {
+  std::string bars;
+  for (int column = 0; column < 9; ++column) {
+    if (column != gap) bars += fmt::format("{},{},{},{}\n", row, column, row - 1, column);
+  }
+  return Tag("bar", bars);
+}
+
+/// Every column plain but `column`, which holds `entry` but in the row `plain`.
+std::string Column(int column, std::string_view entry, int plain = -1) {
+  std::string lines;
+  for (int row = 8; row >= 0; --row) {
+    for (int each = 0; each < 9; ++each)
+      lines += fmt::format("{},", each == column && row != plain ? entry : "normal_*");
+    lines += "\n";
+  }
+  return Tag("middle", lines);
+}
+
+// The way back is followed as the board lets pieces go: a line of walls through a corner stops a slide there, and a
+// dead cell takes no piece. A gap in either lets them round again.
+TEST(LevelParser, APortalLoopIsRefusedOnlyWherePiecesCanComeBack) {
+  const std::string lift = Tag("from", "7,4,0,4");
+  const std::string storeys = Tag("from", "4,2,0,6");
+  const std::string across = Tag("from", "7,8,0,2");
+  const std::string loaded[] = {WallLine(5) + lift, WallLine(4) + storeys, Column(4, "Z") + across};
+  const std::pair<std::string, std::string_view> refused[] = {{WallLine(5, 6) + lift, "portals 7,4,0,4"},
+                                                              {WallLine(4, 3) + storeys, "portals 4,2,0,6"},
+                                                              {Column(4, "Z", 3) + across, "portals 7,8,0,2"},
+                                                              {Column(4, "middle_null") + across, "portals 7,8,0,2"}};
+  for (const std::string& screen : loaded) EXPECT_EQ(Refusal(Level(screen)), "") << screen;
+  for (const auto& [screen, portals] : refused) {
+    EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(portals))) << screen;
+  }
 }
 
 TEST(LevelParser, DamagedTextsLoadOrAreRefused) {
