@@ -99,6 +99,7 @@ void StoryView::ShowBranchNode() {
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_book_choice_imp);
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_match_imp);
   }
+  gameGuideObject->Rect().SetAnchoredPosition(guideChoicePlace_);
   gameGuideObject->SetActive(isPriced && ItemManager::Instance().GetItemCount(Item::Diamond) < kGuideDiamonds);
   ShowDiague();
 }

@@ -6,6 +6,7 @@
 #include "drive/Widgets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 
 namespace Drive {
@@ -16,6 +17,8 @@ using namespace Engine;
 constexpr std::string_view kSavePrefix = "save:";
 constexpr std::string_view kWidthPrefix = "width:";
 constexpr std::string_view kShownPrefix = "shown:";
+constexpr std::string_view kTopPrefix = "top:";
+constexpr std::string_view kBottomPrefix = "bottom:";
 constexpr std::array<std::string_view, 6> kOperators = {"!=", "<", "<=", ">", ">=", "contains"};
 
 /// What is not JSON is a text.
@@ -66,6 +69,18 @@ std::optional<JsonValue> WidgetWidth(std::string_view path) {
   return JsonValue(RoundToInt(glm::length(right - left)));
 }
 
+enum class Edge { Top, Bottom };
+
+/// Where the widget's top or bottom edge is drawn, with every scale above it, in pixels of 1080 x 1920 from the top.
+std::optional<JsonValue> WidgetEdge(std::string_view path, Edge edge) {
+  Node* widget = TryFindShownWidget(path);
+  if (!widget || !widget->HasRect()) return std::nullopt;
+  const Rect area = widget->Rect().LocalRect();
+  const float low = Canvas::LocalToScreen(*widget, area.min).y;
+  const float high = Canvas::LocalToScreen(*widget, area.max).y;
+  return JsonValue(Screen::kHeight - RoundToInt(edge == Edge::Top ? std::max(low, high) : std::min(low, high)));
+}
+
 /// "PATH [OPERATOR] VALUE"
 class Expectation {
 public:
@@ -95,6 +110,10 @@ private:
   std::optional<JsonValue> Actual(const Driver& driver) const {
     if (path_.starts_with(kSavePrefix)) return SavedField(std::string_view(path_).substr(kSavePrefix.size()));
     if (path_.starts_with(kWidthPrefix)) return WidgetWidth(std::string_view(path_).substr(kWidthPrefix.size()));
+    if (path_.starts_with(kTopPrefix)) return WidgetEdge(std::string_view(path_).substr(kTopPrefix.size()), Edge::Top);
+    if (path_.starts_with(kBottomPrefix)) {
+      return WidgetEdge(std::string_view(path_).substr(kBottomPrefix.size()), Edge::Bottom);
+    }
     if (path_.starts_with(kShownPrefix)) {
       return JsonValue(TryFindShownWidget(std::string_view(path_).substr(kShownPrefix.size())) != nullptr);
     }
