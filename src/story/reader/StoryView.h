@@ -102,6 +102,8 @@ private:
   void PrefetchWindows(const StoryModel::BookNode& node, const StoryModel::BookNode* next);
   /// The pictures of a window's template.
   void PrefetchWindow(std::string_view name);
+  /// Whether the node is a choice with a price on one of its options.
+  bool OffersPricedChoice(const StoryModel::BookNode& node) const;
   void ShowBgEffect(std::string_view picture);
   void FadeSceneName();
   void SlideBackground(float x, bool snap);
