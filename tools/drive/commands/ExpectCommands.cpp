@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "drive/Driver.h"
 #include "drive/Registry.h"
@@ -7,7 +8,9 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasElement.h"
 
 namespace Drive {
 namespace {
@@ -19,6 +22,8 @@ constexpr std::string_view kWidthPrefix = "width:";
 constexpr std::string_view kShownPrefix = "shown:";
 constexpr std::string_view kTopPrefix = "top:";
 constexpr std::string_view kBottomPrefix = "bottom:";
+/// Wider than any world that is drawn, so that nothing is left out of a measure.
+constexpr float kFarAway = 1e6f;
 constexpr std::array<std::string_view, 6> kOperators = {"!=", "<", "<=", ">", ">=", "contains"};
 
 /// What is not JSON is a text.
@@ -71,14 +76,32 @@ std::optional<JsonValue> WidgetWidth(std::string_view path) {
 
 enum class Edge { Top, Bottom };
 
+/// The screen heights, y up, of the widget's rectangle; for one without a rectangle, such as a skeleton, of what it
+/// and the active nodes under it draw.
+std::optional<std::pair<float, float>> DrawnHeights(Node& widget) {
+  if (widget.HasRect()) {
+    const Rect area = widget.Rect().LocalRect();
+    return std::minmax(Canvas::LocalToScreen(widget, area.min).y, Canvas::LocalToScreen(widget, area.max).y);
+  }
+  DrawList list;
+  list.Reset({Vec2(-kFarAway), Vec2(kFarAway)});
+  for (const Ref<CanvasElement>& element : widget.GetAllInChildren<CanvasElement>()) {
+    if (element->GetNode().IsActiveInHierarchy()) element->Draw(list);
+  }
+  std::optional<std::pair<float, float>> heights;
+  for (const Vertex& vertex : list.Vertices()) {
+    const float y = Canvas::LocalToScreen(widget, Vec2(widget.ToLocal(Vec3(vertex.position, 0)))).y;
+    heights = heights ? std::pair(std::min(heights->first, y), std::max(heights->second, y)) : std::pair(y, y);
+  }
+  return heights;
+}
+
 /// Where the widget's top or bottom edge is drawn, with every scale above it, in pixels of 1080 x 1920 from the top.
 std::optional<JsonValue> WidgetEdge(std::string_view path, Edge edge) {
   Node* widget = TryFindShownWidget(path);
-  if (!widget || !widget->HasRect()) return std::nullopt;
-  const Rect area = widget->Rect().LocalRect();
-  const float low = Canvas::LocalToScreen(*widget, area.min).y;
-  const float high = Canvas::LocalToScreen(*widget, area.max).y;
-  return JsonValue(Screen::kHeight - RoundToInt(edge == Edge::Top ? std::max(low, high) : std::min(low, high)));
+  const auto heights = widget ? DrawnHeights(*widget) : std::nullopt;
+  if (!heights) return std::nullopt;
+  return JsonValue(Screen::kHeight - RoundToInt(edge == Edge::Top ? heights->second : heights->first));
 }
 
 /// "PATH [OPERATOR] VALUE"
