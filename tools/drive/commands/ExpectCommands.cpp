@@ -80,8 +80,12 @@ enum class Edge { Top, Bottom };
 /// and the active nodes under it draw.
 std::optional<std::pair<float, float>> DrawnHeights(Node& widget) {
   if (widget.HasRect()) {
+    // All four corners, for a widget that turns.
     const Rect area = widget.Rect().LocalRect();
-    return std::minmax(Canvas::LocalToScreen(widget, area.min).y, Canvas::LocalToScreen(widget, area.max).y);
+    const auto ys = {Canvas::LocalToScreen(widget, area.min).y, Canvas::LocalToScreen(widget, area.max).y,
+                     Canvas::LocalToScreen(widget, {area.min.x, area.max.y}).y,
+                     Canvas::LocalToScreen(widget, {area.max.x, area.min.y}).y};
+    return std::minmax(ys);
   }
   DrawList list;
   list.Reset({Vec2(-kFarAway), Vec2(kFarAway)});
