@@ -27,8 +27,8 @@ using StoryModel::StoryManager;
 const RegisterComponent<BookInfoView> kRegistration("BookInfoView");
 
 constexpr float kStartDelay = 0.1f;
-/// The width inside the poster's rim; the picture keeps its proportions and its height is cut.
-constexpr float kPosterWidth = 852;
+/// The poster's width; it keeps its proportions, and the rim cuts what lies beyond its frame.
+constexpr float kPosterWidth = 928;
 constexpr double kViewsUnit = 1000;
 constexpr int kRestartParagraph = 10;
 constexpr int kRestartNode = 10;

@@ -10,6 +10,9 @@ namespace Zorvik::UI {
 /// What a line shows in place of "{name}" when the player has given the main role no name.
 inline constexpr std::string_view kUnknownName = "Unknow";
 
+/// What heads the heroine's lines when the player has given her no name.
+inline constexpr std::string_view kNamelessHeroine = "You";
+
 /// Every "{name}" in `line` replaced by `name`. The name is never read as a pattern or a format.
 std::string ReplaceName(std::string_view line, std::string_view name);
 

@@ -1,6 +1,7 @@
 #include "story/reader/OptionItem.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/audio/AudioManager.h"
@@ -13,6 +14,7 @@
 #include "economy/pay/PayManager.h"
 #include "engine/animation/skeleton/SkeletonGraphic.h"
 #include "engine/base/Log.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -37,6 +39,8 @@ constexpr int kHandOrder = 100;
 constexpr float kHandScale = 80;
 constexpr float kStarSeconds = 2;
 constexpr float kHandReplaySeconds = 3;
+/// How far the hand's picture reaches below the point it taps, in pixels of 1080 x 1920.
+constexpr float kHandReach = 300;
 constexpr float kTextHeight = 100;
 constexpr float kFreeWidth = 800;
 constexpr float kChosenFreeWidth = 640;
@@ -103,6 +107,8 @@ OptionItem::OptionItem(const Ref<Node>& trans, int optionIndex, OptionItemType i
 
 void OptionItem::SetVisible(bool visible) {
   transform_->SetActive(visible);
+  // Shown where the card has come to rest.
+  if (visible) KeepHandOnScreen();
 }
 
 void OptionItem::SetText(std::string_view text) {
@@ -177,6 +183,7 @@ void OptionItem::ShowFingerHint() {
   if (const Ref<SkeletonGraphic> hand = clickEffect_->GetInChildren<SkeletonGraphic>()) hand->Play("shuangji", true);
   clickEffect_->SetLocalScale(clickEffect_->LocalScale() * kHandScale);
   clickEffect_->SetLocalPosition(Vec3(0));
+  KeepHandOnScreen();
   isStopClickEffect_ = false;
   ShowClickEffect();
   common.isShowFingerAni = true;
@@ -185,9 +192,19 @@ void OptionItem::ShowFingerHint() {
 
 void OptionItem::ShowClickEffect() {
   if (!clickEffect_ || isStopClickEffect_) return;
+  KeepHandOnScreen();
   clickEffect_->SetActive(false);
   clickEffect_->SetActive(true);
   After(*clickEffect_, kHandReplaySeconds, [this] { ShowClickEffect(); });
+}
+
+// On a choice too near the bottom of the screen the hand reaches down to the swap from above.
+void OptionItem::KeepHandOnScreen() {
+  if (!clickEffect_) return;
+  const bool fromAbove = Canvas::LocalToScreen(*exchangeBtn_).y < kHandReach;
+  Vec3 scale = clickEffect_->LocalScale();
+  scale.y = fromAbove ? -std::abs(scale.y) : std::abs(scale.y);
+  clickEffect_->SetLocalScale(scale);
 }
 
 void OptionItem::StopFingerHint() {

@@ -67,6 +67,7 @@ private:
   void SucceedHandle(const BranchParams& params, std::optional<Item> costType);
   void ShowFingerHint();
   void ShowClickEffect();
+  void KeepHandOnScreen();
   void StopFingerHint();
   void ApplyLayout(bool isFree, bool chosenBefore);
   void FitPill();

@@ -33,6 +33,8 @@ using StoryModel::SayEffectType;
 
 constexpr std::string_view kNextChapterView = "NextChapterView";
 constexpr std::string_view kPhoneView = "PhoneView";
+/// The shared counter bar, which a priced choice shows.
+constexpr std::string_view kCounterBar = "TopPanel";
 constexpr int kChapterOpening = 10;
 constexpr float kTitleFadeInAfter = 1;
 constexpr float kTitleFadeOutAfter = 4;
@@ -152,6 +154,8 @@ bool StoryView::HandOverToPhone(const NodePtr& node) {
 
 void StoryView::PrefetchWindows(const BookNode& node, const BookNode* next) {
   if (IsPhoneNode(node) || (next && IsPhoneNode(*next))) PrefetchWindow(kPhoneView);
+  // The bar's pictures are let go of while it is hidden, and a priced choice shows it again.
+  if (OffersPricedChoice(node) || (next && OffersPricedChoice(*next))) PrefetchWindow(kCounterBar);
   const StoryModel::StoryBook* book = CurrentBook();
   const std::optional<int> chapter = book ? book->ChapterAfter(node) : std::nullopt;
   if (!chapter) return;

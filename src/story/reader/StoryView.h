@@ -102,6 +102,8 @@ private:
   void PrefetchWindows(const StoryModel::BookNode& node, const StoryModel::BookNode* next);
   /// The pictures of a window's template.
   void PrefetchWindow(std::string_view name);
+  /// Whether the node is a choice with a price on one of its options.
+  bool OffersPricedChoice(const StoryModel::BookNode& node) const;
   void ShowBgEffect(std::string_view picture);
   void FadeSceneName();
   void SlideBackground(float x, bool snap);
@@ -151,6 +153,8 @@ private:
   /// The model that tries the looks on, made for the choosing role.
   void PreparePickerModel();
   void ShowLookCards(const std::vector<AppearanceInfoData>& cards);
+  /// Over a look choice the puzzle tip stands on the price, clear of the role's face and of the cards.
+  void PlaceGuideOnPrice();
   void OnStoryShowItemClicked(int index);
   void StepLook(int step);
   void UpdateApprearancePanel();
@@ -301,6 +305,8 @@ private:
   float roleCardY_ = 0;
   float narrationCardY_ = 0;
   float cardLift_ = 0;
+  /// Where the puzzle tip stands beside the choices.
+  Vec2 guideChoicePlace_{};
   bool isTalkingOver = false;
   bool isCanQuickRead = false;
   bool m_isNotPackUpDialogue = false;

@@ -68,6 +68,18 @@ std::vector<std::unique_ptr<OptionItem>>& StoryView::PanelFor(const BookNode& no
   return node.isHaveRole() && !node.m_data.isShowBody ? optionItems : optionItems2;
 }
 
+bool StoryView::OffersPricedChoice(const BookNode& node) const {
+  if (node.m_data.optionType != OptionType::Branch) return false;
+  const ReadingPlace place = CurrentPlace();
+  const auto offered = static_cast<int>(std::min(ChoiceTexts(node).size(), ChoiceParams(node).size()));
+  for (int k = 1; k <= offered; ++k) {
+    if (PayManager::GetPayNodeData(place.bookId, place.chapter, node.m_data.paragraphId, node.m_data.number, k)
+            .diamond >= 1)
+      return true;
+  }
+  return false;
+}
+
 void StoryView::ShowBranchNode() {
   const NodePtr node = bookNode;
   const std::vector<std::string> texts = ChoiceTexts(*node);
@@ -99,6 +111,7 @@ void StoryView::ShowBranchNode() {
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_book_choice_imp);
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_match_imp);
   }
+  gameGuideObject->Rect().SetAnchoredPosition(guideChoicePlace_);
   gameGuideObject->SetActive(isPriced && ItemManager::Instance().GetItemCount(Item::Diamond) < kGuideDiamonds);
   ShowDiague();
 }

@@ -88,6 +88,7 @@ void StoryView::FindWidgets() {
   optionsNoRoleObj = dialogueNoRoleObj->Find("options");
   sceneMask = FindDeep("sceneMask");
   gameGuideObject = FindDeep("gameGuideObject");
+  guideChoicePlace_ = gameGuideObject->Rect().AnchoredPosition();
   attributeObject = FindDeep("attributeObject");
   selectNamePanel = FindDeep("selectNamePanel");
   jumpPanel = FindDeep("jumpPanel");

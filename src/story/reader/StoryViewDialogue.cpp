@@ -149,7 +149,7 @@ void StoryView::OpenRoleCard() {
     AddTimer(dialogueClipLength_, [this] { OnRoleCardOpened(false); });
   }
   const std::string name = node.GetRoleName();
-  ShowSpeakerName(name.empty() ? "You" : UpperCase(name));
+  ShowSpeakerName(name.empty() ? kNamelessHeroine : UpperCase(name));
 }
 
 // The tab grows with the name, from the card's corner inwards, so that the name keeps its size.

@@ -16,6 +16,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -43,6 +44,8 @@ constexpr float kPremiumShrinkSeconds = 0.2f;
 constexpr Vec3 kPremiumEffectPlace{0, -1071, 0};
 constexpr Vec3 kPremiumShrunk{0, 1, 1};
 constexpr int kGuideDiamonds = 23;
+/// The gap between the puzzle tip and the price it stands on.
+constexpr float kGuideOverPrice = 12;
 constexpr std::size_t kScrollingRow = 3;
 
 /// What a look choice offers: the suits of its list, or else the looks of its options with the branches they lead to.
@@ -96,6 +99,14 @@ int PriceOf(const AppearanceInfoData& info) {
   return static_cast<int>(std::nearbyint(info.cost));
 }
 
+// A node's corners in `space`'s own coordinates.
+Rect RectIn(const Node& space, Node& node) {
+  const Rect local = node.Rect().LocalRect();
+  const Vec2 a = Canvas::ScreenToLocal(space, Canvas::LocalToScreen(node, local.min));
+  const Vec2 b = Canvas::ScreenToLocal(space, Canvas::LocalToScreen(node, local.max));
+  return {glm::min(a, b), glm::max(a, b)};
+}
+
 }  // namespace
 
 void StoryView::ShowAppearanceNode() {
@@ -134,6 +145,7 @@ void StoryView::ShowAppearanceNode() {
   gameGuideObject->SetActive(!firstPay.apprearancePayId.empty() &&
                              GameUtils::GetAppearanceCost(firstPay.apprearancePayId) >= 1 &&
                              ItemManager::Instance().GetItemCount(Item::Diamond) <= kGuideDiamonds);
+  if (gameGuideObject->IsActive()) PlaceGuideOnPrice();
   if (pickerModel_) pickerModel_->ShowOrHide(true);
 
   ShowLookCards(cards);
@@ -174,6 +186,18 @@ void StoryView::PreparePickerModel() {
   if (!pickerModel_) return;
   stage_.PlaceModel(*pickerModel_, roleItemContent);
   pickerModel_->Play("idle", true, false);
+}
+
+void StoryView::PlaceGuideOnPrice() {
+  Node& guide = *gameGuideObject;
+  const Node& parent = *guide.Parent();
+  const Rect price = RectIn(parent, *FindDeep("priceTag"));
+  const Rect tip = RectIn(parent, guide);
+  const Rect hand = RectIn(parent, *guide.Find("guideHand"));
+  // The tip and its hand together, their right edge on the price's, so the hand stays on the screen.
+  const Vec2 step(price.max.x - std::max(tip.max.x, hand.max.x),
+                  price.max.y + kGuideOverPrice - std::min(tip.min.y, hand.min.y));
+  guide.Rect().SetAnchoredPosition(guide.Rect().AnchoredPosition() + step);
 }
 
 void StoryView::ShowLookCards(const std::vector<AppearanceInfoData>& cards) {

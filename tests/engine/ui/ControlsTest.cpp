@@ -152,5 +152,20 @@ TEST_F(ControlsTest, InputFieldEditsByCharactersWithinItsLimit) {
   EXPECT_FALSE(node->Find("hint")->IsActive());
 }
 
+// An emoji, which no font of the game draws, and a mark that draws nothing are not taken; the fallback font's
+// characters are.
+TEST_F(ControlsTest, InputFieldTakesOnlyWhatItsLabelDraws) {
+  const auto node = Show(R"(
+    <InputField name="f" size="400 80" label="text">
+      <TouchArea/><Text name="text" anchor="fill"/>
+    </InputField>)");
+  Pointer::Tap(ScreenPoint(0, 0));
+  InputFeed::Type("A\U0001F600\u200B\u00E9\u674E");
+  Step(2);
+  EXPECT_EQ(node->Get<InputField>()->GetText(), "A\u00E9\u674E");
+  node->Get<InputField>()->SetText("B\U0001F389");
+  EXPECT_EQ(node->Find<Text>("text")->GetText(), "B");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -88,6 +88,7 @@ TEST_F(PhoneCallTest, TheHeroinesLinesTurnTheCallsCardAndNotTheChats) {
   const Text& text = *root.FindDeep<Text>("contentText");
   EXPECT_GE(line.Rect().Size().y, text.PreferredHeight());
   EXPECT_GT(card.Rect().Size().y, line.Rect().Size().y) << "the card holds the whole line";
+  EXPECT_EQ(root.FindDeep<Text>("voiceNameText2")->GetText(), "You") << "the nameless heroine, as the reader heads her";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasElement.h"
 
 namespace Drive {
 namespace {
@@ -21,6 +23,8 @@ constexpr std::string_view kShownPrefix = "shown:";
 constexpr std::string_view kRectPrefix = "rect:";
 constexpr std::string_view kOverlapPrefix = "overlap:";
 constexpr std::string_view kBoard = "board";
+/// Wider than any world that is drawn, so that nothing is left out of a measure.
+constexpr float kFarAway = 1e6f;
 constexpr std::array<std::string_view, 6> kOperators = {"!=", "<", "<=", ">", ">=", "contains"};
 
 /// What is not JSON is a text.
@@ -71,18 +75,39 @@ std::optional<JsonValue> WidgetWidth(std::string_view path) {
   return JsonValue(RoundToInt(glm::length(right - left)));
 }
 
-/// Where the widget is drawn, with every scale above it, in screen pixels; "board" is the board's cells.
+/// The screen rectangle, y up, of what the widget draws without a rectangle of its own, such as a skeleton: of what it
+/// and the active nodes under it draw.
+std::optional<Rect> DrawnVertices(Node& widget) {
+  DrawList list;
+  list.Reset({Vec2(-kFarAway), Vec2(kFarAway)});
+  for (const Ref<CanvasElement>& element : widget.GetAllInChildren<CanvasElement>()) {
+    if (element->GetNode().IsActiveInHierarchy()) element->Draw(list);
+  }
+  std::optional<Rect> area;
+  for (const Vertex& vertex : list.Vertices()) {
+    const Vec2 point = Canvas::LocalToScreen(widget, Vec2(widget.ToLocal(Vec3(vertex.position, 0))));
+    area = area ? Rect{glm::min(area->min, point), glm::max(area->max, point)} : Rect{point, point};
+  }
+  return area;
+}
+
+/// Where the widget is drawn, with every scale above it, in screen pixels, y up; "board" is the board's cells.
 std::optional<Rect> DrawnRect(std::string_view path) {
   if (path == kBoard) return Boards::ScreenRect();
   Node* widget = TryFindShownWidget(path);
-  if (!widget || !widget->HasRect()) return std::nullopt;
-  const Rect area = widget->Rect().LocalRect();
-  const Vec2 a = Canvas::LocalToScreen(*widget, area.min);
-  const Vec2 b = Canvas::LocalToScreen(*widget, area.max);
-  return Rect{glm::min(a, b), glm::max(a, b)};
+  if (!widget) return std::nullopt;
+  if (!widget->HasRect()) return DrawnVertices(*widget);
+  // All four corners, for a widget that turns.
+  const Rect local = widget->Rect().LocalRect();
+  Rect area{Vec2(kFarAway), Vec2(-kFarAway)};
+  for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+    const Vec2 point = Canvas::LocalToScreen(*widget, corner);
+    area = {glm::min(area.min, point), glm::max(area.max, point)};
+  }
+  return area;
 }
 
-/// {left, top, right, bottom}, from the top left; "PATH.EDGE" gives one of them.
+/// {left, top, right, bottom} in pixels of 1080 x 1920 from the top left; "PATH.EDGE" gives one of them.
 std::optional<JsonValue> WidgetRect(std::string_view path) {
   const std::size_t dot = path.rfind('.');
   const auto area = DrawnRect(path.substr(0, dot));

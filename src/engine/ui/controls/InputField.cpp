@@ -99,7 +99,10 @@ void InputField::Replace(int first, int count, std::string_view replacement) {
   std::u32string characters = Utf8::Decode(text_);
   characters.erase(first, count);
   const int room = std::max(characterLimit_ - static_cast<int>(characters.size()), 0);
-  const std::u32string added = Printable(replacement).substr(0, room);
+  // What its label cannot draw would show as a question mark, and be kept so.
+  std::u32string typed = Printable(replacement);
+  if (label_) std::erase_if(typed, [this](char32_t character) { return !label_->CanDraw(character); });
+  const std::u32string added = typed.substr(0, room);
   const std::string before = std::exchange(text_, Utf8::Encode(characters.insert(first, added)));
   MoveCaret(first + static_cast<int>(added.size()));
   OnFieldsChanged();

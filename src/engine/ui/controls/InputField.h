@@ -9,7 +9,8 @@ namespace Engine {
 
 class Text;
 
-/// Edits the text shown by the `Text` on the node `label`, and shows the node `placeholder` while it is empty.
+/// Edits the text shown by the `Text` on the node `label`, and shows the node `placeholder` while it is empty. It takes
+/// only the characters that the label can draw.
 /// Lengths count characters.
 class InputField final : public Control {
 public:

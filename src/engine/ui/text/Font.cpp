@@ -62,6 +62,12 @@ Glyph FindGlyph(Font font, bool isBold, char32_t character) {
   return glyph.index != 0 ? glyph : Lookup(family, isBold, U'?');
 }
 
+bool CanDraw(Font font, bool isBold, char32_t character) {
+  if (IsInvisible(character)) return false;
+  return Lookup(kFamilies[ToInt(font)], isBold, character).index != 0 ||
+         Lookup(kFallback, isBold, character).index != 0;
+}
+
 float Kerning(const Glyph& left, const Glyph& right) {
   return left.face && left.face == right.face ? left.face->Kerning(left.index, right.index) : 0;
 }

@@ -23,6 +23,9 @@ struct Glyph {
 /// Font files are read when first needed and kept.
 Glyph FindGlyph(Font font, bool isBold, char32_t character);
 
+/// Whether the font or the fallback font has a drawing of the character; one that shows nothing has none.
+bool CanDraw(Font font, bool isBold, char32_t character);
+
 /// The correction to the advance between two neighbours, in ems.
 float Kerning(const Glyph& left, const Glyph& right);
 

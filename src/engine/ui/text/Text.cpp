@@ -70,6 +70,10 @@ Rect Text::InkBounds() const {
   return Placed().Bounds();
 }
 
+bool Text::CanDraw(char32_t character) const {
+  return Engine::CanDraw(content_.font, content_.isBold, character);
+}
+
 int Text::CharacterCount() const {
   return static_cast<int>(Measured().Characters().size());
 }

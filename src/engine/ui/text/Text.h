@@ -50,6 +50,8 @@ public:
   Rect InkBounds() const;
 
   int CharacterCount() const;
+  /// Whether its font draws the character, rather than a question mark in its place.
+  bool CanDraw(char32_t character) const;
   /// For typing: the rest keep their places but do not show. It holds until it is set again.
   void SetVisibleCharacters(int count) { visibleCharacters_ = count; }
   int VisibleCharacters() const { return visibleCharacters_; }

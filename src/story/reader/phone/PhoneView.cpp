@@ -299,7 +299,9 @@ void PhoneView::ShowVoiceNode(const NodePtr& node) {
   const bool own = speaker.roleType == RoleType::Main;
   // Turned with the card, the name keeps to the card's outer corner on either side.
   voiceNameText2_->SetAlignment(own ? Alignment::Right : Alignment::Left);
-  voiceNameText2_->SetText(speaker.name);
+  // The heroine goes by the name the player gave her, as in the reader's own cards.
+  const std::string heading = node->GetRoleName();
+  voiceNameText2_->SetText(heading.empty() ? kNamelessHeroine : std::string_view(heading));
   const Vec3 side = own ? Vec3(-1, 1, 1) : Vec3(1, 1, 1);
   dialogueBg_->SetLocalScale(side);
   dialogueBg_->SetLocalPosition(own ? kOwnLinePlace : kOtherLinePlace);
@@ -309,7 +311,8 @@ void PhoneView::ShowVoiceNode(const NodePtr& node) {
   const std::string name = ReaderStage::MainRoleName();
   typing_.Stop();
   isCanPlayNextVoice_ = false;
-  typing_ = StartRoutine(*this, PlayDialogue(ReplaceName(node->m_data.content, name.empty() ? "You" : name)));
+  typing_ =
+      StartRoutine(*this, PlayDialogue(ReplaceName(node->m_data.content, name.empty() ? kNamelessHeroine : name)));
 }
 
 // The card grows with the line, measured before the name is put in as the line itself is.
