@@ -90,6 +90,9 @@ void SignManager::ShiftMoments(std::int64_t span) {
   // The notes of sign-ins are read against the last sign-in's moment: each is settled before that moment moves.
   FinishClaims();
   MoveBack(lastSignTime, TimerManager::WholeDaysOf(span));
+  // A start that finds the date set back while the game was closed has judged the day before moving it; the time
+  // closed may have ended that day.
+  UpdateSignInfo();
   Save();
 }
 
