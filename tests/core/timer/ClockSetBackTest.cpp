@@ -133,6 +133,27 @@ TEST_F(ClockSetBackTest, EverySavedWaitKeepsWhatWasLeftWhileTheGameRunsAndWhileI
   EXPECT_FALSE(SignManager::Instance().IsCanSignIn()) << "a set-back date is no new day";
 }
 
+TEST_F(ClockSetBackTest, AQuitKeepsTheLatestMomentSoThatASetBackWhileClosedGrowsNoWait) {
+  const std::vector<SavedWait> waits = {
+      {"the next life", [] { return std::int64_t{HeartManager::Instance().GetNeedTime()}; }},
+      {"the unlimited lives", [] { return std::int64_t{HeartManager::Instance().GetInfiniteTime()}; }},
+      {"a promotion's open period",
+       [] { return std::int64_t{PromotionManager::Instance().GetGiftRemanentTime(HallGift())}; }},
+  };
+  // Well after the last look of the minute at the clock, and set back by part of a day while closed.
+  Wait(50);
+  const std::vector<std::int64_t> before = Read(waits);
+  Run("skip-clock -7200\nrestart");
+  Run("hall");
+  PromotionManager::Instance().Init(PromotionActiveType::Hall);
+  const std::vector<std::int64_t> after = Read(waits);
+  constexpr std::int64_t kSecondsPlayed = 5;
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    EXPECT_LE(after[i], before[i]) << waits[i].name << " grew";
+    EXPECT_GE(after[i], before[i] - kSecondsPlayed) << waits[i].name << " shrank";
+  }
+}
+
 class KilledSetBackTest : public Drive::KillTest {};
 
 TEST_F(KilledSetBackTest, MovesNoWaitTwiceWhereverAKillFalls) {
