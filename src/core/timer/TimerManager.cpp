@@ -113,8 +113,10 @@ void TimerManager::WatchClock(float frameSeconds) {
 
 void TimerManager::SetRightIfAhead(std::int64_t ahead) {
   // Ahead by at least what the clock was set back by, it was set right: time closed, or a run's hitch, is shorter.
+  if (ahead < kSmallestSetBack) return;
   const Ticks owed = CommonData().setBackTicks;
-  if (owed <= 0 || ahead < owed - kShortOfWholeDays) return;
+  // A minute short is allowed for the hand at the settings, though not to a set-back of little more.
+  if (owed <= 0 || ahead < owed - std::min(kShortOfWholeDays, owed / 2)) return;
   Log::Warning("the clock went forward by {} s after it was set back by {} s: the saved moments go forward with it",
                ahead / kTicksPerSecond, owed / kTicksPerSecond);
   Bus::Publish(ConstDefine::Event_ClockSetBack, -owed);
