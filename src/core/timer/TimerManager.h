@@ -65,7 +65,8 @@ private:
   std::int64_t latestMoment_ = 0;
 };
 
-/// Moves a saved moment back by a set-back. A moment of 0 or less stands for never, or marks something, and stays.
+/// Moves a saved moment back by a set-back, or forward by a negative one. A moment of 0 or less stands for never, or
+/// marks something, and stays.
 inline void MoveBack(std::int64_t& moment, std::int64_t span) {
   if (moment > 0) moment = std::max<std::int64_t>(moment - span, 1);
 }
