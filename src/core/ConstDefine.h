@@ -80,7 +80,7 @@ inline constexpr Topic<std::string> Event_SDK_AdReward{"Event_SDK_AdReward"};
 // The hall, days, tasks and achievements.
 inline constexpr Topic<Ref<HallView>> Event_ComeBackToHallView{"Event_ComeBackToHallView"};
 inline constexpr Topic<std::string> Event_StartNewDay{"Event_StartNewDay"};
-/// The clock went back by so many ticks.
+/// The clock went back by so many ticks; a negative span, it was set right again by as much.
 inline constexpr Topic<std::int64_t> Event_ClockSetBack{"Event_ClockSetBack"};
 inline constexpr Topic<Ref<DailyTaskManager>> Event_TaskModuleOpen{"Event_TaskModuleOpen"};
 inline constexpr Topic<int> Event_DailyTaskRefresh{"Event_DailyTaskRefresh"};

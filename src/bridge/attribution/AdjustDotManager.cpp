@@ -87,7 +87,6 @@ void AdjustDotManager::CheckLoginTrackEvent() {
 
 void AdjustDotManager::LoadServerData() {
   Adopt(DataManager::Instance().GetData<AdjustDotServerData>());
-  CountLoginDay();
 }
 
 void AdjustDotManager::SaveServerData() {

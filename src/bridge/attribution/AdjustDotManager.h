@@ -52,6 +52,8 @@ public:
   void CheckLoginTrackEvent();
 
   void LoadServerData();
+  /// Counts today as a login day unless it is counted already; at the start, once the clock has been looked at.
+  void CountLoginDay();
   void SaveServerData();
   /// The daily rows and the login days keep their days when the clock goes back by `span` ticks.
   void ShiftMoments(std::int64_t span);
@@ -64,7 +66,6 @@ private:
   void Adopt(AdjustDotServerData record);
   void TrackPayment();
   void SendIfDue(const std::string& point);
-  void CountLoginDay();
 
   AdjustDotServerData state_;
   bool isTodayPay_ = false;

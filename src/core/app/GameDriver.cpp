@@ -5,6 +5,7 @@
 #include "core/debug/DebugTools.h"
 #include "core/device/DevicePerformanceUtil.h"
 #include "core/resource/ResourcesAssetManager.h"
+#include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
 #include "core/timer/TimerManager.h"
 #include "engine/assets/BundleRequest.h"
@@ -98,6 +99,8 @@ void GameDriver::OnDestroy() {
   if (&Instance() != this || !DataManager::Instance().IsLoaded()) return;
   RecorderManager::Instance().OnApplicationQuit();
   DataManager::Instance().SaveDataByType(ServerDataType::dataTrack);
+  // The latest moment, as the clock shows it at the end: a clock set back before the next launch is measured from here.
+  SaveCommonData();
 }
 
 }  // namespace Zorvik

@@ -1,5 +1,7 @@
 #include "core/save/SaveOwners.h"
 
+#include <algorithm>
+
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/DataTrackManager.h"
 #include "characters/RoleManager.h"
@@ -92,11 +94,17 @@ void HandOver() {
   LevelGiftManager::Instance().LoadServer();
 }
 
+void JudgeDays() {
+  SignManager::Instance().StartDay();
+  AdjustDotManager::Instance().CountLoginDay();
+}
+
 void ShiftMoments(std::int64_t span) {
   CommonServerData& common = CommonData();
   // Both count calendar days: the day of the launch, and the days since the last purchase that keep videos away.
   MoveBack(common.lastLoginTimeTicks, TimerManager::WholeDaysOf(span));
   MoveBack(common.lastPayTime, TimerManager::WholeDaysOf(span));
+  common.setBackTicks = std::max<std::int64_t>(common.setBackTicks + span, 0);
   // The latest moment, set back too, is written first: a kill in the middle leaves waits unmoved, never moved twice.
   SaveCommonData();
   ShiftEach<HeartManager, PromotionManager, PromotionPopManager, SignManager, DailyTaskManager, RecorderManager,

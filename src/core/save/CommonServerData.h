@@ -36,6 +36,9 @@ struct CommonServerData {
   bool isShowFingerAni = false;
   /// The latest moment the clock has shown, UTC ticks: a clock found earlier at the next start was set back.
   std::int64_t latestTimeTicks = 0;
+  /// What the clock has been set back by, in ticks, and not yet set right: the saved moments were moved back by as
+  /// much.
+  std::int64_t setBackTicks = 0;
 
   template <class Archive>
   void Fields(Archive& ar) {
@@ -57,6 +60,7 @@ struct CommonServerData {
     ar("lastPayTime", lastPayTime);
     ar("isShowFingerAni", isShowFingerAni);
     ar("latestTimeTicks", latestTimeTicks);
+    ar("setBackTicks", setBackTicks);
   }
 };
 

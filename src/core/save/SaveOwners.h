@@ -16,7 +16,10 @@ void CopyState(ServerDataType type);
 void CopyAllState();
 /// Has every owner take its freshly loaded record.
 void HandOver();
-/// Has every owner of a saved moment move it back by a set-back of the clock, in ticks, and save it.
+/// Has the owners that count calendar days from a saved moment judge today, once the start has looked at the clock.
+void JudgeDays();
+/// Has every owner of a saved moment move it back by a set-back of the clock, in ticks, and save it; a negative span
+/// moves them forward again.
 void ShiftMoments(std::int64_t span);
 /// What a new player is given.
 struct FirstRun {

@@ -1,8 +1,10 @@
 #include "core/timer/TimerManager.h"
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
 #include <tuple>
+#include <utility>
 
 #include "core/ConstDefine.h"
 #include "core/save/CommonServerData.h"
@@ -51,7 +53,7 @@ void TimerManager::RemoveAll(bool isCallOnComplete) {
 
 void TimerManager::Update(float deltaTime, float unscaledDeltaTime) {
   // Before the timers, so that none of them sees a moment the clock's set-back has not moved yet.
-  WatchClock();
+  WatchClock(unscaledDeltaTime);
   for (std::size_t i = 0; i < timerList_.size(); ++i) {
     const Timer timer = timerList_[i];
     if (timer) Tick(timer, timer.state_->options.isUnscaledTime ? unscaledDeltaTime : deltaTime);
@@ -85,16 +87,21 @@ void TimerManager::CheckDayChange() {
 void TimerManager::WatchClockFrom(std::int64_t saved) {
   const Ticks savedLatest = std::clamp<Ticks>(saved, 0, kLatestMoment);
   const Ticks span = savedLatest - Clock::Now();
+  if (span <= 0) {
+    latestMoment_ = std::max(latestMoment_, Clock::Now());
+    SetRightIfAhead(-span);
+    return;
+  }
   const Ticks closed = (kTicksPerDay - span % kTicksPerDay) % kTicksPerDay;
   const bool isDateChanged = span >= kTicksPerDay - kClosedWhileDateChanged && closed <= kClosedWhileDateChanged;
   latestMoment_ = std::max(latestMoment_, isDateChanged ? savedLatest + closed : savedLatest);
-  WatchClock();
+  WatchClock(0);
 }
 
-void TimerManager::WatchClock() {
+void TimerManager::WatchClock(float frameSeconds) {
   const Ticks now = Clock::Now();
   if (now >= latestMoment_) {
-    latestMoment_ = now;
+    SetRightIfAhead(now - std::exchange(latestMoment_, now) - static_cast<Ticks>(frameSeconds * kTicksPerSecond));
     return;
   }
   const Ticks span = latestMoment_ - now;
@@ -104,7 +111,19 @@ void TimerManager::WatchClock() {
   Bus::Publish(ConstDefine::Event_ClockSetBack, span);
 }
 
+void TimerManager::SetRightIfAhead(std::int64_t ahead) {
+  // Ahead by at least what the clock was set back by, it was set right: time closed, or a run's hitch, is shorter.
+  if (ahead < kSmallestSetBack) return;
+  const Ticks owed = CommonData().setBackTicks;
+  // A minute short is allowed for the hand at the settings, though not to a set-back of little more.
+  if (owed <= 0 || ahead < owed - std::min(kShortOfWholeDays, owed / 2)) return;
+  Log::Warning("the clock went forward by {} s after it was set back by {} s: the saved moments go forward with it",
+               ahead / kTicksPerSecond, owed / kTicksPerSecond);
+  Bus::Publish(ConstDefine::Event_ClockSetBack, -owed);
+}
+
 std::int64_t TimerManager::WholeDaysOf(std::int64_t span) {
+  if (span < 0) return -WholeDaysOf(-span);
   return (span + kShortOfWholeDays) / kTicksPerDay * kTicksPerDay;
 }
 

@@ -39,10 +39,12 @@ public:
   /// latest moment publishes "Event_ClockSetBack" with the span in ticks, and the owners of saved moments move them
   /// back by as much: a wait keeps what was left of it, whichever way the clock went back. A span that falls short of
   /// whole days by up to an hour is a date set back while the game was closed, and counts as those days, so that the
-  /// time closed counts too.
+  /// time closed counts too. A clock that comes forward again by as much as it was set back by, and not yet set right
+  /// (`CommonServerData::setBackTicks`), was set right: the span published is then negative, and the moments go
+  /// forward again, so that a clock set back and then right neither gives nor takes.
   void WatchClockFrom(std::int64_t saved);
-  /// The whole days of a set-back, allowing a minute. A moment that a calendar day turns on moves by whole days only:
-  /// moved by part of a day, its day would turn early.
+  /// The whole days of a set-back, allowing a minute; negative for a clock set right. A moment that a calendar day
+  /// turns on moves by whole days only: moved by part of a day, its day would turn early.
   static std::int64_t WholeDaysOf(std::int64_t span);
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);
@@ -53,14 +55,18 @@ public:
 private:
   void Tick(const Timer& timer, float seconds) const;
   static void CheckDayChange();
-  void WatchClock();
+  /// `frameSeconds`: what the frame took, by which the clock rightly ran on.
+  void WatchClock(float frameSeconds);
+  /// The clock is `ahead` of the latest moment, beyond the time that went by.
+  static void SetRightIfAhead(std::int64_t ahead);
 
   std::vector<Timer> timerList_;
   int currentFrame_ = 0;
   std::int64_t latestMoment_ = 0;
 };
 
-/// Moves a saved moment back by a set-back. A moment of 0 or less stands for never, or marks something, and stays.
+/// Moves a saved moment back by a set-back, or forward by a negative one. A moment of 0 or less stands for never, or
+/// marks something, and stays.
 inline void MoveBack(std::int64_t& moment, std::int64_t span) {
   if (moment > 0) moment = std::max<std::int64_t>(moment - span, 1);
 }

@@ -40,6 +40,9 @@ void SignManager::LoadServerData() {
   lastSignTime = saved.lastSignTime;
   isTodaySignIn = saved.isTodaySignIn;
   signInTime = std::clamp(saved.signInTime, 0, maxAwardDay);
+}
+
+void SignManager::StartDay() {
   UpdateSignInfo();
   FinishClaims();
 }
@@ -53,6 +56,8 @@ void SignManager::FinishClaims() {
         return !ticks || *ticks <= lastSignTime;
       },
       [this](std::string_view rest) {
+        // A cycle or a track that was full starts over with this sign-in, as the day change before it would have.
+        UpdateSignInfo();
         MarkSignedIn(*ParseNumber<std::int64_t>(rest));
         UpdateSignInfo();
         Save();
@@ -90,6 +95,7 @@ void SignManager::ShiftMoments(std::int64_t span) {
   // The notes of sign-ins are read against the last sign-in's moment: each is settled before that moment moves.
   FinishClaims();
   MoveBack(lastSignTime, TimerManager::WholeDaysOf(span));
+  UpdateSignInfo();
   Save();
 }
 

@@ -47,6 +47,9 @@ public:
   void SaveServerData();
   /// Starts a new sign-in day when the local date has changed since the last sign-in.
   void UpdateSignInfo();
+  /// The day change of a start, and the sign-ins and milestones left unmarked by a kill, once the clock has been looked
+  /// at: judged before, the day would be judged against a last sign-in that the clock's move has not moved yet.
+  void StartDay();
   /// Today's sign-in stays today's, and the next day comes when it would have, when the clock goes back by `span`
   /// ticks.
   void ShiftMoments(std::int64_t span);

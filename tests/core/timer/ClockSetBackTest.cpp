@@ -46,6 +46,16 @@ struct SavedWait {
   bool isSaved = true;
 };
 
+/// The waits counted in seconds: a set-back by part of a day keeps them too.
+std::vector<SavedWait> CountdownWaits() {
+  return {
+      {"the next life", [] { return std::int64_t{HeartManager::Instance().GetNeedTime()}; }},
+      {"the unlimited lives", [] { return std::int64_t{HeartManager::Instance().GetInfiniteTime()}; }},
+      {"a promotion's open period",
+       [] { return std::int64_t{PromotionManager::Instance().GetGiftRemanentTime(HallGift())}; }},
+  };
+}
+
 class ClockSetBackTest : public Drive::GameTest {
 protected:
   void SetUp() override {
@@ -70,45 +80,44 @@ protected:
 };
 
 TEST_F(ClockSetBackTest, EverySavedWaitKeepsWhatWasLeftWhileTheGameRunsAndWhileItIsClosed) {
-  const std::vector<SavedWait> waits = {
-      {"the next life", [] { return std::int64_t{HeartManager::Instance().GetNeedTime()}; }},
-      {"the unlimited lives", [] { return std::int64_t{HeartManager::Instance().GetInfiniteTime()}; }},
-      {"a promotion's open period",
-       [] { return std::int64_t{PromotionManager::Instance().GetGiftRemanentTime(HallGift())}; }},
-      {"the pop-ups' spacing",
-       [] {
-         const auto* popped = PromotionPopManager::Instance().giftPopDic.Find(PromotionGiftType::Normal);
-         return popped ? PromotionManager::curTime() - popped->lastPopTime : -1;
-       },
-       false, false},
-      {"the daily tasks", [] { return Seconds(DailyTaskManager::GetVaildRemainTime(TaskType::Day)); }},
-      {"the next sign-in", [] { return UntilTheDayAfter(SignManager::Instance().lastSignTime); }},
-      {"the price fall's days away",
-       [] {
-         return std::int64_t{
-             TimerManager::GetIntervalDays(SignManager::Instance().lastSignTime, TimerManager::GetCurrentTime())};
-       },
-       true},
-      {"the video gate's days since the purchase",
-       [] {
-         return std::int64_t{TimerManager::GetIntervalDays(CommonData().lastPayTime, TimerManager::TodayZeroTicks())};
-       },
-       true},
-      {"a daily count",
-       [] {
-         const Recorder* recorder =
-             RecorderManager::Instance().GetRecorder(RecorderType::Open_TicketTipView_times_today);
-         return UntilTheDayAfter(recorder->LastRecordTime());
-       }},
-      {"the launch's day", [] { return UntilTheDayAfter(CommonData().lastLoginTimeTicks); }},
-      {"the attribution's login days",
-       [] {
-         return std::int64_t{
-             TimerManager::GetIntervalDays(DataManager::Instance().GetData<AdjustDotServerData>().lastLoginZeroTicks,
-                                           TimerManager::TodayZeroTicks())};
-       },
-       true},
-  };
+  std::vector<SavedWait> waits = CountdownWaits();
+  waits.insert(waits.end(),
+               {
+                   {"the pop-ups' spacing",
+                    [] {
+                      const auto* popped = PromotionPopManager::Instance().giftPopDic.Find(PromotionGiftType::Normal);
+                      return popped ? PromotionManager::curTime() - popped->lastPopTime : -1;
+                    },
+                    false, false},
+                   {"the daily tasks", [] { return Seconds(DailyTaskManager::GetVaildRemainTime(TaskType::Day)); }},
+                   {"the next sign-in", [] { return UntilTheDayAfter(SignManager::Instance().lastSignTime); }},
+                   {"the price fall's days away",
+                    [] {
+                      return std::int64_t{TimerManager::GetIntervalDays(SignManager::Instance().lastSignTime,
+                                                                        TimerManager::GetCurrentTime())};
+                    },
+                    true},
+                   {"the video gate's days since the purchase",
+                    [] {
+                      return std::int64_t{
+                          TimerManager::GetIntervalDays(CommonData().lastPayTime, TimerManager::TodayZeroTicks())};
+                    },
+                    true},
+                   {"a daily count",
+                    [] {
+                      const Recorder* recorder =
+                          RecorderManager::Instance().GetRecorder(RecorderType::Open_TicketTipView_times_today);
+                      return UntilTheDayAfter(recorder->LastRecordTime());
+                    }},
+                   {"the launch's day", [] { return UntilTheDayAfter(CommonData().lastLoginTimeTicks); }},
+                   {"the attribution's login days",
+                    [] {
+                      return std::int64_t{TimerManager::GetIntervalDays(
+                          DataManager::Instance().GetData<AdjustDotServerData>().lastLoginZeroTicks,
+                          TimerManager::TodayZeroTicks())};
+                    },
+                    true},
+               });
   constexpr std::int64_t kSecondsPlayed = 5;
   const auto expectKept = [&](const std::vector<std::int64_t>& before, std::string_view when, std::int64_t closed) {
     const std::vector<std::int64_t> after = Read(waits);
@@ -131,6 +140,22 @@ TEST_F(ClockSetBackTest, EverySavedWaitKeepsWhatWasLeftWhileTheGameRunsAndWhileI
   PromotionManager::Instance().Init(PromotionActiveType::Hall);
   expectKept(beforeClosing, "set back while the game is closed", kClosed);
   EXPECT_FALSE(SignManager::Instance().IsCanSignIn()) << "a set-back date is no new day";
+}
+
+TEST_F(ClockSetBackTest, AQuitKeepsTheLatestMomentSoThatASetBackWhileClosedGrowsNoWait) {
+  const std::vector<SavedWait> waits = CountdownWaits();
+  // Well after the last look of the minute at the clock, and set back by part of a day while closed.
+  Wait(50);
+  const std::vector<std::int64_t> before = Read(waits);
+  Run("skip-clock -7200\nrestart");
+  Run("hall");
+  PromotionManager::Instance().Init(PromotionActiveType::Hall);
+  const std::vector<std::int64_t> after = Read(waits);
+  constexpr std::int64_t kSecondsPlayed = 5;
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    EXPECT_LE(after[i], before[i]) << waits[i].name << " grew";
+    EXPECT_GE(after[i], before[i] - kSecondsPlayed) << waits[i].name << " shrank";
+  }
 }
 
 class KilledSetBackTest : public Drive::KillTest {};
