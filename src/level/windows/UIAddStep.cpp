@@ -112,7 +112,7 @@ void UIAddStep::Init() {
   guideFreeNodeObj_ = FindDeep("GuideFreeNodeObj");
   quitPopSecondNodeTrans_ = FindDeep("QuitPopSecondNodeTrans");
   addImgLst_ = FindDeep("AddImgLst")->Children();
-  // Read before the failure that opened this window marks the guide as shown: the first offer ever is free.
+  // The first offer ever is free, until the player answers it.
   isGuid_ = !EliminateManager::Instance().HadShowAddStepGuide();
 }
 
@@ -192,7 +192,12 @@ void UIAddStep::ShowLv2Wnd() {
   }
 }
 
+void UIAddStep::SpendFreeOffer() const {
+  if (isGuid_) EliminateManager::Instance().SetHadShowAddStepGuide(true);
+}
+
 void UIAddStep::SecondPressCloseBtn() {
+  SpendFreeOffer();
   closeBtn_->clicked.Set(*this, [this] { FirstPressCloseBtn(); });
   UIManager::Instance().SendWndMsg(kPanel, UIMsgType::LevelPanel_HideSelf, kPanelHideSeconds);
   // The window fades out for a while; the counter is the panel's, and would take presses all that time.
@@ -227,6 +232,7 @@ void UIAddStep::OnClickWatchAdBtn() {
 }
 
 void UIAddStep::AddStep(int addNum) {
+  SpendFreeOffer();
   const int before = Managers::stepManager->LeftSteps();
   Managers::stepManager->SetChangeStep(addNum);
   Bus::Publish(ConstDefine::Event_BuyStep, addNum);

@@ -42,6 +42,8 @@ private:
   void ShowLv1Wnd();
   void ShowLv2Wnd();
   void FirstPressCloseBtn();
+  /// Marks the free first offer used, once the player has answered it.
+  void SpendFreeOffer() const;
   void SecondPressCloseBtn();
   void OnClickContinue1Btn();
   void OnClickContinue2Btn();

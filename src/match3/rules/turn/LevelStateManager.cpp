@@ -202,9 +202,9 @@ void LevelStateManager::Fail(FailReason reason) {
 
   EliminateManager& eliminate = EliminateManager::Instance();
   eliminate.PlayRoleAnim(RoleAnim::SURPRISE, true, false);
-  if (eliminate.HadShowAddStepGuide()) return;
-  eliminate.TryRoleTalking(RoleTalkType::OnAddStepGuide, -1);
-  eliminate.SetHadShowAddStepGuide(true);
+  // The free offer is marked used only once it is answered (UIAddStep), so that a game killed while it stands
+  // keeps it for the next loss.
+  if (!eliminate.HadShowAddStepGuide()) eliminate.TryRoleTalking(RoleTalkType::OnAddStepGuide, -1);
 }
 
 void LevelStateManager::Quit() {
