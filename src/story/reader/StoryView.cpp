@@ -14,6 +14,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
+#include "match3/props/effects/EffectManager.h"
 #include "story/model/BookNode.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
@@ -41,6 +42,11 @@ constexpr float kTitleFadeOutAfter = 4;
 constexpr float kTitleFadeSeconds = 1;
 constexpr float kBranchSlideDelay = 1.2f;
 constexpr float kSlideDelay = 0.5f;
+constexpr std::string_view kChooseEffect = "effect_rehandling_choose";
+constexpr Vec3 kChooseEffectPlace{0, 153, 0};
+/// The petals are drawn at a two-hundredth of their size, as the wardrobe and the model viewer show them.
+constexpr float kChooseEffectScale = 200;
+constexpr int kChooseEffectOrder = 20;
 
 bool IsPhoneNode(const BookNode& node) {
   return node.m_data.sayEffect == SayEffectType::PhoneLetter || node.m_data.sayEffect == SayEffectType::PhoneCall;
@@ -89,12 +95,24 @@ void StoryView::OnShow() {
   dialogueClipLength_ = startLogueController->Length();
   optionClipLength_ = optionAnimaController->Length();
   selectNamePanel->SetActive(false);
+  MakeChooseEffect();
   dialogueObj->SetActive(false);
   dialogueNoRoleObj->SetActive(false);
   AudioManager::Instance().PlayAudio("music_fiction_0", AudioType::bgm, true, false, 1);
   const bool isDebug = GameDriver::Instance().DebugMode;
   nodeText->GetNode().SetActive(isDebug);
   FindDeep("inputGmObj")->SetActive(isDebug);
+}
+
+void StoryView::MakeChooseEffect() {
+  if (effectChooseObj) return;
+  effectChooseObj = EffectManager::Instance().Play2DEffect(kChooseEffect, GetNode(), UiType.uiLayer, 0, 1);
+  if (!effectChooseObj) return;
+  effectChooseObj->SetName(std::string(kChooseEffect));
+  effectChooseObj->SetLocalPosition(kChooseEffectPlace);
+  effectChooseObj->SetLocalScale(kChooseEffectScale);
+  Util::SetSortingOrder(*effectChooseObj, kChooseEffectOrder, UiType.uiLayer);
+  effectChooseObj->SetActive(false);
 }
 
 void StoryView::OnHide() {

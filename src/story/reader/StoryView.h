@@ -118,6 +118,7 @@ private:
   void FindLookWidgets();
   void BindButtons();
   void InitTopPanel();
+  void MakeChooseEffect();
   void UpdateProgross();
   void UpdateAdBtn();
   void OnSDKAdReward(const std::string& page);
@@ -219,6 +220,8 @@ private:
   Ref<Node> apprearanceObj;
   Ref<Node> apprearanceSureBtn;
   Ref<Node> chooseClothAnimaObj;
+  /// Petals at the role's feet when a look is confirmed; made once, on the first show.
+  Ref<Node> effectChooseObj;
   Ref<Node> paidObject;
   Ref<Node> chooseCost_;
   Ref<Node> showInfoItem;

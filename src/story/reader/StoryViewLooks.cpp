@@ -304,6 +304,10 @@ void StoryView::ChangeAppreaceSucceed() {
     if (effect) effect->SetActive(false);
   }
   for (const auto& item : storyShowItems) item->SetInteractable(false);
+  if (effectChooseObj) {
+    effectChooseObj->SetActive(false);
+    effectChooseObj->SetActive(true);
+  }
   chooseClothAnimaObj->SetActive(false);
   chooseClothAnimaObj->SetActive(true);
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
