@@ -2,9 +2,11 @@
 #include "match3/cells/ObstaclesTest.h"
 #include "match3/cells/large/BigStoneCtrl.h"
 #include "match3/cells/large/CoveringCtrl.h"
+#include "match3/cells/large/EnergyBombCtrl.h"
 #include "match3/cells/large/JellyBearCtrl.h"
 #include "match3/cells/large/PieBombCtrl.h"
 #include "match3/cells/skins/SkeletonSkin.h"
+#include "progress/recorders/RecorderManager.h"
 
 namespace Zorvik {
 namespace {
@@ -134,6 +136,45 @@ TEST_F(ObstaclesTest, BlastThatTakesAPiesLastSliceReleasesEveryGridOfItsRange) {
   for (const GridPosition pos : kPath) Hit(pos, line);
   Wait(2);
   for (const GridPosition pos : kPath) EXPECT_EQ(CellActions::GridAt(pos).GetLockType(), LockReasonType::none);
+}
+
+TEST_F(ObstaclesTest, EnergyBombFiresAtTheLastCollectionOfItsGoalAndHitsEveryOtherFreeCellOnce) {
+  // Stones of two stages show which cells the bomb hits, and that it hits them once.
+  Open({.rows = {"stone_2 stone_2 stone_2", ". . stone_2", ". . stone_2"}});
+  const std::vector<GridPosition> area =
+      Managers::board->CreateBigAreaCell(Managers::board->GetGrid(kCorner), 2, 2, CellType::energy_bomb);
+  ASSERT_EQ(area.size(), 4U);
+  EnergyBombCtrl& energy = Managers::specialCtrlManager->Create<EnergyBombCtrl>();
+  energy.Init(area);
+  energy.SetGoal(GoalType::color2, 3);
+  constexpr GridPosition kLocked{2, 2};
+  CellActions::GridAt(kLocked).SetLockType(LockReasonType::eliminating);
+  const auto removals = [] { return RecorderManager::Instance().GetCount(RecorderType::Eliminate_except_tools); };
+  const int removalsBefore = removals();
+  const auto stoneHps = [] {
+    std::vector<int> hps;
+    for (const GridPosition pos : {GridPosition{0, 2}, {1, 2}, {2, 0}, {2, 1}, {2, 2}})
+      hps.push_back(CellAt(pos)->info.HP);
+    return hps;
+  };
+
+  Collect(ColorType::color1, 2);
+  Bus::Publish(ConstDefine::Event_CellBeCollect, {.cellType = CellType::normal, .goalType = GoalType::color3});
+  Collect(ColorType::color2, 2);
+  EXPECT_EQ(energy.Count(), 1);
+  EXPECT_THAT(stoneHps(), ElementsAre(2, 2, 2, 2, 2));
+  EXPECT_EQ(CellActions::GridAt(kCorner).GetMiddleCellType(), CellType::energy_bomb);
+
+  Collect(ColorType::color2, 1);
+  EXPECT_EQ(energy.Count(), 0);
+  EXPECT_THAT(stoneHps(), ElementsAre(1, 1, 1, 1, 2)) << "the locked cell is spared";
+  for (const GridPosition pos : area) EXPECT_FALSE(At(pos.row, pos.column).moveGrid);
+  EXPECT_FALSE(Sole<EnergyBombCtrl>()) << "a fired bomb leaves the list of controllers";
+  EXPECT_EQ(removals(), removalsBefore + 1);
+
+  Collect(ColorType::color2, 2);
+  EXPECT_THAT(stoneHps(), ElementsAre(1, 1, 1, 1, 2));
+  EXPECT_EQ(removals(), removalsBefore + 1);
 }
 
 TEST_F(ObstaclesTest, BearIsFreedOnceWhenNoJellyIsLeftOverItAndThenFoundNoMore) {

@@ -38,14 +38,8 @@ void CoveringCtrl::SetGoal(GoalType type, int count, const Ref<Node>& coveringOb
                                  [this](const GoalMessage& message) { CellBeCollect(message); });
 }
 
-bool CoveringCtrl::Counts(const GoalMessage& message) const {
-  if (message.goalType != GoalType::none) return message.goalType == goalType_;
-  const auto [goal, automatic] = GoalManager::CellTypeToGoalTypes(message.cellType, message.color);
-  return goal == goalType_ || automatic == goalType_;
-}
-
 void CoveringCtrl::CellBeCollect(const GoalMessage& message) {
-  if (!Counts(message) || count_ <= 0) return;
+  if (!GoalManager::MessageCountsFor(message, goalType_) || count_ <= 0) return;
   --count_;
   if (count_ > 0) PlayAudio(AudioType::sound_clear_covering);
   ShowCount();

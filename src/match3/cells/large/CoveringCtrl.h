@@ -23,7 +23,6 @@ public:
 
 private:
   void CellBeCollect(const GoalMessage& message);
-  bool Counts(const GoalMessage& message) const;
   void ShowCount();
   void Open();
   void Remove();

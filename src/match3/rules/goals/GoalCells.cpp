@@ -53,6 +53,12 @@ std::pair<GoalType, GoalType> GoalManager::CellTypeToGoalTypes(CellType type, Co
   return {row->goal, row->autoGoal};
 }
 
+bool GoalManager::MessageCountsFor(const GoalMessage& message, GoalType goal) {
+  if (message.goalType != GoalType::none) return message.goalType == goal;
+  const auto [own, automatic] = CellTypeToGoalTypes(message.cellType, message.color);
+  return own == goal || automatic == goal;
+}
+
 GoalCell GoalManager::GetCellType(GoalType type) {
   using enum GoalType;
   if (type == none) return {};

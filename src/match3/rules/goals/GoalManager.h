@@ -47,6 +47,8 @@ public:
   static std::pair<GoalType, GoalType> CellTypeToGoalTypes(CellType type, ColorType color);
   static GoalType CellTypeToGoalType(CellType type, ColorType color) { return CellTypeToGoalTypes(type, color).first; }
   static GoalCell GetCellType(GoalType type);
+  /// The message counts toward `goal`: by its own goal type, else by the kind and colour of what it collected.
+  static bool MessageCountsFor(const GoalMessage& message, GoalType goal);
 
 private:
   void CellBeCollect(const GoalMessage& message);
