@@ -80,7 +80,7 @@ TEST_F(RoleChapterTest, TheRigShowsACopyInTheAskedLookAndLeavesTheRoleAlone) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->m_data.id, 2) << "role 1 stands for the current main role";
   EXPECT_EQ(Shown(*copy->Item(), "me_cloth_top"), "me_cloth7_top");
-  EXPECT_EQ(Roles().FindRole(2)->m_apprearanceDic.ValueOr(ApprearancePos::Cloth), 1);
+  EXPECT_EQ(Roles().FindRole(2)->m_apprearanceDic.ValueOr(ApprearancePos::Cloth), 2) << "its own jumper";
   const Ref<Node> rig = Roles().modelShowCameraObject;
   EXPECT_TRUE(copy->Item()->modelRoot->IsUnder(*rig));
   EXPECT_EQ(copy->Item()->modelRoot->GetLayer(), Layer::Model);
