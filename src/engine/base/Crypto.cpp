@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -35,6 +36,22 @@ std::string Md5Hex(std::string_view bytes) {
     throw Error("MD5 is not available");
   }
   return fmt::format("{:02X}", fmt::join(digest, ""));
+}
+
+std::string Crc32Hex(std::string_view bytes) {
+  static constexpr std::array<std::uint32_t, 256> kTable = [] {
+    constexpr std::uint32_t kPolynomial = 0xEDB88320;
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < table.size(); ++i) {
+      std::uint32_t value = i;
+      for (int bit = 0; bit < 8; ++bit) value = (value & 1) ? (value >> 1) ^ kPolynomial : value >> 1;
+      table[i] = value;
+    }
+    return table;
+  }();
+  std::uint32_t crc = ~0u;
+  for (const char byte : bytes) crc = kTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+  return fmt::format("{:08X}", ~crc);
 }
 
 std::string ToBase64(std::string_view bytes) {

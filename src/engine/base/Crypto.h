@@ -8,6 +8,9 @@ namespace Engine {
 
 /// 32 upper-case hexadecimal digits. It tells contents apart and keeps nothing secret.
 std::string Md5Hex(std::string_view bytes);
+/// The CRC-32 of IEEE 802.3 as 8 upper-case hexadecimal digits. Unlike `Md5Hex` it keeps no state in the thread that
+/// asks, so the save thread can check its journal with it.
+std::string Crc32Hex(std::string_view bytes);
 
 std::string ToBase64(std::string_view bytes);
 /// Skips white space; nothing when the text is not Base64.

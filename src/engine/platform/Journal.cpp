@@ -19,7 +19,7 @@ namespace {
 using namespace Steps;
 
 constexpr std::string_view kHeader = "zorvik journal 1\n";
-constexpr std::size_t kChecksumDigits = 32;
+constexpr std::size_t kChecksumDigits = 8;
 
 /// Reads a journal from the front, and fails on anything it did not write.
 class Reader {
@@ -119,7 +119,7 @@ std::string Encode(const Path& folder, const std::vector<Entry>& files) {
     journal += file.bytes;
     journal += '\n';
   }
-  journal += Md5Hex(journal);
+  journal += Crc32Hex(journal);
   journal += '\n';
   return journal;
 }
@@ -127,7 +127,7 @@ std::string Encode(const Path& folder, const std::vector<Entry>& files) {
 std::optional<std::vector<Entry>> Decode(const Path& folder, std::string_view journal) {
   if (journal.size() < kChecksumDigits + 1 || !journal.ends_with('\n')) return std::nullopt;
   const std::string_view body = journal.substr(0, journal.size() - kChecksumDigits - 1);
-  if (Md5Hex(body) != journal.substr(body.size(), kChecksumDigits)) return std::nullopt;
+  if (Crc32Hex(body) != journal.substr(body.size(), kChecksumDigits)) return std::nullopt;
   Reader reader(body);
   const std::optional<std::size_t> count = reader.Skip(kHeader) ? reader.Number('\n') : std::nullopt;
   if (!count) return std::nullopt;

@@ -9,6 +9,8 @@ namespace {
 
 TEST(CryptoTest, DigestsAndBase64MatchThePublishedExamples) {
   EXPECT_EQ(Md5Hex("abc"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(Crc32Hex("123456789"), "CBF43926");
+  EXPECT_EQ(Crc32Hex(""), "00000000");
   for (const auto& [bytes, text] : {std::pair{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}}) {
     EXPECT_EQ(ToBase64(bytes), text);
     EXPECT_EQ(FromBase64(text), bytes);

@@ -130,7 +130,7 @@ std::string Whole(const std::string& journal) {
 /// Whole, but for the one file it names, beside the data folder.
 std::string Naming(const std::string& name) {
   const std::string body = fmt::format("zorvik journal 1\n1\n{} 1\n{}!\n", name.size(), name);
-  return body + Md5Hex(body) + "\n";
+  return body + Crc32Hex(body) + "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
