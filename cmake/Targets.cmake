@@ -13,3 +13,10 @@ function(zorvik_precompile target)
     <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/mat4x4.hpp> <glm/common.hpp> <glm/geometric.hpp>
     <glm/trigonometric.hpp> ${ARGN})
 endfunction()
+
+# A shared library links what it uses itself; object libraries leave that to the programs.
+function(zorvik_link_shared target)
+  if(ZORVIK_SHARED)
+    target_link_libraries(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()

@@ -5,6 +5,16 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 option(ZORVIK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
+# Each test program holds every object of the engine and the game, which under the sanitizers come to half a gigabyte:
+# as shared libraries they are on the disk once.
+option(ZORVIK_SHARED "Build the engine, the game and the drive tool's commands as shared libraries" OFF)
+if(ZORVIK_SHARED)
+  set(ZORVIK_LIBRARY_TYPE SHARED)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+else()
+  set(ZORVIK_LIBRARY_TYPE OBJECT)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # These settings let checkouts in different folders share one cache, precompiled headers included.
