@@ -35,6 +35,7 @@ bool HasEffects(const Camera& camera) {
 
 /// An effect that throws leaves the picture as it was.
 void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture>& picture) {
+  const FrameTrace::Span span("effects of", camera.GetNode().Name());
   for (const auto& component : camera.GetNode().Components()) {
     PostEffect* const effect = AsRunningEffect(component);
     if (!effect) continue;
@@ -49,10 +50,13 @@ void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture>& picture)
 }  // namespace
 
 void FramePainter::Paint(const Gl::Surface& screen) {
-  renderers_.clear();
-  cameras_.clear();
-  Collect(World::Root(), std::nullopt);
-  Sort();
+  {
+    const FrameTrace::Span span("collecting");
+    renderers_.clear();
+    cameras_.clear();
+    Collect(World::Root(), std::nullopt);
+    Sort();
+  }
 
   std::span<const CameraEntry> rest = cameras_;
   while (!rest.empty() && rest.front().camera->TargetTexture()) {
@@ -105,6 +109,7 @@ void FramePainter::PaintTarget(std::span<const CameraEntry> cameras, const Gl::S
     if (!picture || !HasEffects(*entry.camera)) continue;
     ApplyEffects(*entry.camera, picture);
     if (--effectsToCome == 0) {
+      const FrameTrace::Span span("copying to the target");
       target.CopyFrom(surface());
       picture = nullptr;
     }

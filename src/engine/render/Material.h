@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/render/Shader.h"
@@ -37,6 +39,9 @@ public:
   void SetVector(std::string_view name, Vec4 value) { Entry(name).value = value; }
   float GetFloat(std::string_view name) const { return GetVector(name).x; }
   Vec4 GetVector(std::string_view name) const { return Lookup(name).value; }
+  /// For a shader's `uniform vec4 name[N]`, whose elements past these are zero.
+  void SetVectors(std::string_view name, std::vector<Vec4> values) { Entry(name).values = std::move(values); }
+  std::span<const Vec4> GetVectors(std::string_view name) const { return Lookup(name).values; }
 
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { Entry(name).texture = std::move(texture); }
   const std::shared_ptr<Texture>& GetTexture(std::string_view name) const { return Lookup(name).texture; }
@@ -55,6 +60,7 @@ public:
 private:
   struct Property {
     Vec4 value{0};
+    std::vector<Vec4> values;
     std::shared_ptr<Texture> texture;
     Vec2 offset{0};
     Vec2 scale{1};

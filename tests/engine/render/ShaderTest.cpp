@@ -43,5 +43,31 @@ TEST_F(ShaderTest, EveryPassOfTheGamesShadersCompilesAndGivesItsColour) {
   }
 }
 
+// Array uniforms are sent whole, so that a shorter list does not keep what the last material that drew had there.
+TEST_F(ShaderTest, AnArrayOfVectorsIsSentWholeAndZeroPastItsEnd) {
+  const auto shader = std::make_shared<Shader>("sum", R"(
+    uniform vec4 _Parts[3];
+    uniform int _Count;
+    vec4 Shade() {
+      vec4 sum = vec4(0.0, 0.0, 0.0, 1.0);
+      for (int i = 0; i < _Count; ++i) sum.rgb += _Parts[i].rgb;
+      return sum;
+    })");
+  Texture source(1, 1);
+  RenderTexture result(1, 1);
+  const auto sum = [&](std::vector<Vec4> parts) {
+    Material material(shader);
+    material.SetFloat("_Count", 3);
+    material.SetVectors("_Parts", std::move(parts));
+    Graphics::Blit(source, result, &material, 0);
+    return Graphics::ReadPixels(result).At(0, 0);
+  };
+
+  EXPECT_THAT(sum({Vec4(0.2f, 0, 0, 0), Vec4(0, 0.4f, 0, 0), Vec4(0, 0, 0.6f, 0)}),
+              LooksLike(Pixel{51, 102, 153, 255}));
+  EXPECT_THAT(sum({Vec4(0.2f, 0, 0, 0)}), LooksLike(Pixel{51, 0, 0, 255}));
+  EXPECT_THAT(sum({}), LooksLike(Pixel{0, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -15,6 +15,7 @@ constexpr int kMaskUnit = 0;
 constexpr int kMaxMessageLength = 1024;
 constexpr std::string_view kScaleAndOffsetSuffix = "_ST";
 constexpr std::string_view kTexelSizeSuffix = "_TexelSize";
+constexpr std::string_view kArraySuffix = "[0]";
 
 // The engine's own names start with "engine", to keep clear of a shader's.
 constexpr std::string_view kVertexCode = R"(
@@ -95,6 +96,13 @@ void SendValue(GLint location, GLenum type, Vec4 value) {
   }
 }
 
+/// The whole array, so that a shorter list leaves no values of the material drawn before.
+void SendVectors(GLint location, int size, std::span<const Vec4> values) {
+  std::vector<Vec4> sent(static_cast<std::size_t>(size), Vec4(0));
+  std::ranges::copy(values.first(std::min(values.size(), sent.size())), sent.begin());
+  glUniform4fv(location, size, &sent[0].x);
+}
+
 Vec4 Corners(const Rect& rect) {
   return {rect.min, rect.max};
 }
@@ -126,21 +134,25 @@ void Program::ListUniforms() {
   glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
   for (int index = 0; index < count; ++index) {
     char buffer[kMaxMessageLength] = {};
-    GLint length = 0;
+    GLint size = 0;
     GLenum type = 0;
-    glGetActiveUniform(id_, index, kMaxMessageLength, nullptr, &length, &type, buffer);
+    glGetActiveUniform(id_, index, kMaxMessageLength, nullptr, &size, &type, buffer);
     std::string_view name = buffer;
     if (name.starts_with("engine") || name == Shader::kSpriteRect) continue;
 
     Need need = type == GL_SAMPLER_2D ? Need::Texture : Need::Value;
-    if (name.ends_with(kScaleAndOffsetSuffix)) {
+    if (name.ends_with(kArraySuffix)) {
+      if (type != GL_FLOAT_VEC4) throw Error("{}: of the arrays, a shader may have only vec4 ones", name);
+      need = Need::Values;
+      name.remove_suffix(kArraySuffix.size());
+    } else if (name.ends_with(kScaleAndOffsetSuffix)) {
       need = Need::ScaleAndOffset;
       name.remove_suffix(kScaleAndOffsetSuffix.size());
     } else if (name.ends_with(kTexelSizeSuffix)) {
       need = Need::TexelSize;
       name.remove_suffix(kTexelSizeSuffix.size());
     }
-    uniforms_.push_back({std::string(name), need, type, glGetUniformLocation(id_, buffer)});
+    uniforms_.push_back({std::string(name), need, type, glGetUniformLocation(id_, buffer), size});
   }
 }
 
@@ -156,9 +168,10 @@ void Program::Use(const Mat4& worldToClip, const DrawList::Batch& batch, const T
   glUniformMatrix4fv(worldToClip_, 1, GL_FALSE, &worldToClip[0].x);
   SendValue(spriteRect_, GL_FLOAT_VEC4, Corners(batch.spriteRect));
   int unit = kMaskUnit;
-  for (const auto& [name, need, type, location] : uniforms_) {
+  for (const auto& [name, need, type, location, size] : uniforms_) {
     switch (need) {
       case Need::Value: SendValue(location, type, material.GetVector(name)); break;
+      case Need::Values: SendVectors(location, size, material.GetVectors(name)); break;
       case Need::Texture: BindTexture(location, ++unit, textureOf(name)); break;
       case Need::TexelSize: SendValue(location, type, {1.0f / textureOf(name).Size(), textureOf(name).Size()}); break;
       case Need::ScaleAndOffset:

@@ -25,13 +25,15 @@ public:
 
 private:
   /// What a uniform asks of the material's property of that name.
-  enum class Need { Value, Texture, ScaleAndOffset, TexelSize };
+  enum class Need { Value, Values, Texture, ScaleAndOffset, TexelSize };
 
   struct Uniform {
     std::string property;
     Need need;
     GLenum type;
     GLint location;
+    /// Of an array's elements.
+    int size = 1;
   };
 
   void ListUniforms();

@@ -1,6 +1,7 @@
 #include "match3/props/effects/DistortPostEffect.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -118,15 +119,18 @@ void DistortPostEffect::OnDisable() {
   UpdateShaderParameters();
 }
 
+// Two lists, the k-th wave of the queue in the k-th element of each, since the shader then visits only the waves there
+// are; a shader without a GPU pays for every place it names.
 void DistortPostEffect::UpdateShaderParameters() {
   Material& material = Mat();
-  for (int slot = 0; slot < kMaxSlots; ++slot) {
-    const auto item = static_cast<std::size_t>(slot);
-    const std::array<Vec4, 2> parameters =
-        item < distortItemQue_.size() ? distortItemQue_[item]->GetShaderParameter() : std::array{Vec4(0), Vec4(0)};
-    material.SetVector(fmt::format("_Distort{}_Param1", slot + 1), parameters[0]);
-    material.SetVector(fmt::format("_Distort{}_Param2", slot + 1), parameters[1]);
+  std::vector<Vec4> motions, shapes;
+  for (const auto& item : distortItemQue_) {
+    const std::array<Vec4, 2> parameters = item->GetShaderParameter();
+    motions.push_back(parameters[0]);
+    shapes.push_back(parameters[1]);
   }
+  material.SetVectors("_Distort_Param1", std::move(motions));
+  material.SetVectors("_Distort_Param2", std::move(shapes));
   material.SetFloat("_DistortStrength", Strength);
   material.SetFloat("_DistortCount", static_cast<float>(distortItemQue_.size()));
   if (waveCurveTex_) material.SetTexture("_WaveCurveTex", waveCurveTex_);
