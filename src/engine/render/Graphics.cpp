@@ -99,4 +99,8 @@ void Blit(const Texture& source, RenderTexture& destination, const Material* mat
   Gl::Device::Get().Blit(source, Gl::Surface(destination), material, pass);
 }
 
+void Blit(const Texture& source, RenderTexture& destination, const Material* material, int pass, const Rect& area) {
+  Gl::Device::Get().Blit(source, Gl::Surface(destination), material, pass, area);
+}
+
 }  // namespace Engine::Graphics

@@ -74,14 +74,30 @@ void Device::Blit(const Texture& source, const Surface& surface, const Material*
   // One triangle that covers the surface has no seam to shade twice.
   static const Vertex kCorners[] = {{{-1, -1}, {0, 0}}, {{3, -1}, {2, 0}}, {{-1, 3}, {0, 2}}};
   static constexpr std::uint32_t kIndices[] = {0, 1, 2};
-  const DrawList::Batch batch{.texture = &source, .material = material, .indexCount = std::size(kIndices)};
+  Blit(source, surface, material, pass, kCorners, kIndices);
+}
+
+void Device::Blit(const Texture& source, const Surface& surface, const Material* material, int pass, const Rect& area) {
+  const auto corner = [&](float x, float y) { return Vertex{Vec2(x, y) * 2.0f - 1.0f, {x, y}}; };
+  const Vertex corners[] = {corner(area.min.x, area.min.y), corner(area.max.x, area.min.y),
+                            corner(area.min.x, area.max.y), corner(area.max.x, area.max.y)};
+  static constexpr std::uint32_t kIndices[] = {0, 1, 2, 2, 1, 3};
+  Blit(source, surface, material, pass, corners, kIndices);
+}
+
+void Device::Blit(const Texture& source, const Surface& surface, const Material* material, int pass,
+                  std::span<const Vertex> corners, std::span<const std::uint32_t> indices) {
+  const DrawList::Batch batch{
+      .texture = &source, .material = material, .indexCount = static_cast<std::uint32_t>(indices.size())};
   surface.Bind();
-  Send(kCorners, kIndices);
+  Send(corners, indices);
   Prepare(batch, pass, BlendMode::Opaque, Mat4(1));
   Submit(batch);
   if (keepsCalls_) {
-    calls_.push_back(
-        {.texture = source.Name(), .material = material ? material->Name() : "", .triangles = 1, .isPostEffect = true});
+    calls_.push_back({.texture = source.Name(),
+                      .material = material ? material->Name() : "",
+                      .triangles = static_cast<int>(indices.size() / 3),
+                      .isPostEffect = true});
   }
 }
 

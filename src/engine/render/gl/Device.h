@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Strings.h"
@@ -23,6 +25,8 @@ public:
 
   void Draw(const DrawList& list, const Mat4& worldToClip, const Surface& surface);
   void Blit(const Texture& source, const Surface& surface, const Material* material, int pass);
+  /// Within `area`, in fractions of the surface.
+  void Blit(const Texture& source, const Surface& surface, const Material* material, int pass, const Rect& area);
 
   /// What was drawn since the last call.
   Graphics::FrameStats TakeStats();
@@ -36,6 +40,8 @@ private:
   const Program& Prepare(const DrawList::Batch& batch, int pass, BlendMode blend, const Mat4& worldToClip);
   void Submit(const DrawList::Batch& batch);
   void KeepCall(const DrawList& list, int batch);
+  void Blit(const Texture& source, const Surface& surface, const Material* material, int pass,
+            std::span<const Vertex> corners, std::span<const std::uint32_t> indices);
 
   int generation_;
   Texture white_{1, 1, TextureFormat::Rgba, "white"};

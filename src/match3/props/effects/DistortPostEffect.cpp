@@ -1,6 +1,8 @@
 #include "match3/props/effects/DistortPostEffect.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -17,6 +19,9 @@ const RegisterComponent<DistortPostEffect> kRegistration("DistortPostEffect");
 
 constexpr std::string_view kShader = "Quarlo/PostEffect/Distortion";
 constexpr int kProfileWidth = 200;
+constexpr float kMarginPixels = 2;
+/// Over more of the picture than this, one pass over all of it costs less than a copy and a pass over the waves.
+constexpr float kWholePictureShare = 0.75f;
 
 struct DeviceSetting {
   int maxCount;
@@ -43,6 +48,26 @@ std::shared_ptr<Texture> ProfileTexture(const Curve& curve) {
   }
   texture->SetPixels(pixels);
   return texture;
+}
+
+/// Where the waves can move the picture, in fractions of it: around each running wave, out to its front or its radius,
+/// whichever is nearer. The shader leaves the rest as it is, and costs for each pixel it is run on.
+std::optional<Rect> RippledArea(const std::deque<std::unique_ptr<DistortItem>>& waves, const Texture& picture) {
+  const Vec2 size(picture.Width(), picture.Height());
+  const float aspect = size.x / size.y;
+  std::optional<Rect> area;
+  for (const auto& wave : waves) {
+    const auto [motion, shape] = wave->GetShaderParameter();
+    const float reach = std::min(motion.z * motion.w, shape.x);
+    if (motion.z >= shape.y || reach <= 0) continue;
+    const Vec2 centre(motion.x / aspect, motion.y), half(reach / aspect, reach);
+    area = area ? Rect{glm::min(area->min, centre - half), glm::max(area->max, centre + half)}
+                : Rect{centre - half, centre + half};
+  }
+  if (!area) return std::nullopt;
+  const Vec2 margin = kMarginPixels / size;
+  const Rect clamped = Rect{area->min - margin, area->max + margin}.Intersect({Vec2(0), Vec2(1)});
+  return clamped.IsEmpty() ? std::nullopt : std::optional(clamped);
 }
 
 }  // namespace
@@ -143,7 +168,13 @@ Material& DistortPostEffect::Mat() {
 }
 
 void DistortPostEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) {
-  Graphics::Blit(*source, destination, &Mat(), quality_);
+  const std::optional<Rect> area = RippledArea(distortItemQue_, *source);
+  if (area && area->Width() * area->Height() > kWholePictureShare) {
+    Graphics::Blit(*source, destination, &Mat(), quality_);
+    return;
+  }
+  Graphics::Blit(*source, destination);
+  if (area) Graphics::Blit(*source, destination, &Mat(), quality_, *area);
 }
 
 void DistortPostEffect::Describe(Fields& fields) {
