@@ -99,6 +99,10 @@ void Blit(const Texture& source, RenderTexture& destination, const Material* mat
   Gl::Device::Get().Blit(source, Gl::Surface(destination), material, pass);
 }
 
+void Copy(const RenderTexture& source, RenderTexture& destination) {
+  Gl::Surface(destination).CopyFrom(Gl::Surface(source));
+}
+
 void Blit(const Texture& source, RenderTexture& destination, const Material* material, int pass, const Rect& area) {
   Gl::Device::Get().Blit(source, Gl::Surface(destination), material, pass, area);
 }

@@ -65,6 +65,8 @@ std::span<const DrawCall> LastFrameCalls();
 /// Covers `destination` with `source`, through a pass of the material's shader where there is one.
 /// It replaces what was there, unless the pass names a blend mode.
 void Blit(const Texture& source, RenderTexture& destination, const Material* material = nullptr, int pass = 0);
+/// Pixel for pixel, of the same size; cheaper than a blit without a GPU.
+void Copy(const RenderTexture& source, RenderTexture& destination);
 /// The same within `area` alone, in fractions of `destination` (0 to 1, y up); the rest keeps what it had.
 void Blit(const Texture& source, RenderTexture& destination, const Material* material, int pass, const Rect& area);
 

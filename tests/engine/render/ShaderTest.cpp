@@ -69,7 +69,7 @@ TEST_F(ShaderTest, AnArrayOfVectorsIsSentWholeAndZeroPastItsEnd) {
   EXPECT_THAT(sum({}), LooksLike(Pixel{0, 0, 0, 255}));
 }
 
-TEST_F(ShaderTest, ABlitWithinAnAreaLeavesTheRestAsItWas) {
+TEST_F(ShaderTest, ABlitWithinAnAreaLeavesTheRestAsItWasAndACopyKeepsBoth) {
   constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
   Texture red(1, 1), green(1, 1);
   red.SetPixels(std::array{kRed.r, kRed.g, kRed.b, kRed.a});
@@ -78,8 +78,10 @@ TEST_F(ShaderTest, ABlitWithinAnAreaLeavesTheRestAsItWas) {
   Graphics::Blit(red, result);
 
   Graphics::Blit(green, result, nullptr, 0, Rect{{0.5f, 0.25f}, {1, 0.75f}});
+  RenderTexture copy(4, 4);
+  Graphics::Copy(result, copy);
 
-  const Bitmap picture = Graphics::ReadPixels(result);
+  const Bitmap picture = Graphics::ReadPixels(copy);
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 4; ++x) {
       const bool inside = x >= 2 && y >= 1 && y <= 2;

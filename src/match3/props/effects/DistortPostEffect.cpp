@@ -173,7 +173,7 @@ void DistortPostEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& sour
     Graphics::Blit(*source, destination, &Mat(), quality_);
     return;
   }
-  Graphics::Blit(*source, destination);
+  Graphics::Copy(*source, destination);
   if (area) Graphics::Blit(*source, destination, &Mat(), quality_, *area);
 }
 
