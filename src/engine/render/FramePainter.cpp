@@ -33,15 +33,28 @@ bool HasEffects(const Camera& camera) {
   return std::ranges::any_of(camera.GetNode().Components(), AsRunningEffect);
 }
 
-/// An effect that throws leaves the picture as it was.
-void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture>& picture) {
+/// Each effect draws into a fresh picture, but with `target` the last draws straight into it, which saves a copy of
+/// the whole frame. An effect that throws leaves the picture as it was.
+void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture>& picture, const Gl::Surface* target) {
   const FrameTrace::Span span("effects of", camera.GetNode().Name());
-  for (const auto& component : camera.GetNode().Components()) {
+  const auto& components = camera.GetNode().Components();
+  const auto last = std::ranges::find_if(components.rbegin(), components.rend(), AsRunningEffect);
+  for (const auto& component : components) {
     PostEffect* const effect = AsRunningEffect(component);
     if (!effect) continue;
+    if (target && &component == &*last) {
+      bool drawn = false;
+      Guarded([&] {
+        effect->OnRenderImage(picture, *target);
+        drawn = true;
+      });
+      if (!drawn) target->CopyFrom(Gl::Surface(*picture));
+      picture = nullptr;
+      return;
+    }
     Guarded([&] {
       auto result = RenderTexture::Temporary(picture->Width(), picture->Height());
-      effect->OnRenderImage(picture, *result);
+      effect->OnRenderImage(picture, Gl::Surface(*result));
       picture = std::move(result);
     });
   }
@@ -107,12 +120,7 @@ void FramePainter::PaintTarget(std::span<const CameraEntry> cameras, const Gl::S
   for (const CameraEntry& entry : cameras) {
     PaintCamera(*entry.camera, surface());
     if (!picture || !HasEffects(*entry.camera)) continue;
-    ApplyEffects(*entry.camera, picture);
-    if (--effectsToCome == 0) {
-      const FrameTrace::Span span("copying to the target");
-      target.CopyFrom(surface());
-      picture = nullptr;
-    }
+    ApplyEffects(*entry.camera, picture, --effectsToCome == 0 ? &target : nullptr);
   }
 }
 

@@ -95,16 +95,28 @@ std::span<const DrawCall> LastFrameCalls() {
   return lastFrameCalls;
 }
 
+void Blit(const Texture& source, const Gl::Surface& destination, const Material* material, int pass) {
+  Gl::Device::Get().Blit(source, destination, material, pass);
+}
+
 void Blit(const Texture& source, RenderTexture& destination, const Material* material, int pass) {
-  Gl::Device::Get().Blit(source, Gl::Surface(destination), material, pass);
+  Blit(source, Gl::Surface(destination), material, pass);
+}
+
+void Copy(const RenderTexture& source, const Gl::Surface& destination) {
+  destination.CopyFrom(Gl::Surface(source));
 }
 
 void Copy(const RenderTexture& source, RenderTexture& destination) {
-  Gl::Surface(destination).CopyFrom(Gl::Surface(source));
+  Copy(source, Gl::Surface(destination));
+}
+
+void Blit(const Texture& source, const Gl::Surface& destination, const Material* material, int pass, const Rect& area) {
+  Gl::Device::Get().Blit(source, destination, material, pass, area);
 }
 
 void Blit(const Texture& source, RenderTexture& destination, const Material* material, int pass, const Rect& area) {
-  Gl::Device::Get().Blit(source, Gl::Surface(destination), material, pass, area);
+  Blit(source, Gl::Surface(destination), material, pass, area);
 }
 
 }  // namespace Engine::Graphics

@@ -13,6 +13,9 @@ class Bitmap;
 class Material;
 class RenderTexture;
 class Texture;
+namespace Gl {
+class Surface;
+}
 
 /// Draws the world. With no window it draws off screen, in a hidden context that it makes on first need.
 /// Either way the picture has `Screen::PixelSize()` pixels.
@@ -64,10 +67,13 @@ std::span<const DrawCall> LastFrameCalls();
 
 /// Covers `destination` with `source`, through a pass of the material's shader where there is one.
 /// It replaces what was there, unless the pass names a blend mode.
+void Blit(const Texture& source, const Gl::Surface& destination, const Material* material = nullptr, int pass = 0);
 void Blit(const Texture& source, RenderTexture& destination, const Material* material = nullptr, int pass = 0);
 /// Pixel for pixel, of the same size; cheaper than a blit without a GPU.
+void Copy(const RenderTexture& source, const Gl::Surface& destination);
 void Copy(const RenderTexture& source, RenderTexture& destination);
 /// The same within `area` alone, in fractions of `destination` (0 to 1, y up); the rest keeps what it had.
+void Blit(const Texture& source, const Gl::Surface& destination, const Material* material, int pass, const Rect& area);
 void Blit(const Texture& source, RenderTexture& destination, const Material* material, int pass, const Rect& area);
 
 }  // namespace Graphics

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Surface.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -11,8 +12,9 @@ namespace Engine {
 /// earlier cameras drew into the same target. Several effects run in the order of the node's components.
 class PostEffect : public Component {
 public:
-  /// Must fill `destination`, with `Graphics::Blit`.
-  virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) = 0;
+  /// Must fill `destination`, of the source's size, with `Graphics::Blit`: a picture for the next effect or, for the
+  /// frame's last, the camera's target itself.
+  virtual void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) = 0;
 };
 
 }  // namespace Engine

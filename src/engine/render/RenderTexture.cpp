@@ -8,7 +8,9 @@
 namespace Engine {
 namespace {
 
-constexpr int kMaxIdleFrames = 120;
+// Half a minute: a board's effects come every few seconds, and fresh memory for a picture costs software GL as much
+// as drawing one.
+constexpr int kMaxIdleFrames = 1800;
 
 struct Pooled {
   std::shared_ptr<RenderTexture> texture;

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <stdexcept>
+
 #include "engine/render/Collider2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -13,12 +15,24 @@ namespace {
 /// Red becomes green, green blue, and blue red.
 class RotateChannels final : public PostEffect {
 public:
-  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) override {
+  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) override {
     Graphics::Blit(*source, destination, &material_);
   }
 
 private:
   Material material_{std::make_shared<Shader>("rotate", "vec4 Shade() { return texture(_MainTex, uv).brga; }")};
+};
+
+/// Draws half of its picture, then fails.
+class FailHalfway final : public PostEffect {
+public:
+  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) override {
+    Graphics::Blit(*source, destination, &material_, 0, Rect{{0, 0}, {1, 0.5f}});
+    throw std::runtime_error("halfway");
+  }
+
+private:
+  Material material_{std::make_shared<Shader>("white", "vec4 Shade() { return vec4(1.0); }")};
 };
 
 class CameraTest : public DrawingTest {
@@ -61,6 +75,11 @@ TEST_F(CameraTest, AnEffectReworksWhatWasDrawnUpToItsCamera) {
   onBack->SetEnabled(false);
   scene->Find("front")->Add<RotateChannels>();
   EXPECT_EQ(Look(), (std::array{kRed, kBlue, kGreen}));
+
+  // The last effect draws into the frame itself, which still shows the picture before it when it fails.
+  scene->Find("front")->Add<FailHalfway>();
+  EXPECT_EQ(Look(), (std::array{kRed, kBlue, kGreen}));
+  ExpectProblems(1, 0);
 }
 
 TEST_F(CameraTest, ATargetTextureShowsUprightAndTransparentInTheSameFrame) {

@@ -16,7 +16,7 @@ namespace {
 /// Red and blue change places, so that every pixel shows that the effect ran last.
 class SwapRedAndBlue final : public PostEffect {
 public:
-  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) override {
+  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) override {
     Graphics::Blit(*source, destination, &material_);
   }
 

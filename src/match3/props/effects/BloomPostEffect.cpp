@@ -28,7 +28,7 @@ Material& BloomPostEffect::BloomMat() {
   return *bloomMat_;
 }
 
-void BloomPostEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) {
+void BloomPostEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) {
   Material& material = BloomMat();
   const float knee = Threshold * SoftThreshold;
   material.SetVector("_FilterParam", {Threshold, Threshold - knee, 2 * knee, 0.25f / (knee + kKneeFloor)});

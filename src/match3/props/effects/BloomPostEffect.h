@@ -18,7 +18,7 @@ public:
   static constexpr int ApplyBloomPass = 3;
   static constexpr int DebugBloomPass = 4;
 
-  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) override;
+  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) override;
   void Describe(Fields& fields) override;
 
   float Intensity = 1;

@@ -167,7 +167,7 @@ Material& DistortPostEffect::Mat() {
   return *material_;
 }
 
-void DistortPostEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) {
+void DistortPostEffect::OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) {
   const std::optional<Rect> area = RippledArea(distortItemQue_, *source);
   if (area && area->Width() * area->Height() > kWholePictureShare) {
     Graphics::Blit(*source, destination, &Mat(), quality_);

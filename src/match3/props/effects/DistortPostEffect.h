@@ -34,7 +34,7 @@ public:
   bool NextDistortIsSameSame() const;
   int WaveCount() const { return static_cast<int>(distortItemQue_.size()); }
 
-  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) override;
+  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) override;
   void Describe(Fields& fields) override;
 
   float Strength = 1;

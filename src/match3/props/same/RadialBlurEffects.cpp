@@ -18,7 +18,7 @@ void RadialBlurEffects::PlayAnim() {
   if (Animator* animator = GetNode().Get<Animator>()) animator->Play("RadialBlur_Animation");
 }
 
-void RadialBlurEffects::OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) {
+void RadialBlurEffects::OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) {
   // A material without a shader copies the picture as it is.
   if (!material_) material_.emplace(Assets::Get<Shader>("Tessk/RadialBlur"));
   material_->SetFloat("_IterationNumber", IterationNumber);

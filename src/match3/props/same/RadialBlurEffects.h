@@ -16,7 +16,7 @@ public:
   /// Switches it off.
   void OnEnableSelf() { SetEnabled(false); }
 
-  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, RenderTexture& destination) override;
+  void OnRenderImage(const std::shared_ptr<RenderTexture>& source, const Gl::Surface& destination) override;
   void Describe(Fields& fields) override;
 
   float IterationNumber = 15;
