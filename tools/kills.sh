@@ -4,8 +4,11 @@
 # ticket, the heroine's name. After each kill every save file is whole, what was paid for is there exactly when the
 # price is, and the game must start on the folder with every save file read: no file set aside as ".bad", no caught
 # exception and no missing name.
-# Then it sweeps each seam: one kill at each step (--step MS, 1 by default) from 0 to 30 ms after the line that pays.
-#   tools/kills.sh [--kills N] [--step MS] [--drive PATH] [--seed S]
+# Then it sweeps each seam: one kill at each step (--step MS, 1 by default) from 0 to 30 ms (--sweep MS) after the line
+# that pays. A save lands here within a few milliseconds, before the first kill of the sweep can; --slow-flush MS makes
+# every flush of the game wait that long first, as a slow phone's storage would, so that the kills fall between the
+# files of one save.
+#   tools/kills.sh [--kills N] [--step MS] [--sweep MS] [--slow-flush MS] [--drive PATH] [--seed S]
 # Defaults: 200 kills on build/release, and the sweep. See docs/testing.md.
 set -euo pipefail
 
@@ -19,6 +22,7 @@ longest=40
 # The sweep: from 0 to sweep_ms after the paying line, in steps of `step` ms.
 sweep_ms=30
 step=1
+slow_flush_ms=0
 
 while (($#)); do
   case $1 in
@@ -26,7 +30,9 @@ while (($#)); do
     --drive) drive=$2; shift ;;
     --seed) seed=$2; shift ;;
     --step) step=$2; shift ;;
-    *) echo "usage: $0 [--kills N] [--step MS] [--drive PATH] [--seed S]" >&2; exit 2 ;;
+    --sweep) sweep_ms=$2; shift ;;
+    --slow-flush) slow_flush_ms=$2; shift ;;
+    *) echo "usage: $0 [--kills N] [--step MS] [--sweep MS] [--slow-flush MS] [--drive PATH] [--seed S]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -51,6 +57,13 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The victim runs with this before its command: the flushes slowed down, or nothing.
+victim_env=()
+if ((slow_flush_ms > 0)); then
+  g++ -std=c++20 -O2 -shared -fPIC -o "$work/slow_flush.so" "$root/tools/kills/slow_flush.cpp" -ldl
+  victim_env=(env LD_PRELOAD="$work/slow_flush.so" ZORVIK_SLOW_FLUSH_MS="$slow_flush_ms")
+fi
 
 fault() {
   local kept
@@ -269,13 +282,15 @@ run_and_kill() {
     rm -f "$work/feed"
     mkfifo "$work/feed"
     # shellcheck disable=SC2086
-    "$drive" --data "$folder" --seed "$run_seed" $options <"$work/feed" >"$work/victim.out" 2>"$work/victim.log" &
+    "${victim_env[@]}" "$drive" --data "$folder" --seed "$run_seed" $options <"$work/feed" >"$work/victim.out" \
+      2>"$work/victim.log" &
     victim=$!
     exec 3>"$work/feed"
     head -n "$(pay_line "$seam")" "$work/victim.drive" >&3
   else
     # shellcheck disable=SC2086
-    "$drive" --data "$folder" --seed "$run_seed" $options "$work/victim.drive" >"$work/victim.out" 2>"$work/victim.log" &
+    "${victim_env[@]}" "$drive" --data "$folder" --seed "$run_seed" $options "$work/victim.drive" >"$work/victim.out" \
+      2>"$work/victim.log" &
     victim=$!
   fi
   if [[ -n $seam ]]; then
