@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -7,27 +6,23 @@
 #include "core/audio/AudioManager.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/items/ItemManager.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "level/EliminateManager.h"
 #include "match3/board/Managers.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
 #include "progress/recorders/RecorderManager.h"
 #include "support/game/LevelTest.h"
+#include "support/game/Sounds.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
 
+using Drive::Playing;
+
 // A button clicks where its own steps say so, and only there; the others speak with their own sounds or not at all.
 class ButtonSoundsTest : public LevelTest {
 protected:
-  static int Playing(std::string_view clip, AudioType type = AudioType::sound) {
-    return static_cast<int>(std::ranges::count_if(
-        AudioManager::Instance().Sources(type),
-        [clip](const Ref<AudioSource>& source) { return source->Clip() && source->Clip()->name == clip; }));
-  }
   /// Taps the button once no click is playing, and tells whether the tap clicked.
   bool Clicks(std::string_view window, std::string_view button) {
     Quiet();

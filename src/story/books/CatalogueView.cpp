@@ -40,8 +40,8 @@ void CatalogueView::Init() {
   templeteItem_ = FindDeep("templeteItem");
   content_ = FindDeep("content");
   if (const auto animator = GetNode().Get<Animator>()) animator->Play(kOpen);
-  BindButton("catalogueBtn", [this] { PlayCloseAnimation(); });
-  BindButton("maskBtn", [this] { PlayCloseAnimation(); });
+  BindSilentButton("catalogueBtn", [this] { PlayCloseAnimation(); });
+  BindSilentButton("maskBtn", [this] { PlayCloseAnimation(); });
   UpdateItems();
 }
 

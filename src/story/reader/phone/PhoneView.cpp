@@ -78,7 +78,7 @@ void PhoneView::Init() {
   for (const auto& button : optionItems_) button->SetVisible(false);
   AddEvent(ConstDefine::Event_StoryPhoneShowText, [this](const std::string& text) { OnPhoneShowText(text); });
   BindSilentButton("talkBtn", [this] { OnTalkClick(); });
-  BindButton("pickBtn", [this] { ShowVoiceContent(); });
+  BindSilentButton("pickBtn", [this] { ShowVoiceContent(); });
   BindSilentButton("dialogueBgBtn", [this] { OnVoiceClick(); });
 }
 
