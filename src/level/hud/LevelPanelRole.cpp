@@ -34,6 +34,7 @@ namespace {
 constexpr int kGuideLineOrder = 302;
 constexpr float kOpenDelay = 0.35f;
 constexpr float kHideDelay = 0.2f;
+/// Nearly the screen's width: the gap under the board holds one line, which at the offer line's width would be two.
 constexpr float kBubbleWidth = 960;
 /// The line about the out-of-moves offer, which comes while the board takes no moves, stands over the window's title,
 /// beside her picture.
