@@ -11,16 +11,6 @@ namespace {
 
 using namespace Zorvik;
 
-// Tomas calls; he speaks first, then the heroine answers with a longer line.
-constexpr std::string_view kCall = R"([
-  {"paragraphId": 10, "number": 10, "role": 11, "sayEffect": 4, "functionTagParams": "11", "content": "It's me.",
-   "sceneType": "999_0"},
-  {"paragraphId": 10, "number": 20, "role": 1, "sayEffect": 4, "functionTagParams": "11",
-   "content": "I know it is you, Tomas. Nobody else calls this late, and nobody else lets it ring for so long.",
-   "sceneType": "999_0"},
-  {"paragraphId": 10, "number": 30, "content": "The line went quiet.", "sceneType": "999_0"}
-])";
-
 using PhoneCallTest = ReaderTest;
 
 /// The node's rectangle on the screen.

@@ -21,6 +21,16 @@ inline constexpr std::string_view kLooks = R"([
 
 inline constexpr float kLookApplied = 1.5f;
 
+// Tomas calls; he speaks first, then the heroine answers with a longer line.
+inline constexpr std::string_view kCall = R"([
+  {"paragraphId": 10, "number": 10, "role": 11, "sayEffect": 4, "functionTagParams": "11", "content": "It's me.",
+   "sceneType": "999_0"},
+  {"paragraphId": 10, "number": 20, "role": 1, "sayEffect": 4, "functionTagParams": "11",
+   "content": "I know it is you, Tomas. Nobody else calls this late, and nobody else lets it ring for so long.",
+   "sceneType": "999_0"},
+  {"paragraphId": 10, "number": 30, "content": "The line went quiet.", "sceneType": "999_0"}
+])";
+
 /// The reader in an empty story scene, reading a book of its own whose single chapter is the given script.
 class ReaderTest : public ServicesTest {
 protected:

@@ -9,12 +9,6 @@ namespace {
 
 using namespace Zorvik;
 
-constexpr std::string_view kCall = R"([
-  {"paragraphId": 10, "number": 10, "role": 11, "sayEffect": 4, "functionTagParams": "11", "content": "It's me.",
-   "sceneType": "999_0"},
-  {"paragraphId": 10, "number": 20, "content": "The line went quiet.", "sceneType": "999_0"}
-])";
-
 using SilentButtonsTest = ReaderTest;
 
 // Answering a call and folding the chapter list away name no sound of their own, so they make none.
