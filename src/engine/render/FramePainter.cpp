@@ -33,6 +33,16 @@ bool HasEffects(const Camera& camera) {
   return std::ranges::any_of(camera.GetNode().Components(), AsRunningEffect);
 }
 
+/// Into the target itself, which shows the picture as it was if the effect throws.
+void ApplyLast(PostEffect& effect, const std::shared_ptr<RenderTexture>& picture, const Gl::Surface& target) {
+  bool drawn = false;
+  Guarded([&] {
+    effect.OnRenderImage(picture, target);
+    drawn = true;
+  });
+  if (!drawn) target.CopyFrom(Gl::Surface(*picture));
+}
+
 /// Each effect draws into a fresh picture, but with `target` the last draws straight into it, which saves a copy of
 /// the whole frame. An effect that throws leaves the picture as it was.
 void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture>& picture, const Gl::Surface* target) {
@@ -43,12 +53,7 @@ void ApplyEffects(const Camera& camera, std::shared_ptr<RenderTexture>& picture,
     PostEffect* const effect = AsRunningEffect(component);
     if (!effect) continue;
     if (target && &component == &*last) {
-      bool drawn = false;
-      Guarded([&] {
-        effect->OnRenderImage(picture, *target);
-        drawn = true;
-      });
-      if (!drawn) target->CopyFrom(Gl::Surface(*picture));
+      ApplyLast(*effect, picture, *target);
       picture = nullptr;
       return;
     }
