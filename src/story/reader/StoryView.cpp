@@ -94,6 +94,7 @@ void StoryView::OnShow() {
   UpdateProgross();
   dialogueClipLength_ = startLogueController->Length();
   optionClipLength_ = optionAnimaController->Length();
+  FitBackdrop();
   selectNamePanel->SetActive(false);
   MakeChooseEffect();
   dialogueObj->SetActive(false);

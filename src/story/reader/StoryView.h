@@ -106,6 +106,8 @@ private:
   bool OffersPricedChoice(const StoryModel::BookNode& node) const;
   void ShowBgEffect(std::string_view picture);
   void FadeSceneName();
+  void FitBackdrop();
+  /// Leans the picture by `x`, as far as the scene leaves room for.
   void SlideBackground(float x, bool snap);
   void SlideTowardsSpeaker();
   void UpdateNodeEffect(const StoryModel::BookNode& node);
@@ -308,6 +310,8 @@ private:
   float roleCardY_ = 0;
   float narrationCardY_ = 0;
   float cardLift_ = 0;
+  /// How far the picture may lean either way before its margin would show.
+  float leanRoom_ = 0;
   /// Where the puzzle tip stands beside the choices.
   Vec2 guideChoicePlace_{};
   bool isTalkingOver = false;
