@@ -146,6 +146,11 @@ private:
   void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
   /// Of the choices that the node on screen shows, with the room between them.
   float ChoicesHeight();
+  /// Whether a priced choice on screen still asks for diamonds, or for tickets that the player lacks.
+  bool NeedsPuzzleTip();
+  /// Over priced choices the puzzle tip stands on the card, clear of the speaker's face.
+  void PlaceGuideOverCard();
+  void UpdateChoiceGuide();
 
   // Looks.
   void ShowAppearanceNode();
@@ -158,6 +163,8 @@ private:
   void ShowLookCards(const std::vector<AppearanceInfoData>& cards);
   /// Over a look choice the puzzle tip stands on the price, clear of the role's face and of the cards.
   void PlaceGuideOnPrice();
+  /// The puzzle tip just above the target, its right edge on the target's; `rise` raises the target's top.
+  void PlaceGuideAbove(Node& target, float rise);
   void OnStoryShowItemClicked(int index);
   void StepLook(int step);
   void UpdateApprearancePanel();
@@ -312,8 +319,6 @@ private:
   float cardLift_ = 0;
   /// How far the picture may lean either way before its margin would show.
   float leanRoom_ = 0;
-  /// Where the puzzle tip stands beside the choices.
-  Vec2 guideChoicePlace_{};
   bool isTalkingOver = false;
   bool isCanQuickRead = false;
   bool m_isNotPackUpDialogue = false;

@@ -88,7 +88,6 @@ void StoryView::FindWidgets() {
   optionsNoRoleObj = dialogueNoRoleObj->Find("options");
   sceneMask = FindDeep("sceneMask");
   gameGuideObject = FindDeep("gameGuideObject");
-  guideChoicePlace_ = gameGuideObject->Rect().AnchoredPosition();
   attributeObject = FindDeep("attributeObject");
   selectNamePanel = FindDeep("selectNamePanel");
   jumpPanel = FindDeep("jumpPanel");
@@ -114,6 +113,9 @@ void StoryView::FindWidgets() {
   FindLookWidgets();
   optionItems = OptionItem::MakeAll(optionsObj, OptionItemType::Default);
   optionItems2 = OptionItem::MakeAll(optionsNoRoleObj, OptionItemType::Default);
+  for (auto* buttons : {&optionItems, &optionItems2}) {
+    for (const auto& button : *buttons) button->OnCurrencySwapped([this] { UpdateChoiceGuide(); });
+  }
 }
 
 void StoryView::FindLookWidgets() {
