@@ -92,6 +92,8 @@ private:
   Routine PlayDialogue(std::string line, Ref<Text> component);
   void UpdatePickDialogueBtn();
   std::string LineOf(const StoryModel::BookNode& node) const;
+  /// A naming or a look choice asks its line as a question over its panel.
+  void ShowQuestion();
 
   // The scene.
   void ChangeScene();
@@ -275,6 +277,8 @@ private:
   Ref<Node> gameGuideObject;
   Ref<Node> attributeObject;
   Ref<Node> selectNamePanel;
+  Ref<Node> questionObj;
+  Ref<Text> questionText;
   Ref<Node> jumpPanel;
   Ref<Node> imgTalk;
   Ref<Node> bgRectrans;

@@ -161,6 +161,7 @@ float StoryView::ChoicesHeight() {
 void StoryView::ShowSetNameNode() {
   m_clickLock = true;
   selectNamePanel->SetActive(true);
+  ShowQuestion();
 }
 
 void StoryView::OnRandomName() {

@@ -90,6 +90,8 @@ void StoryView::FindWidgets() {
   gameGuideObject = FindDeep("gameGuideObject");
   attributeObject = FindDeep("attributeObject");
   selectNamePanel = FindDeep("selectNamePanel");
+  questionObj = FindDeep("questionObj");
+  questionText = FindDeep<Text>("questionText");
   jumpPanel = FindDeep("jumpPanel");
   imgTalk = FindDeep("imgTalk");
   bgRectrans = FindDeep("bgRect");

@@ -76,6 +76,9 @@ constexpr float kShakeVibrations = 8;
 // Beside the narration card's corner, or low on the screen once the card is folded away.
 constexpr Vec2 kPickShown{410, 578};
 constexpr Vec2 kPickFolded{410, 90};
+// The question's plate: room above and below its lines, and its height for a single short line.
+constexpr float kQuestionPadding = 80;
+constexpr float kQuestionMinHeight = 150;
 
 bool UsesNarration(const BookNode& node) {
   return !node.isHaveRole() || node.m_data.isShowBody;
@@ -269,6 +272,17 @@ Routine StoryView::PlayDialogue(std::string line, Ref<Text> component) {
   component->SetVisibleCharacters(Text::kAllCharacters);
   if (isCanQuickRead) m_clickLock = false;
   isTalkingOver = true;
+}
+
+void StoryView::ShowQuestion() {
+  const std::string line = LineOf(*bookNode);
+  if (line.empty()) return questionObj->SetActive(false);
+  questionText->SetWrap(true);
+  questionText->SetText(line);
+  questionObj->Rect().SetHeight(std::max(questionText->PreferredHeight() + kQuestionPadding, kQuestionMinHeight));
+  // Switched off and on, its fade plays from the start.
+  questionObj->SetActive(false);
+  questionObj->SetActive(true);
 }
 
 void StoryView::UpdatePickDialogueBtn() {

@@ -122,6 +122,7 @@ void StoryView::ShowAppearanceNode() {
   curPageFlag->SetActive(true);
   clothBtn->GetNode().SetActive(false);
   UnfoldLookPanel();
+  ShowQuestion();
   currentRoleId = node->GetApprearanceRoleId();
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
   if (!role) {
