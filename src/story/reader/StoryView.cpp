@@ -96,7 +96,7 @@ void StoryView::OnShow() {
   optionClipLength_ = optionAnimaController->Length();
   FitBackdrop();
   selectNamePanel->SetActive(false);
-  questionObj->SetActive(false);
+  HideQuestion();
   MakeChooseEffect();
   dialogueObj->SetActive(false);
   dialogueNoRoleObj->SetActive(false);
@@ -139,7 +139,7 @@ void StoryView::OnStoryNodePlay(const NodePtr& node) {
   pickDialogueBtn->SetActive(false);
   diamondObj->SetActive(false);
   curPageFlag->SetActive(false);
-  questionObj->SetActive(false);
+  HideQuestion();
   isCanQuickRead = false;
   isTalkingOver = false;
   const ReadingPlace place = CurrentPlace();

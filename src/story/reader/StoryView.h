@@ -94,6 +94,7 @@ private:
   std::string LineOf(const StoryModel::BookNode& node) const;
   /// A naming or a look choice asks its line as a question over its panel.
   void ShowQuestion();
+  void HideQuestion();
 
   // The scene.
   void ChangeScene();

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match3/props/effects/EffectManager.h"
@@ -276,13 +277,20 @@ Routine StoryView::PlayDialogue(std::string line, Ref<Text> component) {
 
 void StoryView::ShowQuestion() {
   const std::string line = LineOf(*bookNode);
-  if (line.empty()) return questionObj->SetActive(false);
+  if (line.empty()) return HideQuestion();
   questionText->SetWrap(true);
   questionText->SetText(line);
   questionObj->Rect().SetHeight(std::max(questionText->PreferredHeight() + kQuestionPadding, kQuestionMinHeight));
   // Switched off and on, its fade plays from the start.
   questionObj->SetActive(false);
   questionObj->SetActive(true);
+  // The scene's name, shown a while after the picture changes, stands where the question does: it gives way.
+  sceneDescGroup->GetNode().SetActive(false);
+}
+
+void StoryView::HideQuestion() {
+  questionObj->SetActive(false);
+  sceneDescGroup->GetNode().SetActive(true);
 }
 
 void StoryView::UpdatePickDialogueBtn() {
