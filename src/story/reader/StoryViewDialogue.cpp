@@ -78,8 +78,8 @@ constexpr float kShakeVibrations = 8;
 constexpr Vec2 kPickShown{410, 578};
 constexpr Vec2 kPickFolded{410, 90};
 // The question's plate: room above and below its lines, and its height for a single short line.
-constexpr float kQuestionPadding = 80;
-constexpr float kQuestionMinHeight = 150;
+constexpr float kQuestionPadding = 70;
+constexpr float kQuestionMinHeight = 140;
 
 bool UsesNarration(const BookNode& node) {
   return !node.isHaveRole() || node.m_data.isShowBody;
