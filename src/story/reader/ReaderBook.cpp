@@ -60,4 +60,8 @@ std::string HeldViewName() {
   return book ? book->currentViewName : std::string();
 }
 
+void ReopenHeldView() {
+  if (StoryBook* book = CurrentBook()) book->RestoreView();
+}
+
 }  // namespace Zorvik::UI

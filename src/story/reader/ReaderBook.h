@@ -34,5 +34,7 @@ bool IsNodeReadBefore();
 float ChapterProgress();
 /// The window that holds the story's screen instead of the reader, or empty.
 std::string HeldViewName();
+/// Shows that window again, as the book would at its next node.
+void ReopenHeldView();
 
 }  // namespace Zorvik::UI
