@@ -22,6 +22,7 @@
 #include "story/reader/ReaderBook.h"
 #include "story/reader/ReaderStage.h"
 #include "ui/widgets/ScrollMoveComponent.h"
+#include "ui/widgets/TouchPassage.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -96,6 +97,10 @@ bool PhoneView::ParkNode(const NodePtr& node) {
   nextNode_ = node;
   isCanClose_ = true;
   return true;
+}
+
+void PhoneView::LetThrough(std::vector<Ref<Node>> controls) {
+  FindDeep("dim")->GetOrAdd<TouchPassage>()->SetOpenings(std::move(controls));
 }
 
 void PhoneView::ShowNode(const NodePtr& node) {

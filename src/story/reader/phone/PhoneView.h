@@ -28,6 +28,8 @@ public:
   void ShowVoice(const NodePtr& node);
   /// Keeps a node that is no phone node until the player leaves the chat; false when the chat cannot keep it.
   bool ParkNode(const NodePtr& node);
+  /// The reader's controls that stand beside the phone take their taps through its dim.
+  void LetThrough(std::vector<Ref<Node>> controls);
 
 private:
   void Init() override;
