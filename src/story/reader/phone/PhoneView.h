@@ -35,6 +35,7 @@ private:
   void Init() override;
   void OnClose() override;
 
+  void ShowMessage(const NodePtr& node);
   void OnTalkClick();
   void ShowOption();
   void ShowEarlierMessages(const StoryModel::BookNode& node);
@@ -82,6 +83,10 @@ private:
   bool isShowVoiceContent_ = false;
   bool isCanPlayNextVoice_ = false;
   bool isSetHeadIcon_ = false;
+  /// A reply has been chosen for the newest message.
+  bool isAnswered_ = false;
+  /// A chat tap that came between two messages, kept for the next one.
+  bool isTapAhead_ = false;
 };
 
 }  // namespace Zorvik::UI
