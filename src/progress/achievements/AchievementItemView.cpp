@@ -46,7 +46,8 @@ Vec3 AchievementItemView::GetRewardImgPos() const {
 void AchievementItemView::Refresh(const AchievementItemModel& model) {
   const int num = model.Num();
   const bool claimable = model.State == AchievementState::AcceptPrize;
-  progressText_->SetText(fmt::format("{} / {}", claimable ? std::max(model.CurNum, num) : model.CurNum, num));
+  // A count past its target, or fallen below it since it was reached, shows the target reached.
+  progressText_->SetText(fmt::format("{} / {}", claimable ? num : std::min(model.CurNum, num), num));
   progress_->SetValue(claimable ? 1.0f : model.Progress());
   SetLevel(model.CurLevel);
   content_->SetText(model.Content());
