@@ -33,7 +33,7 @@ AchievementItemResult::AchievementItemResult(const AchievementItemModel& model) 
   const Ref<Node> card = UIManager::Instance().ShowTip("AchievementItemView");
   if (!card) return;
   view_ = std::make_shared<AchievementItemView>(card, model.Id, 0, model.mMaxLevel);
-  // As the claimable row shows it in the task window: the target reached, whatever the number has done since.
+  // As the claimable row shows it in the task window: a number fallen since, like a broken streak, shows the target.
   view_->Refresh(model);
   view_->SetState(AchievementState::AcceptPrize);
   card->SetLocalPosition(Vec3(0, kStartY * ResultHeightScale(), 0));

@@ -46,8 +46,7 @@ Vec3 AchievementItemView::GetRewardImgPos() const {
 void AchievementItemView::Refresh(const AchievementItemModel& model) {
   const int num = model.Num();
   const bool claimable = model.State == AchievementState::AcceptPrize;
-  // A count past its target, or fallen below it since it was reached, shows the target reached.
-  progressText_->SetText(fmt::format("{} / {}", claimable ? num : std::min(model.CurNum, num), num));
+  progressText_->SetText(fmt::format("{} / {}", claimable ? std::max(model.CurNum, num) : model.CurNum, num));
   progress_->SetValue(claimable ? 1.0f : model.Progress());
   SetLevel(model.CurLevel);
   content_->SetText(model.Content());
