@@ -1,5 +1,6 @@
 #include "core/app/LevelRun.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "match3/board/CameraManager.h"
@@ -52,6 +53,24 @@ TEST_F(BoardTest, BoardsOfOtherSizesStayOnTheScreen) {
     EXPECT_TRUE(playArea.Contains(PointOf({0, 0})) && playArea.Contains(PointOf({rows - 1, columns - 1})))
         << rows << " x " << columns;
   }
+}
+
+// With one colour, three pieces that meet always match: the refills would never let the board rest.
+TEST_F(BoardTest, RefillsOfOneColourAreRefused) {
+  const auto weights = [](std::string_view key, std::string_view shares) {
+    return fmt::format("[target_s5]999[target_s5][radio][{0}]{1}[{0}][radio]", key, shares);
+  };
+  const std::pair<Sketch, std::string_view> cases[] = {
+      {Sketch{.rows = {"* * *", "* * *"}, .colors = 1}, "color_count: refills of one colour always make a match"},
+      {Sketch{.rows = {"* * *", "* * *"}, .goals = weights("color_weight", "0:0:0:9:0")}, "color_weight: refills"},
+      {Sketch{.rows = {"* * *", "* * *"}, .goals = weights("color_weight_tail_5", "4:0:0:0")}, "color_weight_tail_5"}};
+  for (const auto& [sketch, reason] : cases) {
+    std::vector<std::string> log;
+    const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+    EXPECT_THROW(Build(sketch), Error) << reason;
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr(std::string(reason))));
+  }
+  Build(Sketch{.rows = {"* * *", "* * *"}, .goals = weights("color_weight", "0:0:1:9:0")});
 }
 
 TEST_F(BoardTest, TheListsSkipWhatIsNotOnTheBoard) {
