@@ -11,8 +11,10 @@
 #include "match3/cells/Cell.h"
 #include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/obstacles/Cell_stone.h"
+#include "match3/props/input/CellInputManager.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/falling/SpawnCellManager.h"
+#include "match3/rules/matching/MatchManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/LevelTest.h"
 
@@ -52,6 +54,32 @@ TEST_F(BoardTest, BoardsOfOtherSizesStayOnTheScreen) {
     const Rect playArea{{30, 350}, {1050, 1570}};
     EXPECT_TRUE(playArea.Contains(PointOf({0, 0})) && playArea.Contains(PointOf({rows - 1, columns - 1})))
         << rows << " x " << columns;
+  }
+}
+
+// The level's display leaves its room around the middle of the screen, for short and narrow boards too; a large one
+// is shrunk into it, and recoloured until no match stands.
+TEST_F(BoardTest, BoardsOfEverySizeStandCentredWithNoMatch) {
+  for (const auto& [rows, columns] : {std::pair(1, 1), {3, 3}, {5, 9}, {9, 1}, {12, 12}, {20, 20}, {32, 32}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", rows, columns));
+    Build(RandomBoard(rows, columns));
+    EXPECT_THAT((PointOf({0, 0}) + PointOf({rows - 1, columns - 1})) / 2.0f, IsNear(Screen::Size() / 2.0f));
+    EXPECT_EQ(MatchManager::FindMatch().size(), 0u) << "matches standing at the start";
+  }
+}
+
+// A touch belongs to the cell drawn under it, however far the board is shrunk.
+TEST_F(BoardTest, EachCellTakesTheTouchesOnItsDrawing) {
+  for (const int side : {9, 20, 32}) {
+    SCOPED_TRACE(fmt::format("{0} x {0}", side));
+    Build(RandomBoard(side, side));
+    const float nearEdge = 0.45f * (PointOf({0, 1}).x - PointOf({0, 0}).x);
+    for (const GridPosition pos : {GridPosition{0, 0}, {side / 2, side / 3}, {side - 1, side - 1}}) {
+      for (const Vec2 offset : {Vec2(nearEdge, nearEdge), Vec2(-nearEdge, -nearEdge), Vec2(nearEdge, -nearEdge)}) {
+        const GridPosition hit = CellInputManager::GetGridPositionByMousePoint(PointOf(pos) + offset);
+        EXPECT_EQ(std::pair(hit.row, hit.column), std::pair(pos.row, pos.column));
+      }
+    }
   }
 }
 
