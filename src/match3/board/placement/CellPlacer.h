@@ -23,8 +23,9 @@ private:
   void PlaceLargeObstacle(Grid& grid, const CellCode& code);
   void PlaceObstacleLayers(Grid& grid) const;
   void StackChildren(const Grid& grid) const;
-  using RandomCells = std::vector<std::pair<GridPosition, Ref<MiddleCell>>>;
 
+  /// The pieces whose colour was left to chance, with their places.
+  using RandomCells = std::vector<std::pair<GridPosition, Ref<MiddleCell>>>;
   /// Recolours the random pieces until no match stands on the board, or it gives up.
   void AvoidMatches(const RandomCells& randomCells) const;
 

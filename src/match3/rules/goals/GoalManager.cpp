@@ -40,7 +40,7 @@ std::vector<GoalType>& GoalManager::AllColcetTypes() {
 
 GoalType GoalManager::GoalOf(CellType type, ColorType color) const {
   const auto [goal, autoGoal] = CellTypeToGoalTypes(type, color);
-  // A stone's puppy runs to the automatic goal once the plain one is met, and is counted where it lands.
+  // Once a goal is met, what it counted goes to its automatic twin while that is open, as a stone's puppy runs there.
   if (!IsTarget(goal) && IsTarget(autoGoal)) return autoGoal;
   if (collectCounts_.contains(goal)) return goal;
   return collectCounts_.contains(autoGoal) ? autoGoal : GoalType::none;
