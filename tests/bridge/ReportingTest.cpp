@@ -92,7 +92,7 @@ TEST_F(ReportingTest, RowsRepeatOnceDailyOrAlways) {
   Launch();
   EXPECT_EQ(sendEach(), std::tuple(1, 2, 3, 0));
   // A clock set back to the day before starts no day.
-  Clock::Skip(-kTicksPerDay);
+  Clock::Adjust(-kTicksPerDay);
   Launch();
   EXPECT_EQ(sendEach(), std::tuple(1, 2, 4, 0));
 }
