@@ -81,10 +81,9 @@ void HeartManager::SaveServerData() {
   DataManager::Instance().GetData<HeartServerData>() = data_;
 }
 
-void HeartManager::ShiftMoments(std::int64_t span) {
-  const std::int64_t seconds = span / kTicksPerSecond;
-  MoveBack(data_.lastGetHeartTime, seconds);
-  MoveBack(data_.infiniteEndTime, seconds);
+void HeartManager::ShiftMoments(const ClockSet& set) {
+  MoveBack(data_.lastGetHeartTime, set.Seconds());
+  MoveBack(data_.infiniteEndTime, set.Seconds());
   SaveDataImmediate();
 }
 

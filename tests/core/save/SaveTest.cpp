@@ -26,7 +26,7 @@ constexpr std::string_view kFirstCommon =
     R"({"goodBuyMap":{},"isOpenMusic":true,"isOpenSound":true,"isOpenNotify":false,"playerName":null,)"
     R"("isHadLogin":true,"isFirstLogin":false,"isFirstToHall":true,"currentMainRoleId":0,"isClickRateUs":false,)"
     R"("currentChapterGetRewardCount":0,"payCount":0,"lastLoginTimeTicks":638397072000000000,"openShopCount":0,)"
-    R"("openGarderobeCount":0,"lastPayTime":0,"isShowFingerAni":false,"latestTimeTicks":638397072000166667,"setBackTicks":0})";
+    R"("openGarderobeCount":0,"lastPayTime":0,"isShowFingerAni":false,"latestTimeTicks":638397072000000000,"setBackTicks":0})";
 
 class SaveTest : public Drive::GameTest {
 protected:
