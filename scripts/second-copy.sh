@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # second-copy.sh ZORVIK_DRIVE [ZORVIK]
-# Two copies of the game on one data folder. While the first plays (in the hall, and again after a restart), a second
-# copy is refused at once, the drive tool and the game itself alike: it says why, fails, and leaves every file of the
-# folder as it was, the log too. Once the first has quit, the folder is free again.
+# Two copies of the game on one data folder, as a double click makes them. While the first plays (in the hall, after a
+# restart, and once it has opened chapter 2 with a ticket), a second copy is refused at once, the drive tool and the
+# game itself alike: it says why, fails, and leaves every file of the folder as it was, the log too. So a second copy
+# that would win level 1 cannot write its older wallet back over the ticket spent. Once the first has quit, the folder
+# is free again, and holds what the first copy did.
 set -euo pipefail
 drive=$1
 game=${2:-}
@@ -35,13 +37,13 @@ answered() {
   fail "the first copy did not answer"
 }
 
-# A second copy, started once the first has done $1.
+# A second copy, started once the first has done $1, that would play the script $2.
 refused_while() {
   local before status=0
   # The first copy's last writes land on a thread of their own.
   sleep 1
   before=$(fingerprint)
-  printf 'hall\nstate\n' >"$work/second.drive"
+  printf '%b' "$2" >"$work/second.drive"
   "$drive" --data "$data" "$work/second.drive" >"$work/second.out" 2>"$work/second.log" || status=$?
   ((status != 0)) || fail "while the first copy $1, a second drive tool played on the folder: $(tail -1 "$work/second.out")"
   grep -q 'already running with the data folder' "$work/second.out" ||
@@ -64,16 +66,23 @@ exec 3>"$work/feed"
 
 echo hall >&3
 answered 1
-refused_while "waits in the hall"
+refused_while "waits in the hall" 'hall\nstate\n'
 
 printf 'restart\nhall\n' >&3
 answered 3
-refused_while "has restarted"
+refused_while "has restarted" 'hall\nstate\n'
+
+printf '%s\n' 'book 1001' read 'until window RewardView' 'wait 1' 'tap RewardView rewardBtn' \
+  'until window NextChapterView' 'wait 1' 'tap NextChapterView continueBtn' 'until closed NextChapterView' 'wait 1' \
+  'expect tickets 1' 'expect node 2_10_10' >&3
+answered 15
+refused_while "has opened chapter 2 with a ticket" 'level 1\nplay\nuntil window UIReward\nwait 1\nstate\n'
 
 exec 3>&-
 wait "$first" || fail "the first copy failed: $(grep -m1 '"ok":false' "$work/first.out")"
 first=
 grep -q '"ok":false' "$work/first.out" && fail "the first copy failed: $(grep -m1 '"ok":false' "$work/first.out")"
-"$drive" --data "$data" "$work/second.drive" >"$work/second.out" 2>"$work/second.log" ||
-  fail "once the first copy had quit, the folder was still refused: $(tail -1 "$work/second.out")"
+printf '%s\n' hall 'expect tickets 1' 'expect save:allbook/book_1001.currentChapter 2' >"$work/after.drive"
+"$drive" --data "$data" "$work/after.drive" >"$work/after.out" 2>"$work/after.log" ||
+  fail "once the first copy had quit, the folder did not hold what it did: $(tail -1 "$work/after.out")"
 echo "second-copy: refused while the first copy played, and free once it had quit"
