@@ -356,5 +356,19 @@ INSTANTIATE_TEST_SUITE_P(
       return file + std::get<1>(info.param).name;
     });
 
+// With its copy gone too, nothing is left to take it from; but a player who has played is told in the log.
+TEST_F(SaveTest, AnEmptiedFileWithoutACopyIsLogged) {
+  Run("book 1001\nread 4\nhall");
+  Restart();
+  Game().Quit();
+  Files::Write("item", "");
+  Files::Remove("backup/item");
+  LogCapture log;
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  EXPECT_THAT(log.Take(), testing::Contains("DataMananger LoadData exception item is empty and its copy holds nothing; "
+                                            "it starts anew"));
+}
+
 }  // namespace
 }  // namespace Zorvik
