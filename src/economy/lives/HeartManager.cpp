@@ -1,5 +1,6 @@
 #include "economy/lives/HeartManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -69,6 +70,10 @@ void HeartManager::Init() {
 
 void HeartManager::LoadServerData() {
   const HeartServerData saved = DataManager::Instance().GetData<HeartServerData>();
+  if (saved.HeartNum < 0 || saved.HeartNum > HEART_MAX) {
+    Log::Warning("{}.HeartNum: {} is out of 0 to {}; it is {}", EnumName(HeartServerData::kType), saved.HeartNum,
+                 HEART_MAX, std::clamp(saved.HeartNum, 0, HEART_MAX));
+  }
   SetHeartNum(saved.HeartNum);
   data_.lastGetHeartTime = WithinCalendar(saved.lastGetHeartTime);
   data_.infiniteEndTime = WithinCalendar(saved.infiniteEndTime);
