@@ -326,10 +326,11 @@ judge() {
   [[ -z $bad ]] || fault "$kill" "$run_seed" "a save file was set aside at the start: $bad"
   [[ -e $folder/saves.journal ]] && fault "$kill" "$run_seed" "the start left the journal of a group unfinished"
   # The start applies a whole journal and drops a torn one, so the files are judged as it leaves them. Drafts (*.tmp)
-  # and the journal are never read as saves, and the log may end mid-line; every other file is a whole JSON document.
+  # and the journal are never read as saves, the lock holds nothing, and the log may end mid-line; every other file is
+  # a whole JSON document.
   while IFS= read -r -d '' file; do
     jq empty "$file" 2>/dev/null || fault "$kill" "$run_seed" "$file is not whole JSON"
-  done < <(find "$folder" -type f ! -name '*.tmp' ! -name 'saves.journal' ! -name 'log.txt' -print0)
+  done < <(find "$folder" -type f ! -name '*.tmp' ! -name 'saves.journal' ! -name 'log.txt' ! -name 'folder.lock' -print0)
   purchases_add_up "$folder" ||
     fault "$kill" "$run_seed" "the purchases counted do not add up: $(jq -c '{payCount, goodBuyMap}' "$folder/common")"
   # A price may reach the disk with a note of what it buys, which the game finishes as it starts: so a seam is judged

@@ -3,6 +3,7 @@
 #include "characters/RoleItem.h"
 #include "characters/RoleManager.h"
 #include "core/save/DataManager.h"
+#include "engine/ui/text/RichText.h"
 
 namespace Zorvik {
 
@@ -138,6 +139,10 @@ void RoleObject::LoadServerData(const RoleServerData& serverData) {
   m_tempClothId = serverData.tempClothId == 0 ? kNoTempCloth : serverData.tempClothId;
   m_roleName = serverData.roleName;
   isShowNudeBody = serverData.isShowNudeBody;
+}
+
+std::string RoleObject::ShownName() const {
+  return EscapeRichText(m_roleName.value_or(""));
 }
 
 void RoleObject::Dispose() {

@@ -38,6 +38,10 @@ public:
   RoleServerData GetMyItemServerData() const;
   void LoadServerData(const RoleServerData& serverData);
 
+  /// The name the player gave it, ready to go into any label or line: what was typed is shown as it stands and is
+  /// never read as markup. Empty when it has none.
+  std::string ShownName() const;
+
   /// Releases the main model.
   void Dispose();
 

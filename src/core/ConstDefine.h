@@ -16,6 +16,7 @@ namespace Zorvik {
 enum class ApprearancePos : int;
 enum class HeartState : int;
 class DailyTaskManager;
+struct ClockSet;
 
 namespace Match3Core {
 struct GoalMessage;
@@ -80,8 +81,8 @@ inline constexpr Topic<std::string> Event_SDK_AdReward{"Event_SDK_AdReward"};
 // The hall, days, tasks and achievements.
 inline constexpr Topic<Ref<HallView>> Event_ComeBackToHallView{"Event_ComeBackToHallView"};
 inline constexpr Topic<std::string> Event_StartNewDay{"Event_StartNewDay"};
-/// The clock went back by so many ticks; a negative span, it was set right again by as much.
-inline constexpr Topic<std::int64_t> Event_ClockSetBack{"Event_ClockSetBack"};
+/// The wall clock was set back, or forward with a negative span.
+inline constexpr Topic<ClockSet> Event_ClockSetBack{"Event_ClockSetBack"};
 inline constexpr Topic<Ref<DailyTaskManager>> Event_TaskModuleOpen{"Event_TaskModuleOpen"};
 inline constexpr Topic<int> Event_DailyTaskRefresh{"Event_DailyTaskRefresh"};
 inline constexpr Topic<int> Event_DailyTaskGiftBoxRefresh{"Event_DailyTaskGiftBoxRefresh"};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/audio/AudioType.h"
+#include "core/config/RewardObject.h"
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
 #include "core/timer/Timer.h"
@@ -99,6 +100,9 @@ public:
   /// A finished level's result, for the streaks.
   void SetLevelState(bool state);
   EliminateLevelType GetLevelType(int level) const;
+  /// What winning `level` pays: a listed level's ticket and its gift, the first level's diamond and ticket, and
+  /// nothing for any other. The victory grants it and the won window shows it.
+  static std::vector<RewardObject> LevelReward(int level);
 
   // Booster unlock gifts, each given once ever.
   void Try2AddPropUnlockPresent();

@@ -92,7 +92,7 @@ TEST_F(ReportingTest, RowsRepeatOnceDailyOrAlways) {
   Launch();
   EXPECT_EQ(sendEach(), std::tuple(1, 2, 3, 0));
   // A clock set back to the day before starts no day.
-  Clock::Skip(-kTicksPerDay);
+  Clock::Adjust(-kTicksPerDay);
   Launch();
   EXPECT_EQ(sendEach(), std::tuple(1, 2, 4, 0));
 }
@@ -118,12 +118,10 @@ TEST_F(ReportingTest, LoginDaysFormStreaks) {
   Clock::Skip(3 * kTicksPerDay);
   Launch();
   EXPECT_EQ(Logins(), std::tuple(1, 2, 3));
-  // The day before, and back to the same day: neither is a day of its own.
-  for (const Ticks step : {-kTicksPerDay, kTicksPerDay}) {
-    Clock::Skip(step);
-    Launch();
-    EXPECT_EQ(Logins(), std::tuple(1, 2, 3));
-  }
+  // The day before at a launch is no day of its own; the days go on from there.
+  Clock::Adjust(-kTicksPerDay);
+  Launch();
+  EXPECT_EQ(Logins(), std::tuple(1, 2, 3));
 
   for (int day = 2; day <= 9; ++day) {
     Clock::Skip(kTicksPerDay);

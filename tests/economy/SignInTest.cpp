@@ -186,7 +186,7 @@ TEST_F(SignInTest, TheTrackStartsOverAfterThirtySignInsAndAClockSetBackIsNoNewDa
   EXPECT_EQ(Sign().currentSignDay, 2);
 
   ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1));
-  Clock::Skip(-kTicksPerDay);
+  Clock::Adjust(-kTicksPerDay);
   Sign().UpdateSignInfo();
   EXPECT_FALSE(Sign().IsCanSignIn()) << "the day signed waits until the clock has passed it again";
   Clock::Skip(2 * kTicksPerDay);

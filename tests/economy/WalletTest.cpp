@@ -9,6 +9,8 @@
 #include "economy/shop/ShopManager.h"
 #include "economy/sign/SignManager.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "support/engine/LogCapture.h"
 #include "support/game/GameTest.h"
 #include "ui/window/UIManager.h"
 
@@ -139,6 +141,41 @@ TEST_F(WalletTest, LedgersSurviveARestart) {
   EXPECT_TRUE(PayManager::Instance().IsPayApprearance("1102"));
   EXPECT_FALSE(ShopManager::Instance().IsCanBuy(7, 1));
   EXPECT_TRUE(ShopManager::Instance().IsCanBuy(7, 0));
+}
+
+// Counts beyond what can be owned come only from a file changed by hand; they are brought into range as they load,
+// and the log names the file, the field and the value found.
+TEST_F(WalletTest, SavedCountsOutOfRangeAreBroughtInAndNamed) {
+  struct Case {
+    std::string file;
+    std::string before;
+    std::int64_t written;
+    int (*count)();
+    int loaded;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"item", R"("1013":{"Type":1013,"RemainCount":)", 1'000'000, [] { return Items().GetItemCount(Item::Diamond); },
+       999'999, "item.itemDic.1013.RemainCount: 1000000 is above the cap; it is 999999"},
+      {"item", R"("1014":{"Type":1014,"RemainCount":)", 10'000, [] { return Items().GetItemCount(Item::Ticket); }, 9999,
+       "item.itemDic.1014.RemainCount: 10000 is above the cap; it is 9999"},
+      {"heart", R"("HeartNum":)", 1'000'000, [] { return Hearts().HeartNum(); }, 5,
+       "heart.HeartNum: 1000000 is out of 0 to 5; it is 5"},
+  };
+  for (const Case& change : cases) {
+    Game().Quit();
+    std::string text = Files::Read(change.file).value();
+    const std::size_t start = text.find(change.before);
+    ASSERT_NE(start, std::string::npos) << change.file << " has no " << change.before;
+    const std::size_t digits = start + change.before.size();
+    text.replace(digits, text.find_first_not_of("0123456789", digits) - digits, std::to_string(change.written));
+    Files::Write(change.file, text);
+    LogCapture log;
+    Game().Launch();
+    Drive::FinishLoading(Game());
+    EXPECT_EQ(change.count(), change.loaded) << change.logged;
+    EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr(change.logged)));
+  }
 }
 
 TEST_F(WalletTest, DotChangesClimbAndListenersHearFromTheRootDown) {

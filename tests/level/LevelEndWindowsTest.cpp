@@ -184,6 +184,8 @@ using LevelWonTest = LevelTest;
 
 TEST_F(LevelWonTest, TheCountersRiseFromBeforeTheRewardToWhatIsOwned) {
   Start(Sketch{.rows = {"0 1 2", "1 2 0"}});
+  // As if the first level had been won: it pays a diamond and a ticket.
+  EliminateManager::Instance().SetLastLevel(1);
   Run("give 1013 5\ngive 1014 1");
   const int diamonds = ItemManager::Instance().GetItemCount(Item::Diamond);
   const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);

@@ -69,7 +69,7 @@ TEST_F(DailyTaskTest, AClockSetBackKeepsTheDaysTasksAndCountsDownToTheirRealEnd)
   const std::set<std::string> drawn = keys();
   ASSERT_EQ(drawn.size(), 3u);
   // Back to before the morning's turn: the tasks drawn after it stay until the next one.
-  Run("skip-clock -7200\nwait 1.1");
+  Run("set-clock -7200\nwait 1.1");
   EXPECT_EQ(keys(), drawn);
   EXPECT_GT(DailyTaskManager::GetVaildRemainTime(TaskType::Day), 24 * 3600 * kTicksPerSecond);
 }

@@ -147,7 +147,7 @@ TEST_F(RecorderTest, TheTicketTipCountStartsAgainOnTheNextLocalDayAndNotOnAnEarl
   EXPECT_EQ(Recorders().GetCount(R::Open_TicketTipView_times_today), 0);
   Recorders().Record(R::Open_TicketTipView_times_today, 1, true);
   EXPECT_EQ(Recorders().GetCount(R::Open_TicketTipView_times_today), 1);
-  Run("skip-clock -86400");
+  Run("set-clock -86400");
   EXPECT_EQ(Recorders().GetCount(R::Open_TicketTipView_times_today), 1);
 }
 

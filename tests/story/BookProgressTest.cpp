@@ -196,6 +196,9 @@ TEST_F(BookProgressTest, AFaultyChapterIsLeftOutAndNamed) {
   Script(kTextBook, "chapter_x", "{10}\n\"a\"\n{0}");
   Script(kTextBook, "chapter_4", "{10}\n\"caf\xC3\xA9 \xFF\"\n{0}");
   Script(kTextBook, "chapter_5", "{20}\n\"No start.\"\n{0}");
+  // Cut short: the last block has no closing marker.
+  Script(kTextBook, "chapter_6", "{10}\n\"a\"[jump 6020]\n{0}\n{20}\n\"b\"");
+  Script(kTextBook, "chapter_7", "{10}\n\"a\"");
   Stories().StartLoadBook(kTextBook);
   EXPECT_TRUE(Stories().HasChapter(kTextBook, 1));
   EXPECT_TRUE(Stories().HasChapter(kTextBook, 2));
@@ -206,6 +209,11 @@ TEST_F(BookProgressTest, AFaultyChapterIsLeftOutAndNamed) {
   EXPECT_THAT(logged, HasSubstr("Json/BookTxt/9001/chapter_x is no chapter script"));
   EXPECT_THAT(logged, HasSubstr("Json/BookTxt/9001/chapter_5 is left out: chapter 5 has no paragraph 10"));
   EXPECT_FALSE(Stories().HasChapter(kTextBook, 5));
+  EXPECT_THAT(logged, HasSubstr("Json/BookTxt/9001/chapter_6: line 4: the block {20} is never closed"));
+  EXPECT_TRUE(Stories().HasChapter(kTextBook, 6));
+  EXPECT_THAT(logged, HasSubstr("Json/BookTxt/9001/chapter_7: line 1: the block {10} is never closed"));
+  EXPECT_FALSE(Stories().HasChapter(kTextBook, 7));
+  EXPECT_THAT(logged, testing::Not(HasSubstr("chapter_1: line"))) << "a whole script";
   const auto& nodes = Stories().FindBook(kTextBook)->nodeListMap.ValueOr(4);
   ASSERT_EQ(nodes.size(), 1u);
   EXPECT_EQ(nodes[0]->m_data.content, "caf\xC3\xA9 \xEF\xBF\xBD");

@@ -93,8 +93,8 @@ void AdjustDotManager::SaveServerData() {
   DataManager::Instance().GetData<AdjustDotServerData>() = state_;
 }
 
-void AdjustDotManager::ShiftMoments(std::int64_t span) {
-  const std::int64_t days = TimerManager::WholeDaysOf(span);
+void AdjustDotManager::ShiftMoments(const ClockSet& set) {
+  const std::int64_t days = set.days;
   MoveBack(state_.lastPayTime, days);
   MoveBack(state_.lastLoginZeroTicks, days);
   if (state_.adjustDotTimeDic) {

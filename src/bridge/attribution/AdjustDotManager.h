@@ -8,6 +8,7 @@
 #include "bridge/attribution/AdjustDotType.h"
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "core/timer/ClockSet.h"
 #include "engine/base/OrderedMap.h"
 
 namespace Zorvik {
@@ -55,8 +56,8 @@ public:
   /// Counts today as a login day unless it is counted already; at the start, once the clock has been looked at.
   void CountLoginDay();
   void SaveServerData();
-  /// The daily rows and the login days keep their days when the clock goes back by `span` ticks.
-  void ShiftMoments(std::int64_t span);
+  /// The daily rows and the login days keep their days when the clock is set.
+  void ShiftMoments(const ClockSet& set);
 
   // The bridge notes each send.
   void RecordSendTime(const std::string& token);

@@ -38,7 +38,8 @@ public:
   void GotoBook(int bookId);
   void GotoBook(int bookId, int chapter, int paragraph, int nodeNumber);
   /// Ignored while the hall is already being loaded.
-  void GoBackToHallScene(int tabIndex);
+  /// `onShown` runs once the hall is there, over it.
+  void GoBackToHallScene(int tabIndex, std::function<void()> onShown = {});
   void GotoGarderobe(EnterType et);
   void ExitGarderobe(EnterType et);
 

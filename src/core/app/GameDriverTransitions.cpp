@@ -70,11 +70,12 @@ void GameDriver::GotoBook(int bookId, int chapter, int paragraph, int nodeNumber
   });
 }
 
-void GameDriver::GoBackToHallScene(int tabIndex) {
+void GameDriver::GoBackToHallScene(int tabIndex, std::function<void()> onShown) {
   if (SceneLoader::Instance().IsLoading(SceneType::HallScene)) return;
-  SceneLoader::Instance().Load(SceneType::HallScene, *this, [tabIndex] {
+  SceneLoader::Instance().Load(SceneType::HallScene, *this, [tabIndex, onShown = std::move(onShown)] {
     UIManager::Instance().CloseAllWindow();
     if (const auto hall = UIManager::Instance().ShowWindow<HallView>("HallView")) hall->SetTabIndex(tabIndex, true);
+    if (onShown) onShown();
   });
 }
 

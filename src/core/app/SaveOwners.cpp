@@ -47,8 +47,8 @@ void SaveEach() {
 }
 
 template <class... Managers>
-void ShiftEach(std::int64_t span) {
-  (Managers::Instance().ShiftMoments(span), ...);
+void ShiftEach(const ClockSet& set) {
+  (Managers::Instance().ShiftMoments(set), ...);
 }
 
 }  // namespace
@@ -99,16 +99,16 @@ void JudgeDays() {
   AdjustDotManager::Instance().CountLoginDay();
 }
 
-void ShiftMoments(std::int64_t span) {
+void ShiftMoments(const ClockSet& set) {
   CommonServerData& common = CommonData();
   // Both count calendar days: the day of the launch, and the days since the last purchase that keep videos away.
-  MoveBack(common.lastLoginTimeTicks, TimerManager::WholeDaysOf(span));
-  MoveBack(common.lastPayTime, TimerManager::WholeDaysOf(span));
-  common.setBackTicks = std::max<std::int64_t>(common.setBackTicks + span, 0);
-  // The latest moment, set back too, is written first: a kill in the middle leaves waits unmoved, never moved twice.
+  MoveBack(common.lastLoginTimeTicks, set.days);
+  MoveBack(common.lastPayTime, set.days);
+  // The latest moment, as the clock now shows it, is written first: a kill in the middle leaves waits unmoved, never
+  // moved twice.
   SaveCommonData();
   ShiftEach<HeartManager, PromotionManager, PromotionPopManager, SignManager, DailyTaskManager, RecorderManager,
-            AdjustDotManager>(span);
+            AdjustDotManager>(set);
 }
 
 void SetUpFirstRun(const FirstRun& parts) {

@@ -36,8 +36,7 @@ struct CommonServerData {
   bool isShowFingerAni = false;
   /// The latest moment the clock has shown, UTC ticks: a clock found earlier at the next start was set back.
   std::int64_t latestTimeTicks = 0;
-  /// What the clock has been set back by, in ticks, and not yet set right: the saved moments were moved back by as
-  /// much.
+  /// Kept so that older files read; no longer acted on.
   std::int64_t setBackTicks = 0;
 
   template <class Archive>

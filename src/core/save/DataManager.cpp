@@ -30,8 +30,8 @@ void LogFailureOf(const std::function<void()>& fileOperation) {
 DataManager::DataManager() {
   Log::Info("persistentDataPath = {}", Files::DataFolder().string());
   Log::Info("AltDirectorySeparatorChar = /");
-  Bus::Subscribe(*this, ConstDefine::Event_ClockSetBack, [this](std::int64_t span) {
-    if (isLoaded_) SaveOwners::ShiftMoments(span);
+  Bus::Subscribe(*this, ConstDefine::Event_ClockSetBack, [this](const ClockSet& set) {
+    if (isLoaded_) SaveOwners::ShiftMoments(set);
   });
 }
 

@@ -9,6 +9,7 @@ namespace Zorvik {
 namespace {
 
 constexpr std::string_view kNewFile = "{}";
+constexpr std::string_view kAbsent = "is missing";
 
 void LogReadFailure(std::string_view what) {
   Log::Info("DataMananger LoadData exception {}", what);
@@ -42,14 +43,23 @@ SaveFileState SaveFiles::Read(const std::string& name, SaveRecord& record) {
     return SaveFileState::Damaged;
   }
   if (!text) {
-    missing_.insert(name);
+    missing_.emplace(name, kAbsent);
     Write(name, kNewFile);
+  } else if (text->empty()) {
+    // Also what clearing the data leaves, which removes the copy with it.
+    missing_.emplace(name, "is empty");
   }
   if (!text || text->empty()) {
     record.Read(JsonValue(), name, mends);
     return SaveFileState::New;
   }
   const JsonValue json = Salvaged(name, *text, mends);
+  // Whole JSON of another kind holds nothing of the record; a file that breaks off is mended below.
+  if (mends.empty() && json.GetKind() != JsonValue::Kind::Object) {
+    missing_.emplace(name, "holds no record");
+    record.Read(JsonValue(), name, mends);
+    return SaveFileState::New;
+  }
   JsonMends fieldMends;
   record.Read(json, name, fieldMends);
   if (!fieldMends.empty()) {
@@ -67,12 +77,18 @@ SaveFileState SaveFiles::Read(const std::string& name, SaveRecord& record) {
 }
 
 SaveFileState SaveFiles::Restore(const std::string& name, SaveRecord& record) {
+  const auto missing = missing_.find(name);
+  const std::string held = missing != missing_.end() ? missing->second : std::string(kAbsent);
   const std::optional<JsonValue> copy = ReadCopy(name);
-  if (!copy) return SaveFileState::New;
   JsonMends mends;
-  record.Read(*copy, name, mends);
-  if (record.IsNew()) return SaveFileState::New;
-  LogReadFailure(fmt::format("{} is missing; its copy stands in for it", name));
+  if (copy) record.Read(*copy, name, mends);
+  if (!copy || record.IsNew()) {
+    // An absent file is also what a record new since the last launch looks like; one that lost its bytes is worth a
+    // word.
+    if (held != kAbsent) LogReadFailure(fmt::format("{} {} and its copy holds nothing; it starts anew", name, held));
+    return SaveFileState::New;
+  }
+  LogReadFailure(fmt::format("{} {}; its copy stands in for it", name, held));
   for (const std::string& mend : mends) LogReadFailure(mend);
   missing_.erase(name);
   Write(name, record.Write());

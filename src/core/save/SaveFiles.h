@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,7 +34,8 @@ public:
   /// written to for the rest of the run.
   SaveFileState Read(const std::string& name, SaveRecord& record);
   void Write(const std::string& name, std::string_view json) const;
-  /// Whether the file was absent at its latest reading.
+  /// Whether the file held no record at its latest reading: it was absent, empty (as a crash leaves a file on many
+  /// file systems) or held no JSON object.
   bool WasMissing(const std::string& name) const { return missing_.contains(name); }
   /// Reads a file that was missing from its copy, and writes it back. New when the copy holds nothing.
   SaveFileState Restore(const std::string& name, SaveRecord& record);
@@ -47,7 +49,8 @@ private:
   SaveFileState Mended(const std::string& name, const JsonMends& mends);
 
   std::set<std::string> untouchable_;
-  std::set<std::string> missing_;
+  /// Each file that held no record, with what it held instead.
+  std::map<std::string, std::string> missing_;
 };
 
 }  // namespace Zorvik

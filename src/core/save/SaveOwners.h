@@ -6,6 +6,7 @@
 
 #include "core/save/SaveRecord.h"
 #include "core/save/ServerDataType.h"
+#include "core/timer/ClockSet.h"
 
 /// What the save service needs of the managers that own its records. The composition root in core/app answers.
 namespace Zorvik::SaveOwners {
@@ -18,9 +19,8 @@ void CopyAllState();
 void HandOver();
 /// Has the owners that count calendar days from a saved moment judge today, once the start has looked at the clock.
 void JudgeDays();
-/// Has every owner of a saved moment move it back by a set-back of the clock, in ticks, and save it; a negative span
-/// moves them forward again.
-void ShiftMoments(std::int64_t span);
+/// Has every owner of a saved moment move it with a clock that was set, and save it.
+void ShiftMoments(const ClockSet& set);
 /// What a new player is given.
 struct FirstRun {
   bool book = true;

@@ -1,6 +1,7 @@
 #include "core/timer/TimerManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <ranges>
 #include <tuple>
@@ -19,19 +20,17 @@ constexpr float kDayCheckSeconds = 60;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr float kSecondsPerDay = 86'400;
-// Smaller steps back, as a clock that is set right makes, add up until they come to this.
-constexpr Ticks kSmallestSetBack = kTicksPerSecond;
-// A set-back measured at a start that falls short of whole days by up to this is a change of the date made while the
-// game was closed for the rest: so long may go to waits that ran on, or come off them.
-constexpr Ticks kClosedWhileDateChanged = 3600 * kTicksPerSecond;
+// Smaller moves, as a network clock's small corrections make, add up until they come to this.
+constexpr Ticks kSmallestSet = kTicksPerSecond;
 // The end of the year 9999: a saved moment beyond it is taken as this, so that sums of moments cannot overflow.
 constexpr Ticks kLatestMoment = 3'155'378'975'999'999'999;
-// The frames between the last look and the set-back, or a slow hand at the settings, fall short of whole days too.
+// A slow hand at the settings falls short of whole days.
 constexpr Ticks kShortOfWholeDays = 60 * kTicksPerSecond;
 
 }  // namespace
 
 TimerManager::TimerManager() {
+  LookFromHere();
   AddTimer(*this, kDayCheckSeconds, &CheckDayChange, {.isLoop = true, .isAutoDestory = false});
 }
 
@@ -52,8 +51,8 @@ void TimerManager::RemoveAll(bool isCallOnComplete) {
 }
 
 void TimerManager::Update(float deltaTime, float unscaledDeltaTime) {
-  // Before the timers, so that none of them sees a moment the clock's set-back has not moved yet.
-  WatchClock(unscaledDeltaTime);
+  // Before the timers, so that none of them sees a moment that the clock's set has not moved yet.
+  WatchClock();
   for (std::size_t i = 0; i < timerList_.size(); ++i) {
     const Timer timer = timerList_[i];
     if (timer) Tick(timer, timer.state_->options.isUnscaledTime ? unscaledDeltaTime : deltaTime);
@@ -85,41 +84,36 @@ void TimerManager::CheckDayChange() {
 }
 
 void TimerManager::WatchClockFrom(std::int64_t saved) {
-  const Ticks savedLatest = std::clamp<Ticks>(saved, 0, kLatestMoment);
-  const Ticks span = savedLatest - Clock::Now();
-  if (span <= 0) {
-    latestMoment_ = std::max(latestMoment_, Clock::Now());
-    SetRightIfAhead(-span);
-    return;
-  }
-  const Ticks closed = (kTicksPerDay - span % kTicksPerDay) % kTicksPerDay;
-  const bool isDateChanged = span >= kTicksPerDay - kClosedWhileDateChanged && closed <= kClosedWhileDateChanged;
-  latestMoment_ = std::max(latestMoment_, isDateChanged ? savedLatest + closed : savedLatest);
-  WatchClock(0);
+  LookFromHere();
+  runSetBack_ = 0;
+  const Ticks span = std::clamp<Ticks>(saved, 0, kLatestMoment) - latestMoment_;
+  if (span < kSmallestSet) return;
+  Log::Warning("the clock is {} s behind the latest moment it showed: the saved moments go back with it",
+               span / kTicksPerSecond);
+  PublishSet(span);
 }
 
-void TimerManager::WatchClock(float frameSeconds) {
+void TimerManager::WatchClock() {
   const Ticks now = Clock::Now();
-  if (now >= latestMoment_) {
-    SetRightIfAhead(now - std::exchange(latestMoment_, now) - static_cast<Ticks>(frameSeconds * kTicksPerSecond));
-    return;
-  }
-  const Ticks span = latestMoment_ - now;
-  if (span < kSmallestSetBack) return;
-  Log::Warning("the clock went back by {} s: the saved moments go back with it", span / kTicksPerSecond);
   latestMoment_ = now;
-  Bus::Publish(ConstDefine::Event_ClockSetBack, span);
+  const Ticks span = wallAtLook_ + (Clock::Elapsed() - elapsedAtLook_) - now;
+  if (std::abs(span) < kSmallestSet) return;
+  Log::Warning("the clock was set {} by {} s: the saved moments move with it", span > 0 ? "back" : "forward",
+               std::abs(span) / kTicksPerSecond);
+  LookFromHere();
+  PublishSet(span);
 }
 
-void TimerManager::SetRightIfAhead(std::int64_t ahead) {
-  // Ahead by at least what the clock was set back by, it was set right: time closed, or a run's hitch, is shorter.
-  if (ahead < kSmallestSetBack) return;
-  const Ticks owed = CommonData().setBackTicks;
-  // A minute short is allowed for the hand at the settings, though not to a set-back of little more.
-  if (owed <= 0 || ahead < owed - std::min(kShortOfWholeDays, owed / 2)) return;
-  Log::Warning("the clock went forward by {} s after it was set back by {} s: the saved moments go forward with it",
-               ahead / kTicksPerSecond, owed / kTicksPerSecond);
-  Bus::Publish(ConstDefine::Event_ClockSetBack, -owed);
+void TimerManager::PublishSet(std::int64_t span) {
+  const Ticks days = WholeDaysOf(runSetBack_ + span) - WholeDaysOf(runSetBack_);
+  runSetBack_ += span;
+  Bus::Publish(ConstDefine::Event_ClockSetBack, ClockSet{span, days});
+}
+
+void TimerManager::LookFromHere() {
+  wallAtLook_ = Clock::Now();
+  elapsedAtLook_ = Clock::Elapsed();
+  latestMoment_ = wallAtLook_;
 }
 
 std::int64_t TimerManager::WholeDaysOf(std::int64_t span) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/singleton/Singleton.h"
+#include "core/timer/ClockSet.h"
 #include "core/timer/Timer.h"
 #include "engine/base/Enum.h"
 
@@ -33,18 +34,14 @@ public:
   static bool IsNewDay(std::int64_t lastTime);
   /// The start of today as the local clock shows it: local ticks, not UTC ones.
   static std::int64_t TodayZeroTicks();
-  /// The latest moment the clock has shown, in this launch or, as the save keeps it, before.
+  /// The latest moment the clock has shown: the last look at it.
   std::int64_t LatestMoment() const { return latestMoment_; }
-  /// Takes the latest moment that the save remembers and looks at the clock against it. A clock earlier than the
-  /// latest moment publishes "Event_ClockSetBack" with the span in ticks, and the owners of saved moments move them
-  /// back by as much: a wait keeps what was left of it, whichever way the clock went back. A span that falls short of
-  /// whole days by up to an hour is a date set back while the game was closed, and counts as those days, so that the
-  /// time closed counts too. A clock that comes forward again by as much as it was set back by, and not yet set right
-  /// (`CommonServerData::setBackTicks`), was set right: the span published is then negative, and the moments go
-  /// forward again, so that a clock set back and then right neither gives nor takes.
+  /// Looks at the clock against the latest moment that the save remembers, at a start. Nothing but the wall clock
+  /// witnesses the time closed, so a clock ahead of that moment counts as time that passed, and a clock behind it
+  /// publishes "Event_ClockSetBack": the saved moments go back by the span. From here on the clock is watched against
+  /// the machine's running time (`Clock::Elapsed`).
   void WatchClockFrom(std::int64_t saved);
-  /// The whole days of a set-back, allowing a minute; negative for a clock set right. A moment that a calendar day
-  /// turns on moves by whole days only: moved by part of a day, its day would turn early.
+  /// The whole days of a span that the clock was set back by, allowing a minute; negative for a clock set forward.
   static std::int64_t WholeDaysOf(std::int64_t span);
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);
@@ -55,20 +52,21 @@ public:
 private:
   void Tick(const Timer& timer, float seconds) const;
   static void CheckDayChange();
-  /// `frameSeconds`: what the frame took, by which the clock rightly ran on.
-  void WatchClock(float frameSeconds);
-  /// The clock is `ahead` of the latest moment, beyond the time that went by.
-  static void SetRightIfAhead(std::int64_t ahead);
+  /// A wall clock that moved otherwise than the running time was set, either way.
+  void WatchClock();
+  /// Tells the owners of saved moments that the clock went back by `span` (forward if negative).
+  void PublishSet(std::int64_t span);
+  void LookFromHere();
 
   std::vector<Timer> timerList_;
   int currentFrame_ = 0;
   std::int64_t latestMoment_ = 0;
+  /// Both clocks at the last set, or at the start of the watch.
+  std::int64_t wallAtLook_ = 0;
+  std::int64_t elapsedAtLook_ = 0;
+  /// What the clock was set back by in this run. The calendar's moments follow the whole days of the sum, not of each
+  /// step, so that a clock set right in steps, or a little short, gives them back all they lost.
+  std::int64_t runSetBack_ = 0;
 };
-
-/// Moves a saved moment back by a set-back, or forward by a negative one. A moment of 0 or less stands for never, or
-/// marks something, and stays.
-inline void MoveBack(std::int64_t& moment, std::int64_t span) {
-  if (moment > 0) moment = std::max<std::int64_t>(moment - span, 1);
-}
 
 }  // namespace Zorvik

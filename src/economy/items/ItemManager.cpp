@@ -75,6 +75,12 @@ void ItemManager::LoadServerData() {
       continue;
     }
     data.Type = Item{*id};
+    // Only a changed file can hold more than the cap, and nothing else would bring such a count down.
+    if (const int cap = ItemObject::UpperLimit(data.Type); data.RemainCount > cap) {
+      Log::Warning("{}.itemDic.{}.RemainCount: {} is above the cap; it is {}", EnumName(AllItemServerData::kType), key,
+                   data.RemainCount, cap);
+      data.RemainCount = cap;
+    }
     itemObjDict_.Add(data.Type, ItemObject(data));
   }
 }

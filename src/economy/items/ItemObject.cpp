@@ -33,12 +33,12 @@ const PriceRange* PriceRangeOf(Item item) {
   return range == kPrices.end() ? nullptr : &*range;
 }
 
-int LimitOf(Item item) {
-  if (item == Item::Diamond) return ItemObject::DIAMOND_UPPER_LIMINT;
-  return item == Item::Ticket ? ItemObject::TICKET_UPPER_LIMINT : kMaxCount;
-}
-
 }  // namespace
+
+int ItemObject::UpperLimit(Item item) {
+  if (item == Item::Diamond) return DIAMOND_UPPER_LIMINT;
+  return item == Item::Ticket ? TICKET_UPPER_LIMINT : kMaxCount;
+}
 
 ItemObject::ItemObject(Item item) : ItemObject(ItemServerData{item}) {}
 
@@ -96,7 +96,7 @@ bool ItemObject::IsNeedCostDiamond() const {
 }
 
 void ItemObject::StoreCount(std::int64_t count) {
-  data_.RemainCount = static_cast<int>(std::clamp<std::int64_t>(count, 0, LimitOf(data_.Type)));
+  data_.RemainCount = static_cast<int>(std::clamp<std::int64_t>(count, 0, UpperLimit(data_.Type)));
   if (data_.RemainCount != count) Log::Warning("{} of {} is out of range, so it is {}", count, data_.Type, GetCount());
 }
 

@@ -12,6 +12,9 @@ public:
   static constexpr int DIAMOND_UPPER_LIMINT = 999'999;
   static constexpr int TICKET_UPPER_LIMINT = 9999;
 
+  /// The most of `item` that can be owned.
+  static int UpperLimit(Item item);
+
   /// None of it, at its initial price.
   explicit ItemObject(Item item);
   explicit ItemObject(const ItemServerData& data);

@@ -1,5 +1,6 @@
 #include "economy/lives/HeartManager.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -69,6 +70,10 @@ void HeartManager::Init() {
 
 void HeartManager::LoadServerData() {
   const HeartServerData saved = DataManager::Instance().GetData<HeartServerData>();
+  if (saved.HeartNum < 0 || saved.HeartNum > HEART_MAX) {
+    Log::Warning("{}.HeartNum: {} is out of 0 to {}; it is {}", EnumName(HeartServerData::kType), saved.HeartNum,
+                 HEART_MAX, std::clamp(saved.HeartNum, 0, HEART_MAX));
+  }
   SetHeartNum(saved.HeartNum);
   data_.lastGetHeartTime = WithinCalendar(saved.lastGetHeartTime);
   data_.infiniteEndTime = WithinCalendar(saved.infiniteEndTime);
@@ -81,10 +86,9 @@ void HeartManager::SaveServerData() {
   DataManager::Instance().GetData<HeartServerData>() = data_;
 }
 
-void HeartManager::ShiftMoments(std::int64_t span) {
-  const std::int64_t seconds = span / kTicksPerSecond;
-  MoveBack(data_.lastGetHeartTime, seconds);
-  MoveBack(data_.infiniteEndTime, seconds);
+void HeartManager::ShiftMoments(const ClockSet& set) {
+  MoveBack(data_.lastGetHeartTime, set.Seconds());
+  MoveBack(data_.infiniteEndTime, set.Seconds());
   SaveDataImmediate();
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "core/timer/ClockSet.h"
 #include "core/timer/Timer.h"
 
 namespace Zorvik {
@@ -44,8 +45,8 @@ public:
   void Init();
   void LoadServerData();
   void SaveServerData();
-  /// The countdown and the unlimited period keep what was left of them when the clock goes back by `span` ticks.
-  void ShiftMoments(std::int64_t span);
+  /// The countdown and the unlimited period keep what was left of them when the clock is set.
+  void ShiftMoments(const ClockSet& set);
   void FirstLoginHandle();
   void Reset();
   void Dispose() { levelEvents_.Reset(); }

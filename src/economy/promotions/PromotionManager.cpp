@@ -396,11 +396,10 @@ void PromotionManager::FinishFreeClaims() {
       });
 }
 
-void PromotionManager::ShiftMoments(std::int64_t span) {
-  const std::int64_t seconds = span / kTicksPerSecond;
+void PromotionManager::ShiftMoments(const ClockSet& set) {
   for (auto& [id, info] : allPromotionGiftDic) {
     for (std::int64_t* moment : {&info.addTime, &info.curTime, &info.finishTime, &info.lastShowTime}) {
-      MoveBack(*moment, seconds);
+      MoveBack(*moment, set.Seconds());
     }
   }
   SaveServerDataImmediate();

@@ -7,6 +7,7 @@
 #include "core/config/ShopRecords.h"
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "core/timer/ClockSet.h"
 #include "core/timer/Timer.h"
 #include "economy/promotions/PromotionInfo.h"
 #include "engine/base/OrderedMap.h"
@@ -67,8 +68,8 @@ public:
   static bool IsSaleMarked(int goodId);
   static void MarkSale(int goodId);
   void UpdateServerData();
-  /// Every gift's periods keep what was left of them when the clock goes back by `span` ticks.
-  void ShiftMoments(std::int64_t span);
+  /// Every gift's periods keep what was left of them when the clock is set.
+  void ShiftMoments(const ClockSet& set);
   static void SaveServerDataImmediate();
 
   OrderedMap<int, PromotionInfo> allPromotionGiftDic;
@@ -110,8 +111,8 @@ public:
   std::vector<PromotionData> GetPopWindowByViewType(PromotionActiveType place);
   /// Records the pop-up when it answers true.
   bool CheckGiftCanPopWindow(const PromotionData& gift);
-  /// The spacing keeps what was left of it when the clock goes back by `span` ticks.
-  void ShiftMoments(std::int64_t span);
+  /// The spacing keeps what was left of it when the clock is set.
+  void ShiftMoments(const ClockSet& set);
 
   int intervalPopTime = 14'400;
   OrderedMap<PromotionGiftType, GiftPopInfo> giftPopDic;

@@ -30,8 +30,8 @@ bool PromotionPopManager::CheckGiftCanPopWindow(const PromotionData& gift) {
   return true;
 }
 
-void PromotionPopManager::ShiftMoments(std::int64_t span) {
-  for (auto& [type, popped] : giftPopDic) MoveBack(popped.lastPopTime, span / kTicksPerSecond);
+void PromotionPopManager::ShiftMoments(const ClockSet& set) {
+  for (auto& [type, popped] : giftPopDic) MoveBack(popped.lastPopTime, set.Seconds());
 }
 
 }  // namespace Zorvik

@@ -91,10 +91,10 @@ void SignManager::UpdateSignInfo() {
   if (signInTime >= maxAwardDay) signInTime = 0;
 }
 
-void SignManager::ShiftMoments(std::int64_t span) {
+void SignManager::ShiftMoments(const ClockSet& set) {
   // The notes of sign-ins are read against the last sign-in's moment: each is settled before that moment moves.
   FinishClaims();
-  MoveBack(lastSignTime, TimerManager::WholeDaysOf(span));
+  MoveBack(lastSignTime, set.days);
   UpdateSignInfo();
   Save();
 }

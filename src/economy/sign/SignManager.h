@@ -8,6 +8,7 @@
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "core/timer/ClockSet.h"
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
 
@@ -50,9 +51,8 @@ public:
   /// The day change of a start, and the sign-ins and milestones left unmarked by a kill, once the clock has been looked
   /// at: judged before, the day would be judged against a last sign-in that the clock's move has not moved yet.
   void StartDay();
-  /// Today's sign-in stays today's, and the next day comes when it would have, when the clock goes back by `span`
-  /// ticks.
-  void ShiftMoments(std::int64_t span);
+  /// Today's sign-in stays today's, and the next day comes when it would have, when the clock is set.
+  void ShiftMoments(const ClockSet& set);
 
   SignInState GetSignInState(int day) const;
   /// Grants the track day's row, each count times `multiple`, and saves. False, changing nothing, when refused.

@@ -37,6 +37,8 @@ constexpr int kColumns = 3;
 constexpr float kDayTipOffset = 120;
 constexpr float kAwardTipOffset = 96;
 constexpr float kTipHeight = -45;
+/// How far a tip's bubble keeps from the panel's sides, inside its frame.
+constexpr float kTipInset = 24;
 // A day of two items shows them this far either side of the middle; further out they would cross into the next day.
 constexpr float kSecondIconX = 70;
 constexpr float kSignedAlpha = 125.0f / 255;
@@ -145,8 +147,9 @@ void SignView::BuildSignItem(const Ref<Node>& trans, const SignData& data, int i
     item.icon->SetLocalPosition({-kSecondIconX, 0, 0});
     icon2->SetLocalPosition({kSecondIconX, 0, 0});
   }
+  // Only a day still to come has a prize to tell of; today's, though its cover is still fading, is shown already.
   trans->Find<Button>("btn")->OnClick(*this, [this, &item] {
-    if (item.questionImg->GetNode().IsActive()) ShowDayTip(item);
+    if (item.state == SignInState::CanNotSign) ShowDayTip(item);
   });
   UpateState(item);
 }
@@ -258,7 +261,9 @@ void SignView::ShowDayTip(const SignItem& item) {
 void SignView::ShowAwardObject(const SignData& data, float xPos, float yPos, int index, float offset) {
   const Vec3 at = awardObject_->Position();
   awardObject_->SetPosition({xPos, yPos, at.z});
-  awardObject_->Find("bg")->SetLocalPosition({offset - static_cast<float>(index) * offset, kTipHeight, 0});
+  const Ref<Node> bubble = awardObject_->Find("bg");
+  bubble->SetLocalPosition({offset - static_cast<float>(index) * offset, kTipHeight, 0});
+  KeepInPanel(*bubble);
   awardObject_->SetActive(true);
   tipBtn_->SetActive(true);
   for (int slot = 0; slot < kTipSlots; ++slot) {
@@ -271,6 +276,17 @@ void SignView::ShowAwardObject(const SignData& data, float xPos, float yPos, int
       ->SetText(fmt::format("<color=#8b5646>Play again<size=32><color=#e21466>{}</color></size> more days to get the "
                             "prize!</color>",
                             data.day - SignManager::Instance().GetCanSignDay()));
+}
+
+// A bubble that would stand out past the panel's side moves in by as much.
+void SignView::KeepInPanel(Node& bubble) const {
+  Node& panel = *FindDeep("panel");
+  const Rect inside = panel.Rect().LocalRect();
+  const Rect own = bubble.Rect().LocalRect();
+  const float left = panel.ToLocal(bubble.ToWorld(Vec3(own.min.x, 0, 0))).x - (inside.min.x + kTipInset);
+  const float right = panel.ToLocal(bubble.ToWorld(Vec3(own.max.x, 0, 0))).x - (inside.max.x - kTipInset);
+  const float shift = left < 0 ? -left : (right > 0 ? -right : 0.0f);
+  bubble.SetPosition(bubble.Position() + panel.ToWorld(Vec3(shift, 0, 0)) - panel.ToWorld(Vec3(0)));
 }
 
 void SignView::HideTip() {

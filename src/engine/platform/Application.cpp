@@ -50,9 +50,19 @@ void ResetPlatform() {
 
 const World::Hook kResetHook(Stage::ShutDown, &ResetPlatform);
 
+/// Before a window opens or a file is touched.
+FolderLock LockDataFolder(const LaunchOptions& options) {
+  try {
+    return FolderLock(options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder);
+  } catch (const FolderInUse& error) {
+    if (options.isOnDesktop) Window::ShowFailure(error.what());
+    throw;
+  }
+}
+
 }  // namespace
 
-Application::Application(const LaunchOptions& options) {
+Application::Application(const LaunchOptions& options) : folderLock_(LockDataFolder(options)) {
   ReturnLargeBlocks();
   Log::SetEnabled(true);
   Screen::SetPixelSize(options.pixelSize);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Screen.h"
 
 namespace Engine {
@@ -29,7 +30,8 @@ struct LaunchOptions {
 /// One run of the engine, from its start to its shutdown. Runs may follow each other in one process, one at a time.
 class Application {
 public:
-  /// Throws an `Error` of one line when the game cannot start.
+  /// Throws an `Error` of one line when the game cannot start, and `FolderInUse` when another run holds the data
+  /// folder.
   explicit Application(const LaunchOptions& options);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -52,6 +54,8 @@ public:
   static std::string_view Version();
 
 private:
+  /// Taken before anything else, and given up only once the last write has landed.
+  FolderLock folderLock_;
   std::unique_ptr<Window> window_;
 };
 

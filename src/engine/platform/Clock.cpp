@@ -17,15 +17,24 @@ namespace Clock {
 namespace {
 
 constexpr int kFirstYearOfTm = 1900;
+constexpr long kNanosecondsPerTick = 100;
 
 enum class Source { System, Frames, Held };
 
 Source source = Source::System;
-Ticks offset = 0;  // From the system's clock, or the whole time for the other sources.
+Ticks offset = 0;         // From the system's clock, or the whole time for the other sources.
+Ticks elapsedOffset = 0;  // From the system's running time, or the whole of it for the other sources.
 
 Ticks SystemNow() {
   using Duration = std::chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
   return kUnixEpochTicks + std::chrono::floor<Duration>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// Counts a suspended machine, unlike the steady clock.
+Ticks SystemElapsed() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return now.tv_sec * kTicksPerSecond + now.tv_nsec / kNanosecondsPerTick;
 }
 
 DateTime Split(Ticks moment, std::tm* (*convert)(const std::time_t*, std::tm*)) {
@@ -47,14 +56,22 @@ Ticks Join(const DateTime& time, std::time_t (*convert)(std::tm*)) {
 }
 
 void Use(Source newSource, Ticks newOffset) {
+  const Ticks wallBefore = Now();
+  const Ticks elapsedBefore = Elapsed();
   source = newSource;
   offset = newOffset;
+  elapsedOffset = 0;
+  elapsedOffset = elapsedBefore + (Now() - wallBefore) - Elapsed();
 }
 
 }  // namespace
 
 Ticks Now() {
   return source == Source::System ? SystemNow() + offset : offset;
+}
+
+Ticks Elapsed() {
+  return source == Source::System ? SystemElapsed() + elapsedOffset : elapsedOffset;
 }
 
 DateTime ToUtc(Ticks moment) {
@@ -97,6 +114,11 @@ void Hold(Ticks moment) {
 
 void Skip(Ticks span) {
   offset += span;
+  elapsedOffset += span;
+}
+
+void Adjust(Ticks span) {
+  offset += span;
 }
 
 void SetTimeZone(const std::string& zone) {
@@ -105,7 +127,10 @@ void SetTimeZone(const std::string& zone) {
 }
 
 void Advance(float seconds) {
-  if (source == Source::Frames) offset += std::llround(static_cast<double>(seconds) * kTicksPerSecond);
+  if (source != Source::Frames) return;
+  const Ticks span = std::llround(static_cast<double>(seconds) * kTicksPerSecond);
+  offset += span;
+  elapsedOffset += span;
 }
 
 }  // namespace Clock

@@ -28,10 +28,14 @@ struct DateTime {
   bool operator==(const DateTime&) const = default;
 };
 
-/// The wall clock. The local time zone is the system's, or `TZ`.
+/// The wall clock, and the machine's running time beside it. The local time zone is the system's, or `TZ`.
 namespace Clock {
 
+/// The wall clock: anyone may set it.
 Ticks Now();
+/// How long the machine has run, suspended or not, from an arbitrary start. Nobody can set it, so a wall clock that
+/// moves otherwise than this was set.
+Ticks Elapsed();
 
 DateTime ToUtc(Ticks moment);
 DateTime ToLocal(Ticks moment);
@@ -46,14 +50,16 @@ std::optional<Ticks> Parse(std::string_view text);
 void UseRealTime();
 /// From `start` on, it moves with the frames' unscaled time.
 void FollowGameTime(Ticks start);
-/// It stands still.
+/// It stands still. A change of source is time that passes: the running time moves as the wall clock does.
 void Hold(Ticks moment);
-/// Moves it either way, whatever it follows.
+/// Time passes, as while the machine sleeps: both clocks move on, whatever they follow.
 void Skip(Ticks span);
+/// The wall clock is set, either way, as a hand at the settings or the network's time does. The running time stays.
+void Adjust(Ticks span);
 /// An IANA name such as "Asia/Tokyo", or a POSIX rule.
 void SetTimeZone(const std::string& zone);
 
-/// Tells it that a frame has passed.
+/// Tells both that a frame has passed.
 void Advance(float seconds);
 
 }  // namespace Clock

@@ -30,12 +30,6 @@ Path Resolve(const Path& path) {
   return path.is_absolute() ? path : DataFolder() / path;
 }
 
-Path DefaultDataFolder() {
-  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, kApplicationFolder), SDL_free);
-  if (!folder) throw Error("There is no folder for the saves: {}", SDL_GetError());
-  return Path(folder.get()).parent_path();
-}
-
 /// Before anything in the folder is read.
 void Recover(const Path& folder) {
   try {
@@ -93,6 +87,12 @@ const World::Hook kReportHook(Stage::EndOfFrame, &EndFrame);
 const World::Hook kFinishHook(Stage::ShutDown, &FinishWrites);
 
 }  // namespace
+
+Path DefaultDataFolder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, kApplicationFolder), SDL_free);
+  if (!folder) throw Error("There is no folder for the saves: {}", SDL_GetError());
+  return Path(folder.get()).parent_path();
+}
 
 const Path& DataFolder() {
   if (dataFolder.empty()) {

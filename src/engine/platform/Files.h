@@ -19,6 +19,8 @@ using Path = std::filesystem::path;
 
 /// The per-user folder for saves and logs, unless another was set. It exists.
 const Path& DataFolder();
+/// The per-user folder, whatever was set.
+Path DefaultDataFolder();
 /// Creates the folder, after the writes handed over for the folder before have landed. The empty path gives the
 /// default back.
 void SetDataFolder(const Path& folder);

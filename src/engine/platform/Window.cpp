@@ -108,6 +108,10 @@ Window::Video::~Video() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::ShowFailure(const char* text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text, nullptr);
+}
+
 Window::Window() : window_(OpenWindow(), SDL_DestroyWindow) {
   Graphics::AttachWindow(window_.get());
 }

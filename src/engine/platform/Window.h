@@ -25,6 +25,10 @@ public:
   /// Takes the picture of a sprite; answers false while no open bundle has it.
   bool SetIcon(const char* spriteName);
 
+  /// Why the game cannot start, in a message box of its own, for a player who started it without a terminal. Where
+  /// there is no display, nothing is shown.
+  static void ShowFailure(const char* text);
+
 private:
   struct Video {
     Video();

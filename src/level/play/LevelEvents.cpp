@@ -137,8 +137,7 @@ void EliminateManager::OnTurnEnd() {
   RepairPieces();
 }
 
-void EliminateManager::GrantLevelReward() {
-  const int level = prepare2Level_;
+std::vector<RewardObject> EliminateManager::LevelReward(int level) {
   std::vector<RewardObject> rewards;
   EliminateLevelData row;
   if (ConfigManager::Instance().TryGetEliminateLevelData(level, row)) {
@@ -150,6 +149,11 @@ void EliminateManager::GrantLevelReward() {
     rewards.push_back({.id = ToInt(Item::Diamond), .count = 1});
     rewards.push_back({.id = ToInt(Item::Ticket), .count = 1});
   }
+  return rewards;
+}
+
+void EliminateManager::GrantLevelReward() {
+  const std::vector<RewardObject> rewards = LevelReward(prepare2Level_);
   // In one write, so that no kill keeps the tickets without the rest.
   if (!rewards.empty()) ItemManager::Instance().AddItemCounts(rewards, ItemChangeReason::ElimateLevelWin);
 }

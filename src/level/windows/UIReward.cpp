@@ -29,8 +29,6 @@ namespace {
 
 const RegisterComponent<UIReward> kRegistration("UIReward");
 
-constexpr int kOrdinaryDiamonds = 1;
-constexpr int kOrdinaryTickets = 1;
 constexpr int kFirstRatingLevel = 14;
 constexpr int kRatingInterval = 50;
 constexpr float kLeaveDelay = 2.2f;
@@ -52,17 +50,31 @@ constexpr float kLeaveLooksAt = 1.5f;
 // Larger than the screen: the template places her face just above the ribbon, her shoulders behind it.
 constexpr float kRoleScale = 1.3f;
 constexpr std::array kRoleAnims = {"idle_smile", "laugh", "smile"};
+/// What the title of the rewards and their well take of the panel's height.
+constexpr float kRewardsHeight = 400;
+
+int CountOf(const std::vector<RewardObject>& rewards, Item item) {
+  int count = 0;
+  for (const RewardObject& reward : rewards) {
+    if (reward.id == ToInt(item)) count += reward.count;
+  }
+  return count;
+}
 
 }  // namespace
 
 int UIReward::RewardDiamonds(int level) {
   const ConfigManager& config = ConfigManager::Instance();
   EliminateLevelData row;
-  if (!config.TryGetEliminateLevelData(level, row)) return kOrdinaryDiamonds;
-  if (const GiftData* gift = config.giftDataDic.Find(row.giftID)) return gift->fixRewardCount;
   // A row without a gift pays its ticket alone.
-  if (row.giftID != 0) Log::Error("giftData 配置有误，GiftId : {}", row.giftID);
-  return 0;
+  if (config.TryGetEliminateLevelData(level, row) && row.giftID != 0 && !config.giftDataDic.Find(row.giftID)) {
+    Log::Error("giftData 配置有误，GiftId : {}", row.giftID);
+  }
+  return CountOf(EliminateManager::LevelReward(level), Item::Diamond);
+}
+
+int UIReward::RewardTickets(int level) {
+  return CountOf(EliminateManager::LevelReward(level), Item::Ticket);
 }
 
 bool UIReward::AsksForRating(int nextLevel) {
@@ -89,14 +101,17 @@ void UIReward::Init() {
   // The counters start where they stood before the level's reward, and rise to it on continue.
   EliminateManager& level = EliminateManager::Instance();
   const int won = level.LastLevel();
-  ItemManager& items = ItemManager::Instance();
   const int diamonds = RewardDiamonds(won);
-  topDiamondTxt_->SetText(items.GetItemCount(Item::Diamond) - diamonds);
-  // The label says what the level paid; one that paid no diamonds shows none.
-  const Ref<Node> diamondLabel = FindDeep("Desc1");
-  diamondLabel->SetActive(diamonds > 0);
-  diamondLabel->FindDeep<Text>("amount")->SetText(fmt::format("+{}", diamonds));
-  topTicketTxt_->SetText(items.GetItemCount(Item::Ticket) - kOrdinaryTickets);
+  const int tickets = RewardTickets(won);
+  ShowPaid("Desc1", topDiamondTxt_, Item::Diamond, diamonds);
+  ShowPaid("Desc2", topTicketTxt_, Item::Ticket, tickets);
+  // A level that paid nothing shows no rewards, and its panel closes up over where they would stand.
+  if (diamonds <= 0 && tickets <= 0) {
+    FindDeep("rewardsTitle")->SetActive(false);
+    FindDeep("well")->SetActive(false);
+    RectTransform& panel = FindDeep("panel")->Rect();
+    panel.SetSize(panel.Size() - Vec2(0, kRewardsHeight));
+  }
   // The board's fade tinted the backdrop.
   if (Node* backdrop = World::Root().TryFindDeep("Background")) {
     if (SpriteRenderer* background = backdrop->Get<SpriteRenderer>()) background->SetColor(Color{1, 1, 1, 1});
@@ -128,6 +143,13 @@ void UIReward::CreateRoleModel() {
   EliminateManager& level = EliminateManager::Instance();
   role_ = level.CreateRoleModel(ri_, level.LastLevel());
   if (role_) level.BindRole(std::make_shared<RoleModel>(role_));
+}
+
+void UIReward::ShowPaid(const char* label, const Ref<Text>& counter, Item item, int paid) {
+  counter->SetText(ItemManager::Instance().GetItemCount(item) - paid);
+  const Ref<Node> shown = FindDeep(label);
+  shown->SetActive(paid > 0);
+  shown->FindDeep<Text>("amount")->SetText(fmt::format("+{}", paid));
 }
 
 // Once leaving, nothing here may open a window that the next one would cover.

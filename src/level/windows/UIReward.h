@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "economy/items/Item.h"
 #include "ui/window/BaseWindow.h"
 
 namespace Engine {
@@ -21,8 +22,10 @@ namespace Zorvik::UI {
 /// leads on to the next level.
 class UIReward final : public BaseWindow {
 public:
-  /// The diamonds that winning `level` brought: a hard level's gift, or the one of an ordinary level.
+  /// The diamonds that winning `level` brought: a listed level's gift, the first level's one, or none.
   static int RewardDiamonds(int level);
+  /// The tickets that winning `level` brought.
+  static int RewardTickets(int level);
   /// Whether the rating is asked for on the way to `nextLevel`.
   static bool AsksForRating(int nextLevel);
 
@@ -38,6 +41,8 @@ private:
   void PlayRewardAnim();
   void Fly(const Ref<Node>& from, const Ref<Node>& to, float duration, const Ref<Node>& alsoHide);
   void StopPresses();
+  /// A reward's label shows what was paid of its item, and stands hidden when nothing was.
+  void ShowPaid(const char* label, const Ref<Text>& counter, Item item, int paid);
 
   Ref<Button> continueBtn_;
   Ref<Button> come2StoryBtn_;

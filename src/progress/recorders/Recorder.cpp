@@ -52,8 +52,8 @@ bool Recorder::CheckNeedReset() const {
   return false;
 }
 
-void Recorder::ShiftMoments(std::int64_t span) {
-  MoveBack(lastRecordTime_, TimerManager::WholeDaysOf(span));
+void Recorder::ShiftMoments(const ClockSet& set) {
+  MoveBack(lastRecordTime_, set.days);
 }
 
 void Recorder::TryAutoReset() {

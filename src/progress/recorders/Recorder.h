@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Prelude.h"
+#include "core/timer/ClockSet.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Signal.h"
 #include "progress/recorders/RecorderType.h"
@@ -57,7 +58,7 @@ public:
   /// A daily count from another local day reads as 0, until the next change stamps a new time.
   void TryAutoReset();
   /// By whole days, so that a set-back clock neither keeps the day's count nor clears it early.
-  void ShiftMoments(std::int64_t span);
+  void ShiftMoments(const ClockSet& set);
 
 private:
   bool KeepsTime() const {

@@ -145,10 +145,10 @@ void RecorderManager::SaveDataImmediate() {
   DataManager::Instance().SaveDataByType(ServerDataType::recorder, false);
 }
 
-void RecorderManager::ShiftMoments(std::int64_t span) {
+void RecorderManager::ShiftMoments(const ClockSet& set) {
   // The saved ones too: before the start has loaded the recorders, they are all there is.
-  for (auto& [key, saved] : SavedCounts()) MoveBack(saved.LastRecordTime, TimerManager::WholeDaysOf(span));
-  for (auto& [type, recorder] : recordDict_) recorder.ShiftMoments(span);
+  for (auto& [key, saved] : SavedCounts()) MoveBack(saved.LastRecordTime, set.days);
+  for (auto& [type, recorder] : recordDict_) recorder.ShiftMoments(set);
   SaveServerData();
   SaveDataImmediate();
 }

@@ -6,6 +6,7 @@
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "core/timer/ClockSet.h"
 #include "engine/base/OrderedMap.h"
 #include "progress/recorders/Recorder.h"
 
@@ -49,8 +50,8 @@ public:
   void SaveServerData();
   void LoadServerData() {}
   void SaveDataImmediate();
-  /// The daily counts keep their day when the clock goes back by `span` ticks.
-  void ShiftMoments(std::int64_t span);
+  /// The daily counts keep their day when the clock is set.
+  void ShiftMoments(const ClockSet& set);
 
   /// When a level's board is built.
   void OnGameStart();

@@ -106,9 +106,9 @@ void DailyTaskManager::SaveServerData() {
   for (const auto& [key, task] : mDailyTaskDict_) task->Save();
 }
 
-void DailyTaskManager::ShiftMoments(std::int64_t span) {
+void DailyTaskManager::ShiftMoments(const ClockSet& set) {
   // The time of the last draw names the day's draw in the notes of claims and measures nothing, so it stays.
-  const std::int64_t days = TimerManager::WholeDaysOf(span);
+  const std::int64_t days = set.days;
   MoveBack(dailyTaskVaildTime_, days);
   for (auto& [key, record] : Record().DailyTaskDataDict) MoveBack(record.vaildTime, days);
   for (auto& [key, task] : mDailyTaskDict_) {

@@ -12,6 +12,7 @@
 
 #include "core/save/ServerDataType.h"
 #include "core/singleton/Singleton.h"
+#include "core/timer/ClockSet.h"
 #include "core/timer/Timer.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
@@ -74,8 +75,8 @@ public:
   void Dispose();
   void LoadServerData();
   void SaveServerData();
-  /// The day's tasks end when they would have when the clock goes back by `span` ticks.
-  void ShiftMoments(std::int64_t span);
+  /// The day's tasks end when they would have when the clock is set.
+  void ShiftMoments(const ClockSet& set);
   void SaveDataImmediate();
 
   bool IsOpen() const { return mIsOpen_; }

@@ -26,7 +26,8 @@ float TypingSeconds(int characters) {
 
 std::string WithPlayerName(std::string_view text) {
   const Ref<RoleObject> main = RoleManager::Instance().GetMainRole();
-  const std::string name(main ? Trim(main->m_roleName.value_or("")) : std::string_view());
+  const std::string shown = main ? main->ShownName() : std::string();
+  const std::string_view name = Trim(shown);
   return ReplaceAll(text, kNameTag, name.empty() ? kNoName : name);
 }
 

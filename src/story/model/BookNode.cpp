@@ -78,7 +78,7 @@ std::vector<int> BookNode::GetUseApprearance() const {
 std::string BookNode::GetRoleName() const {
   // The main role goes by the name the player gave it; the others by their own.
   if (const RoleObject* role = RoleManager::Instance().FindRole(m_data.role)) {
-    return role->m_data.roleType == RoleType::Main ? role->m_roleName.value_or("") : role->m_data.name;
+    return role->m_data.roleType == RoleType::Main ? role->ShownName() : role->m_data.name;
   }
   const RoleData* row = ConfigManager::Instance().roleDataDic.Find(m_data.role);
   return row ? row->name : std::string();

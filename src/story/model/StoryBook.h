@@ -74,6 +74,8 @@ public:
                   const std::function<void(bool)>& paid);
   /// Whether that saved position can be played: its chapter is loaded and holds the node (0 is a paragraph's first).
   bool HasNode(int chapter, int paragraph, int nodeNumber) const;
+  /// Shows again the chapter window that stands over the reader by its saved name, if there is one.
+  void RestoreView();
 
   OrderedMap<int, std::unique_ptr<BookChapter>> chapterDic;
   OrderedMap<int, std::vector<int>> chapterReadParagraphDic;
@@ -103,7 +105,6 @@ public:
 private:
   bool IsCurrent() const;
   void StoreChapter(std::unique_ptr<BookChapter> chapter, std::vector<std::shared_ptr<BookNode>> nodes);
-  void RestoreView();
   void FinishChapter(int targetChapter, bool hasTarget);
   void ReportMissingJump() const;
 

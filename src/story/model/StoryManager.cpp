@@ -34,6 +34,10 @@ constexpr int kNeverOpened = 999;
 
 void LoadScript(StoryBook& book, const ChapterScript& script) {
   if (book.m_data.isWrite) {
+    if (const auto block = GlobalFunction::FindUnclosedBlock(script.text)) {
+      Log::Warning("{}: line {}: the block {} is never closed, and is left out", script.path, block->line,
+                   block->marker);
+    }
     book.LoadChapterRes(GlobalFunction::LoadChapterConfig(script.text, book.Id(), script.chapter), script.chapter);
   } else {
     book.LoadChapterRes(script.text, script.chapter, script.path);

@@ -295,9 +295,11 @@ void OptionItem::SucceedHandle(const BranchParams& params, std::optional<Item> c
     Log::Info("做选择");
   }
   if (optionType_ != OptionType::Branch) return;
-  const bool readBefore = IsNodeReadBefore();
+  // A node's points come with the first choice made on it, in whichever run; a node shown before a relaunch and
+  // never answered still has them to give, and reading it again gives nothing.
+  const bool answeredBefore = IsNodeChosenBefore();
   MarkOptionChosen(optionIndex_);
-  if (params.amount >= 1 && !readBefore) {
+  if (params.amount >= 1 && !answeredBefore) {
     const int role = node->m_data.role != 0 ? node->m_data.role : ReaderStage::MainRoleId();
     ReaderStage::AddAttribute(role, params.attribute, params.amount);
     Bus::Publish(ConstDefine::Event_StoryRoleAddAttribute, params.parts);

@@ -38,12 +38,11 @@ void MarkOptionChosen(int optionIndex) {
   DataManager::Instance().SaveDataByType(ServerDataType::book);
 }
 
-bool IsNodeReadBefore() {
-  const StoryBook* book = CurrentBook();
-  if (!book) return false;
-  const ReadingPlace place = CurrentPlace();
-  return book->tempNodeReadRecordDic.ValueOr(StoryModel::NodeKey(place.chapter, place.paragraph, place.nodeNumber),
-                                             false);
+bool IsNodeChosenBefore() {
+  for (int index = 1; index <= StoryModel::kOptionCount; ++index) {
+    if (IsOptionChosen(index)) return true;
+  }
+  return false;
 }
 
 float ChapterProgress() {
@@ -58,6 +57,10 @@ float ChapterProgress() {
 std::string HeldViewName() {
   const StoryBook* book = CurrentBook();
   return book ? book->currentViewName : std::string();
+}
+
+void ReopenHeldView() {
+  if (StoryBook* book = CurrentBook()) book->RestoreView();
 }
 
 }  // namespace Zorvik::UI

@@ -28,11 +28,13 @@ ReadingPlace CurrentPlace();
 bool IsOptionChosen(int optionIndex);
 /// Records the choice and saves the books.
 void MarkOptionChosen(int optionIndex);
-/// Whether the node under the cursor was begun in an earlier run or finished in this one.
-bool IsNodeReadBefore();
+/// Whether any choice of the node under the cursor was taken before, in any run.
+bool IsNodeChosenBefore();
 /// The share of the current chapter's paragraphs that have been begun: at least one.
 float ChapterProgress();
 /// The window that holds the story's screen instead of the reader, or empty.
 std::string HeldViewName();
+/// Shows that window again, as the book would at its next node.
+void ReopenHeldView();
 
 }  // namespace Zorvik::UI

@@ -143,7 +143,7 @@ void ReaderStage::HighlightSpeaker() {
 
 std::string ReaderStage::MainRoleName() {
   const Ref<RoleObject> main = Roles().GetMainRole();
-  return main && main->m_roleName ? *main->m_roleName : std::string();
+  return main ? main->ShownName() : std::string();
 }
 
 int ReaderStage::MainRoleId() {

@@ -305,6 +305,9 @@ void StoryView::UpdateNode() {
 
 void StoryView::OnSceneTap() {
   if (UIManager::Instance().IsShowWindow(kNextChapterView)) return;
+  // A chapter's end whose next chapter was not paid for keeps the book on its last line; the offer comes back, so
+  // that the page always has a way on.
+  if (HeldViewName() == StoryModel::kNextChapterViewName) return ReopenHeldView();
   ShowAutoPlay(0);
   OnBgClick();
   Bus::Publish(ConstDefine::Event_StoryOptionSure, true);

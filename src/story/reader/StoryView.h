@@ -28,6 +28,7 @@ class RoleObject;
 }
 
 namespace Zorvik::UI {
+class PhoneView;
 class ScrollPageComponent;
 class TopPanel;
 }  // namespace Zorvik::UI
@@ -189,6 +190,7 @@ private:
   // Phone scenes.
   void ShowPhoneLetter();
   void ShowPhoneVoice();
+  Ref<PhoneView> ShowPhone();
 
   NodePtr bookNode;
   ReaderStage stage_;

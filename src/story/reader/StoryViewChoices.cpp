@@ -7,6 +7,7 @@
 #include "economy/pay/PayManager.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Random.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/LinearLayout.h"
@@ -203,13 +204,23 @@ void StoryView::OnStoryRoleAddAttribute(const std::vector<std::string>& param) {
 }
 
 void StoryView::ShowPhoneLetter() {
-  const Ref<PhoneView> phone = UIManager::Instance().ShowWindow<PhoneView>("PhoneView");
-  if (phone) phone->ShowNode(bookNode);
+  if (const Ref<PhoneView> phone = ShowPhone()) phone->ShowNode(bookNode);
 }
 
 void StoryView::ShowPhoneVoice() {
+  if (const Ref<PhoneView> phone = ShowPhone()) phone->ShowVoice(bookNode);
+}
+
+// The phone's dim darkens the controls around it, but every one of them that shows still takes its tap.
+Ref<PhoneView> StoryView::ShowPhone() {
   const Ref<PhoneView> phone = UIManager::Instance().ShowWindow<PhoneView>("PhoneView");
-  if (phone) phone->ShowVoice(bookNode);
+  if (!phone) return phone;
+  std::vector<Ref<Node>> controls;
+  for (const Ref<Button>& button : FindDeep("controls")->GetAllInChildren<Button>()) {
+    controls.emplace_back(&button->GetNode());
+  }
+  phone->LetThrough(std::move(controls));
+  return phone;
 }
 
 }  // namespace Zorvik::UI

@@ -1,5 +1,7 @@
 #include "story/scripts/TextChapterScript.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/config/ConfigManager.h"
@@ -22,6 +24,12 @@ constexpr std::string_view kTrialScript = "BookTxt/chapter_test";
 
 const Regex& BlockPattern() {
   static const Regex pattern(R"((\{\d+?\})([\s\S]+?)(\{\d+?\}))");
+  return pattern;
+}
+
+// An opening marker with more than blanks after it.
+const Regex& OpenedBlockPattern() {
+  static const Regex pattern(R"((\{\d+\})\s*\S)");
   return pattern;
 }
 
@@ -108,6 +116,16 @@ OrderedMap<std::string, std::string> ReadBatchParagraphKey(std::string_view str)
     blocks.Add(std::move(key), std::string(match[2]));
   }
   return blocks;
+}
+
+std::optional<UnclosedBlock> FindUnclosedBlock(std::string_view str) {
+  const std::vector<Regex::Match> blocks = BlockPattern().FindAll(str);
+  const std::size_t tail = blocks.empty() ? 0 : blocks.back()[0].data() + blocks.back()[0].size() - str.data();
+  const auto opened = OpenedBlockPattern().Find(str.substr(tail));
+  if (!opened) return std::nullopt;
+  const std::string_view marker = (*opened)[1];
+  const auto line = std::count(str.data(), marker.data(), '\n') + 1;
+  return UnclosedBlock{std::string(marker), static_cast<int>(line)};
 }
 
 std::vector<std::string> JoinRows(std::string_view body) {

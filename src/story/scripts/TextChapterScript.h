@@ -16,6 +16,13 @@ namespace Zorvik::GlobalFunction {
 std::vector<StoryModel::BookNodeData> LoadChapterConfig(std::string_view str, int bookId, int chapter);
 /// Block number text to block body, in order of appearance. Throws on a block number given twice.
 OrderedMap<std::string, std::string> ReadBatchParagraphKey(std::string_view str);
+/// A block opened after the last closed one, with text in it but no closing marker, as a script cut short leaves it.
+struct UnclosedBlock {
+  std::string marker;
+  int line = 0;
+};
+/// The blocks skip such a block; this finds it, so that it can be named.
+std::optional<UnclosedBlock> FindUnclosedBlock(std::string_view str);
 /// The initial values of a text-form record; its paragraph, number and music are kept.
 void InitNodeData(StoryModel::BookNodeData& nodeData);
 /// Decodes one row into the record. The carried scene and effect last for a block.

@@ -19,6 +19,7 @@
 #include "engine/ui/text/Text.h"
 #include "match3/cells/SpriteManager.h"
 #include "story/model/StoryManager.h"
+#include "ui/popups/ErrorView.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -87,9 +88,12 @@ void LoadingView::CloseOthers() const {
 }
 
 // The way to the hall closes every window, this one too.
-void LoadingView::GiveUp(std::string_view reason) {
+void LoadingView::GiveUp(std::string_view reason, std::string told) {
   Log::Error("{}", reason);
-  GameDriver::Instance().GoBackToHallScene(0);
+  if (told.empty()) return GameDriver::Instance().GoBackToHallScene(0);
+  GameDriver::Instance().GoBackToHallScene(0, [told = std::move(told)] {
+    if (const auto view = UIManager::Instance().ShowWindow<ErrorView>("ErrorView", UILayer::Notice)) view->SetMsg(told);
+  });
 }
 
 void LoadingView::EnterGame() {
@@ -139,7 +143,9 @@ Routine LoadingView::LoadChapter(int bookId) {
   roles.Init();
   story.StartLoadBook(bookId);
   if (!story.HasChapter(bookId, position.chapter)) {
-    co_return GiveUp(fmt::format("book {} has no chapter {}", bookId, position.chapter));
+    // Its script was faulty or missing: the log has named the file and the place.
+    co_return GiveUp(fmt::format("book {} has no chapter {}", bookId, position.chapter),
+                     fmt::format("Chapter {} of this book cannot be opened", position.chapter));
   }
   co_await EndOfFrame();
 

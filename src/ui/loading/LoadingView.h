@@ -38,7 +38,8 @@ private:
   void ShowContent(bool isChapter);
   void ShowChapter(int bookId);
   void CloseOthers() const;
-  void GiveUp(std::string_view reason);
+  /// Back to the hall; `told`, when not empty, is what the player reads there.
+  void GiveUp(std::string_view reason, std::string told = {});
   void EnterGame();
 
   Routine LoadGameData();

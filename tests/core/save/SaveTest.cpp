@@ -1,4 +1,7 @@
+#include <cctype>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
 #include "core/app/SceneLoader.h"
 #include "core/save/CommonServerData.h"
@@ -26,7 +29,7 @@ constexpr std::string_view kFirstCommon =
     R"({"goodBuyMap":{},"isOpenMusic":true,"isOpenSound":true,"isOpenNotify":false,"playerName":null,)"
     R"("isHadLogin":true,"isFirstLogin":false,"isFirstToHall":true,"currentMainRoleId":0,"isClickRateUs":false,)"
     R"("currentChapterGetRewardCount":0,"payCount":0,"lastLoginTimeTicks":638397072000000000,"openShopCount":0,)"
-    R"("openGarderobeCount":0,"lastPayTime":0,"isShowFingerAni":false,"latestTimeTicks":638397072000166667,"setBackTicks":0})";
+    R"("openGarderobeCount":0,"lastPayTime":0,"isShowFingerAni":false,"latestTimeTicks":638397072000000000,"setBackTicks":0})";
 
 class SaveTest : public Drive::GameTest {
 protected:
@@ -286,17 +289,26 @@ INSTANTIATE_TEST_SUITE_P(Saves, DamagedSaveTest, testing::ValuesIn(kDamages),
 
 constexpr std::string_view kBoughtLook = "1203";
 
-/// A file deleted, and what it kept that the player must not lose.
+/// A file that lost its record, and what it kept that the player must not lose.
 struct MissingCase {
   std::string file;
   bool (*isKept)();
 };
 
-void PrintTo(const MissingCase& missing, std::ostream* out) {
-  *out << missing.file;
+/// How the file lost it: deleted, left empty by a crash, or holding JSON that is no record. Bytes of none delete it.
+struct Loss {
+  std::string name;
+  std::optional<std::string> bytes;
+  std::string logged;
+};
+
+using LossCase = std::tuple<MissingCase, Loss>;
+
+void PrintTo(const LossCase& loss, std::ostream* out) {
+  *out << std::get<0>(loss).file << ", " << std::get<1>(loss).name;
 }
 
-class MissingSaveTest : public SaveTest, public testing::WithParamInterface<MissingCase> {
+class MissingSaveTest : public SaveTest, public testing::WithParamInterface<LossCase> {
 protected:
   LogCapture log;
 };
@@ -304,7 +316,7 @@ protected:
 // Made anew, the file would hand back what was bought to be bought again, and the next launch would copy the empty
 // file over the copy that still held it.
 TEST_P(MissingSaveTest, IsTakenFromItsCopyWhenTheOtherFilesHoldProgress) {
-  const MissingCase& missing = GetParam();
+  const auto& [missing, loss] = GetParam();
   Run("book 1001\nread 4\nhall");
   PayManager::Instance().RecordPayApprearance(std::string(kBoughtLook));
   ItemManager::Instance().SetItemCount(static_cast<int>(Item::Diamond), kCopiedDiamonds);
@@ -312,14 +324,14 @@ TEST_P(MissingSaveTest, IsTakenFromItsCopyWhenTheOtherFilesHoldProgress) {
   Restart();
   ASSERT_TRUE(missing.isKept());
   Game().Quit();
-  Files::Remove(missing.file);
+  loss.bytes ? Files::Write(missing.file, *loss.bytes) : Files::Remove(missing.file);
   log.Take();
   Game().Launch();
   Drive::FinishLoading(Game());
   EXPECT_TRUE(missing.isKept());
-  const auto lines = std::ranges::count(log.Take(), fmt::format("DataMananger LoadData exception {} is missing; its "
-                                                                "copy stands in for it",
-                                                                missing.file));
+  const auto lines = std::ranges::count(
+      log.Take(),
+      fmt::format("DataMananger LoadData exception {} {}; its copy stands in for it", missing.file, loss.logged));
   EXPECT_EQ(lines, 1);
   Restart();
   EXPECT_TRUE(missing.isKept()) << "the file was not written back";
@@ -327,13 +339,36 @@ TEST_P(MissingSaveTest, IsTakenFromItsCopyWhenTheOtherFilesHoldProgress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, MissingSaveTest,
-    testing::Values(MissingCase{"pay", [] { return PayManager::Instance().IsPayApprearance(kBoughtLook); }},
-                    MissingCase{"item",
-                                [] {
-                                  return ItemManager::Instance().GetItemCount(Item::Diamond) == kCopiedDiamonds &&
-                                         ItemManager::Instance().GetItemCount(Item::Ticket) == kCopiedTickets;
-                                }}),
-    [](const testing::TestParamInfo<MissingCase>& info) { return info.param.file; });
+    testing::Combine(
+        testing::Values(MissingCase{"pay", [] { return PayManager::Instance().IsPayApprearance(kBoughtLook); }},
+                        MissingCase{"item",
+                                    [] {
+                                      return ItemManager::Instance().GetItemCount(Item::Diamond) == kCopiedDiamonds &&
+                                             ItemManager::Instance().GetItemCount(Item::Ticket) == kCopiedTickets;
+                                    }},
+                        MissingCase{"allbook/book_1001",
+                                    [] { return StoryManager::Instance().FindBook(1001)->currentNodeNumber > 10; }}),
+        testing::Values(Loss{"Deleted", std::nullopt, "is missing"}, Loss{"Emptied", "", "is empty"},
+                        Loss{"AList", "[]", "holds no record"}, Loss{"ANumber", "126", "holds no record"})),
+    [](const testing::TestParamInfo<LossCase>& info) {
+      std::string file = std::get<0>(info.param).file;
+      std::erase_if(file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+      return file + std::get<1>(info.param).name;
+    });
+
+// With its copy gone too, nothing is left to take it from; but a player who has played is told in the log.
+TEST_F(SaveTest, AnEmptiedFileWithoutACopyIsLogged) {
+  Run("book 1001\nread 4\nhall");
+  Restart();
+  Game().Quit();
+  Files::Write("item", "");
+  Files::Remove("backup/item");
+  LogCapture log;
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  EXPECT_THAT(log.Take(), testing::Contains("DataMananger LoadData exception item is empty and its copy holds nothing; "
+                                            "it starts anew"));
+}
 
 }  // namespace
 }  // namespace Zorvik

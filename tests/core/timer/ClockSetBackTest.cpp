@@ -1,4 +1,6 @@
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -129,16 +131,15 @@ TEST_F(ClockSetBackTest, EverySavedWaitKeepsWhatWasLeftWhileTheGameRunsAndWhileI
   };
 
   const std::vector<std::int64_t> before = Read(waits);
-  Run(fmt::format("skip-clock -{}\nwait 1", kWeek));
+  Run(fmt::format("set-clock -{}\nwait 1", kWeek));
   expectKept(before, "set back while the game runs", 0);
 
-  // The date goes back a week while the game is closed for ten minutes: they count as time gone by.
-  constexpr std::int64_t kClosed = 600;
+  // The date goes back a week as the game closes: the start has only the clock to go by, and it went back a week.
   const std::vector<std::int64_t> beforeClosing = Read(waits);
-  Run(fmt::format("skip-clock -{}\nrestart", kWeek - kClosed));
+  Run(fmt::format("set-clock -{}\nrestart", kWeek));
   Run("hall");
   PromotionManager::Instance().Init(PromotionActiveType::Hall);
-  expectKept(beforeClosing, "set back while the game is closed", kClosed);
+  expectKept(beforeClosing, "set back while the game is closed", 0);
   EXPECT_FALSE(SignManager::Instance().IsCanSignIn()) << "a set-back date is no new day";
 }
 
@@ -147,7 +148,7 @@ TEST_F(ClockSetBackTest, AQuitKeepsTheLatestMomentSoThatASetBackWhileClosedGrows
   // Well after the last look of the minute at the clock, and set back by part of a day while closed.
   Wait(50);
   const std::vector<std::int64_t> before = Read(waits);
-  Run("skip-clock -7200\nrestart");
+  Run("set-clock -7200\nrestart");
   Run("hall");
   PromotionManager::Instance().Init(PromotionActiveType::Hall);
   const std::vector<std::int64_t> after = Read(waits);
@@ -157,6 +158,112 @@ TEST_F(ClockSetBackTest, AQuitKeepsTheLatestMomentSoThatASetBackWhileClosedGrows
     EXPECT_GE(after[i], before[i] - kSecondsPlayed) << waits[i].name << " shrank";
   }
 }
+
+/// Moves of the clock, and time that passes, open or closed, in between.
+struct ClockMoves {
+  std::string_view name;
+  std::string_view script;
+};
+
+const ClockMoves kMoves[] = {
+    {"back a week and right in one step", "set-clock -604800\nwait 2\nset-clock 604800"},
+    {"right in two steps", "set-clock -604800\nwait 2\nset-clock 86400\nwait 2\nset-clock 518400"},
+    {"right a couple of minutes short", "set-clock -604800\nwait 2\nset-clock 604680"},
+    {"right a couple of minutes long", "set-clock -604800\nwait 2\nset-clock 604920"},
+    {"back, closed 20 min, right", "set-clock -604800\nwait 2\nskip-clock 1200\nrestart\nhall\nset-clock 604800"},
+    {"back a day as the game closes, right while it runs", "set-clock -86400\nrestart\nhall\nset-clock 86400"},
+    {"back a day, closed a day and 29 min", "set-clock -86400\nwait 2\nskip-clock 88140\nrestart\nhall"},
+    {"forward two days, closed a while, back",
+     "set-clock 172800\nwait 2\nskip-clock 600\nrestart\nhall\nset-clock -172800"},
+    {"asleep two hours", "wait 2\nskip-clock 7200"},
+    {"back 2 hours and left so", "set-clock -7200\nwait 2"},
+};
+
+class ClockMovesTest : public ClockSetBackTest, public testing::WithParamInterface<ClockMoves> {
+protected:
+  /// The time that really passed since the start of the moves, as the clock would show it had nobody set it.
+  Ticks RealNow() const { return wallAtStart_ + (Clock::Elapsed() - elapsedAtStart_); }
+  /// What the clock is off by, beyond whole days: a calendar day turns by so much early or late.
+  Ticks PartOfADayOff() const {
+    const Ticks off = Clock::Now() - RealNow();
+    const Ticks days = (off + (off >= 0 ? kTicksPerDay / 2 : -kTicksPerDay / 2)) / kTicksPerDay;
+    return std::abs(off - days * kTicksPerDay);
+  }
+  int RealDaysPassed() const {
+    const auto day = [](Ticks moment) { return Clock::FromUtc(DayOf(moment)) / kTicksPerDay; };
+    return static_cast<int>(day(RealNow()) - day(wallAtStart_));
+  }
+  static DateTime DayOf(Ticks moment) {
+    const DateTime local = Clock::ToLocal(moment);
+    return {local.year, local.month, local.day};
+  }
+  /// Today's sign-in, taken or offered, counts once for every real day.
+  static int SignInsTakenOrOffered() {
+    SignManager& sign = SignManager::Instance();
+    sign.UpdateSignInfo();
+    return sign.signInTime + (sign.IsCanSignIn() ? 1 : 0);
+  }
+  /// Takes what is offered, as a player would, so that the next real day is judged against it.
+  void ExpectDailyThingsOnRealDays(std::string_view when) const {
+    EXPECT_EQ(SignInsTakenOrOffered(), signInsAtStart_ + RealDaysPassed()) << "the sign-ins, " << when;
+    if (SignManager::Instance().IsCanSignIn()) SignManager::Instance().SignIn(SignManager::kNextDay, 1);
+    // The day's tasks turn at the same hour every day.
+    Ticks turn = tasksEndAtStart_;
+    while (turn <= RealNow()) turn += kTicksPerDay;
+    EXPECT_NEAR(Seconds(DailyTaskManager::GetVaildRemainTime(TaskType::Day)), Seconds(turn - RealNow()),
+                Seconds(kMinute + PartOfADayOff()))
+        << "the daily tasks' end, " << when;
+  }
+
+  void SetUp() override {
+    ClockSetBackTest::SetUp();
+    wallAtStart_ = Clock::Now();
+    elapsedAtStart_ = Clock::Elapsed();
+    signInsAtStart_ = SignInsTakenOrOffered();
+    tasksEndAtStart_ = wallAtStart_ + DailyTaskManager::GetVaildRemainTime(TaskType::Day);
+  }
+
+  static constexpr Ticks kMinute = 60 * kTicksPerSecond;
+  Ticks wallAtStart_ = 0;
+  Ticks elapsedAtStart_ = 0;
+  int signInsAtStart_ = 0;
+  Ticks tasksEndAtStart_ = 0;
+};
+
+void PrintTo(const ClockMoves& moves, std::ostream* out) {
+  *out << moves.name;
+}
+
+TEST_P(ClockMovesTest, EveryWaitEndsWhenItWouldHaveAndEveryRealDayHasItsDailyThingsOnce) {
+  const std::vector<SavedWait> waits = CountdownWaits();
+  const std::vector<std::int64_t> before = Read(waits);
+  Run(GetParam().script);
+  Wait(1);
+  if (GetParam().script.find("restart") != std::string_view::npos) {
+    PromotionManager::Instance().Init(PromotionActiveType::Hall);
+  }
+  const std::int64_t passed = Seconds(RealNow() - wallAtStart_);
+  const std::vector<std::int64_t> after = Read(waits);
+  for (std::size_t i = 0; i < waits.size(); ++i) {
+    // A wait over by now has nothing left to compare.
+    if (before[i] - passed <= Seconds(kMinute)) continue;
+    EXPECT_NEAR(after[i], before[i] - passed, Seconds(kMinute)) << waits[i].name;
+  }
+  ExpectDailyThingsOnRealDays("after the moves");
+  // The next real day brings the next of each, neither at once nor a day late.
+  const Ticks nextNoon = Clock::FromLocal(DayOf(RealNow())) + kTicksPerDay + kTicksPerDay / 2;
+  Run(fmt::format("skip-clock {}\nwait 61", Seconds(nextNoon - RealNow())));
+  ExpectDailyThingsOnRealDays("at noon on the next real day");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ClockMovesTest, testing::ValuesIn(kMoves),
+                         [](const testing::TestParamInfo<ClockMoves>& info) {
+                           std::string name;
+                           for (const char letter : info.param.name) {
+                             if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+                           }
+                           return name;
+                         });
 
 class KilledSetBackTest : public Drive::KillTest {};
 
@@ -171,7 +278,7 @@ TEST_F(KilledSetBackTest, MovesNoWaitTwiceWhereverAKillFalls) {
   // Each launch plays on, so what was left is counted down by the time played since, on the clock as it went.
   const Ticks seen = Clock::Now();
   const auto played = [&] { return Seconds(Clock::Now() + kWeek * kTicksPerSecond - seen); };
-  ForEachKill([&] { Run(fmt::format("skip-clock -{}\nwait 0.5", kWeek)); },
+  ForEachKill([&] { Run(fmt::format("set-clock -{}\nwait 0.5", kWeek)); },
               [&](int landed, int writes) {
                 SCOPED_TRACE(testing::Message() << "killed after " << landed << " of " << writes << " writes");
                 Run("hall");

@@ -84,30 +84,52 @@ TEST_F(TimerTest, NewDayIsPublishedEveryMinuteAfterMidnight) {
   EXPECT_EQ(journal_, "dd");
 }
 
-TEST_F(TimerTest, AClockSetBackIsToldOnceWithAllThatItWentBack) {
+TEST_F(TimerTest, AClockIsSetOnlyWhereItMovesOtherwiseThanTheRunningTime) {
   Clock::Hold(Clock::FromUtc({2024, 1, 8, 12}));
+  TimerManager::Instance().WatchClockFrom(0);
   Tick(0.1f);
-  std::vector<std::int64_t> spans;
-  Bus::Subscribe(owner_, ConstDefine::Event_ClockSetBack, [&](std::int64_t span) { spans.push_back(span); });
-  // Steps of under a second, as a clock that is set right makes, are told once they add up to one.
+  std::vector<std::pair<std::int64_t, std::int64_t>> sets;
+  Bus::Subscribe(owner_, ConstDefine::Event_ClockSetBack,
+                 [&](const ClockSet& set) { sets.emplace_back(set.span, set.days); });
+  constexpr Ticks kMinute = 60 * kTicksPerSecond;
+  constexpr Ticks kWeek = 7 * kTicksPerDay;
+  // Steps of under a second, as a network clock's corrections make, are told once they add up to one.
   for (int step = 0; step < 2; ++step) {
-    Clock::Skip(-kTicksPerSecond / 2);
+    Clock::Adjust(-kTicksPerSecond / 2);
     Tick(0.1f);
   }
-  Clock::Skip(-7 * kTicksPerDay);
+  // Time that passes, a machine asleep among it, is no set.
+  Clock::Skip(2 * 3600 * kTicksPerSecond);
   Tick(0.1f);
+  // The calendar's days follow all that the clock was set by in the run: back a week and right again a couple of
+  // minutes short gives back the whole week, in one step or in two.
+  Clock::Adjust(-kWeek);
   Tick(0.1f);
-  // The latest moment that a save remembers counts as seen. Short of whole days by up to an hour, it is a date set
-  // back while the game was closed for the rest.
-  TimerManager::Instance().WatchClockFrom(Clock::Now() + 3600 * kTicksPerSecond);
-  TimerManager::Instance().WatchClockFrom(Clock::Now() + 7 * kTicksPerDay - 600 * kTicksPerSecond);
-  EXPECT_EQ(spans,
-            (std::vector<std::int64_t>{kTicksPerSecond, 7 * kTicksPerDay, 3600 * kTicksPerSecond, 7 * kTicksPerDay}));
+  Clock::Adjust(kWeek - 2 * kMinute);
+  Tick(0.1f);
+  Clock::Adjust(-kWeek);
+  Tick(0.1f);
+  Clock::Adjust(kTicksPerDay);
+  Tick(0.1f);
+  Clock::Adjust(6 * kTicksPerDay);
+  Tick(0.1f);
+  EXPECT_EQ(sets, (std::vector<std::pair<std::int64_t, std::int64_t>>{{kTicksPerSecond, 0},
+                                                                      {kWeek, kWeek},
+                                                                      {-(kWeek - 2 * kMinute), -kWeek},
+                                                                      {kWeek, kWeek},
+                                                                      {-kTicksPerDay, -kTicksPerDay},
+                                                                      {-6 * kTicksPerDay, -6 * kTicksPerDay}}));
+
+  // At a start, a clock ahead of the saved latest moment is time closed; one behind it goes back by the span, and
+  // nothing of the last run's sets is carried.
+  sets.clear();
+  TimerManager::Instance().WatchClockFrom(Clock::Now() - kTicksPerDay - 29 * kMinute);
+  TimerManager::Instance().WatchClockFrom(Clock::Now() + kWeek - 10 * kMinute);
+  EXPECT_EQ(sets, (std::vector<std::pair<std::int64_t, std::int64_t>>{{kWeek - 10 * kMinute, 6 * kTicksPerDay}}));
 
   // A day that turns on the calendar moves by whole days, allowing a minute for the change to be made.
-  constexpr Ticks kMinute = 60 * kTicksPerSecond;
-  for (const auto& [span, days] : {std::pair<Ticks, int>{7 * kTicksPerDay - kMinute / 2, 7},
-                                   {7 * kTicksPerDay - 2 * kMinute, 6},
+  for (const auto& [span, days] : {std::pair<Ticks, int>{kWeek - kMinute / 2, 7},
+                                   {kWeek - 2 * kMinute, 6},
                                    {23 * 60 * kMinute, 0},
                                    {kTicksPerDay, 1}}) {
     EXPECT_EQ(TimerManager::WholeDaysOf(span), days * kTicksPerDay) << span;

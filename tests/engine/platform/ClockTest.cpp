@@ -34,5 +34,21 @@ TEST(ClockTest, FollowsFramesOrStandsStillAndCanBeSkipped) {
   Clock::UseRealTime();
 }
 
+TEST(ClockTest, TheRunningTimeSeesTimePassButNoClockThatIsSet) {
+  Clock::FollowGameTime(kNoon);
+  // What the wall clock is off by from the running time: only a set changes it.
+  const auto setBy = [start = Clock::Now() - Clock::Elapsed()] { return Clock::Now() - Clock::Elapsed() - start; };
+  Clock::Advance(0.5f);
+  Clock::Skip(kTicksPerDay);
+  Clock::Hold(kNoon + 2 * kTicksPerDay);
+  EXPECT_EQ(setBy(), 0);
+  Clock::Adjust(-kTicksPerDay);
+  Clock::Skip(3600 * kTicksPerSecond);
+  EXPECT_EQ(setBy(), -kTicksPerDay);
+  // Nor does going over to the system's clocks, which are read one after the other.
+  Clock::UseRealTime();
+  EXPECT_NEAR(setBy(), -kTicksPerDay, kTicksPerMillisecond);
+}
+
 }  // namespace
 }  // namespace Engine

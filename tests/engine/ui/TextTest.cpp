@@ -50,6 +50,20 @@ TEST_F(TextTest, TagsNestAndAnythingElseIsText) {
   }
 }
 
+// What a player typed shows as typed inside a styled line, and takes the line's style rather than setting one.
+TEST_F(TextTest, EscapedTextStylesNothing) {
+  for (const std::string_view typed : {"<size=160>Bo", "<color=red>Bo", "<b>Bo</b>", "</b>Bo", "a<<b>", "<", "Bo"}) {
+    const auto text = ParseRichText(fmt::format("<b>{}</b>!", EscapeRichText(typed)), 40);
+    ASSERT_EQ(text.size(), typed.size() + 1) << typed;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+      EXPECT_EQ(std::tuple(text[i].code, text[i].size, text[i].isBold, text[i].color.has_value()),
+                std::tuple(char32_t(typed[i]), 40, true, false))
+          << typed << " at " << i;
+    }
+    EXPECT_FALSE(text.back().isBold) << typed;
+  }
+}
+
 TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
   EXPECT_THAT(Wrapped("one two three", 40), ElementsAre("one two ", "three"));
   EXPECT_THAT(Wrapped("a\r\n\nb\n", 40), ElementsAre("a\r\n", "\n", "b\n", ""));

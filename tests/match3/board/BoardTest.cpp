@@ -1,5 +1,6 @@
 #include "core/app/LevelRun.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "match3/board/CameraManager.h"
@@ -10,8 +11,10 @@
 #include "match3/cells/Cell.h"
 #include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/cells/obstacles/Cell_stone.h"
+#include "match3/props/input/CellInputManager.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/falling/SpawnCellManager.h"
+#include "match3/rules/matching/MatchManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/LevelTest.h"
 
@@ -52,6 +55,50 @@ TEST_F(BoardTest, BoardsOfOtherSizesStayOnTheScreen) {
     EXPECT_TRUE(playArea.Contains(PointOf({0, 0})) && playArea.Contains(PointOf({rows - 1, columns - 1})))
         << rows << " x " << columns;
   }
+}
+
+// The level's display leaves its room around the middle of the screen, for short and narrow boards too; a large one
+// is shrunk into it, and recoloured until no match stands.
+TEST_F(BoardTest, BoardsOfEverySizeStandCentredWithNoMatch) {
+  for (const auto& [rows, columns] : {std::pair(1, 1), {3, 3}, {5, 9}, {9, 1}, {12, 12}, {20, 20}, {32, 32}}) {
+    SCOPED_TRACE(fmt::format("{} x {}", rows, columns));
+    Build(RandomBoard(rows, columns));
+    EXPECT_THAT((PointOf({0, 0}) + PointOf({rows - 1, columns - 1})) / 2.0f, IsNear(Screen::Size() / 2.0f));
+    EXPECT_EQ(MatchManager::FindMatch().size(), 0u) << "matches standing at the start";
+  }
+}
+
+// A touch belongs to the cell drawn under it, however far the board is shrunk.
+TEST_F(BoardTest, EachCellTakesTheTouchesOnItsDrawing) {
+  for (const int side : {9, 20, 32}) {
+    SCOPED_TRACE(fmt::format("{0} x {0}", side));
+    Build(RandomBoard(side, side));
+    const float nearEdge = 0.45f * (PointOf({0, 1}).x - PointOf({0, 0}).x);
+    for (const GridPosition pos : {GridPosition{0, 0}, {side / 2, side / 3}, {side - 1, side - 1}}) {
+      for (const Vec2 offset : {Vec2(nearEdge, nearEdge), Vec2(-nearEdge, -nearEdge), Vec2(nearEdge, -nearEdge)}) {
+        const GridPosition hit = CellInputManager::GetGridPositionByMousePoint(PointOf(pos) + offset);
+        EXPECT_EQ(std::pair(hit.row, hit.column), std::pair(pos.row, pos.column));
+      }
+    }
+  }
+}
+
+// With one colour, three pieces that meet always match: the refills would never let the board rest.
+TEST_F(BoardTest, RefillsOfOneColourAreRefused) {
+  const auto weights = [](std::string_view key, std::string_view shares) {
+    return fmt::format("[target_s5]999[target_s5][radio][{0}]{1}[{0}][radio]", key, shares);
+  };
+  const std::pair<Sketch, std::string_view> cases[] = {
+      {Sketch{.rows = {"* * *", "* * *"}, .colors = 1}, "color_count: refills of one colour always make a match"},
+      {Sketch{.rows = {"* * *", "* * *"}, .goals = weights("color_weight", "0:0:0:9:0")}, "color_weight: refills"},
+      {Sketch{.rows = {"* * *", "* * *"}, .goals = weights("color_weight_tail_5", "4:0:0:0")}, "color_weight_tail_5"}};
+  for (const auto& [sketch, reason] : cases) {
+    std::vector<std::string> log;
+    const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+    EXPECT_THROW(Build(sketch), Error) << reason;
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr(std::string(reason))));
+  }
+  Build(Sketch{.rows = {"* * *", "* * *"}, .goals = weights("color_weight", "0:0:1:9:0")});
 }
 
 TEST_F(BoardTest, TheListsSkipWhatIsNotOnTheBoard) {

@@ -28,14 +28,16 @@ TEST_F(GoalsTest, TheLastCountReachedCompletesTheLevelAtOnceAndCountsNeverGoBelo
   EXPECT_EQ(Left(GoalType::color2), 0);
 }
 
-TEST_F(GoalsTest, APlainGoalStandsForItsTwinEvenOnceReached) {
+// A stone's puppy runs to the plain goal while it is open and then to its twin, and is counted where it runs.
+TEST_F(GoalsTest, APlainGoalTakesRemovalsWhileOpenAndItsTwinTheRest) {
   Start(Sketch{.rows = {"0 1 stone_1", "1 0 2"},
                .goals = "[target_stone_0]1[target_stone_0][target_stone_0_auto][target_stone_0_auto]"});
   Remove(CellType::stone);
   EXPECT_EQ(Left(GoalType::stone0), 0);
   EXPECT_EQ(Left(GoalType::stone0_auto), 1);
   Remove(CellType::stone);
-  EXPECT_EQ(Left(GoalType::stone0_auto), 1);
+  EXPECT_EQ(Left(GoalType::stone0_auto), 0);
+  EXPECT_EQ(Managers::stateManager->State, LevelState::Complete);
 }
 
 TEST_F(GoalsTest, AGoalThatOpensAgainComesLastAmongTheOpenGoals) {

@@ -48,14 +48,14 @@ TEST_F(RandomCellTest, TheColourListFollowsItsWeightsAndTheMovesLeft) {
   using enum ColorType;
   StartWith(
       "[radio][color_weight]0:0:3:3[color_weight][color_weight_tail_10]5:5:5[color_weight_tail_10]"
-      "[color_weight_tail_5]0:0:0:0:1[color_weight_tail_5][radio]");
+      "[color_weight_tail_5]0:0:0:0:1:1[color_weight_tail_5][radio]");
   EXPECT_THAT(ColorsAt(11), UnorderedElementsAre(color2, color3));
   EXPECT_THAT(ColorsAt(RandomCellManager::Max_step), UnorderedElementsAre(color2, color3));
   // Three parts are no weights: the level's five colours alike.
   EXPECT_THAT(ColorsAt(10), UnorderedElementsAre(color0, color1, color2, color3, color4));
   EXPECT_THAT(ColorsAt(6), UnorderedElementsAre(color0, color1, color2, color3, color4));
-  EXPECT_THAT(ColorsAt(5), UnorderedElementsAre(color4));
-  EXPECT_THAT(ColorsAt(0), UnorderedElementsAre(color4));
+  EXPECT_THAT(ColorsAt(5), UnorderedElementsAre(color4, color5));
+  EXPECT_THAT(ColorsAt(0), UnorderedElementsAre(color4, color5));
 
   // Once the level is won the bonus draws from all six, whatever the level's colours.
   Managers::stateManager->State = LevelState::Complete;

@@ -147,26 +147,31 @@ TEST_F(ReaderTest, TheCounterBarOfAPricedChoiceLeadsToTheShopAndCountsDown) {
   EXPECT_EQ(diamonds->GetText(), "19");
 }
 
-// A choice's points count each time it is made in this run, as after restarting the chapter; a node read in an earlier
-// run of the game adds none.
-TEST_F(ReaderTest, AChoiceAddsItsPointsInEveryReadingOfThisRunOnly) {
+// A node's points come with the first choice made on it, whichever run showed it: a node begun before a relaunch and
+// never answered still gives them; reading it again, or answering otherwise a node answered before, gives nothing.
+TEST_F(ReaderTest, AChoiceAddsItsPointsOnceWhicheverRunShowedIt) {
   constexpr int kTomas = 11;
   const auto charm = [] { return RoleManager::Instance().FindRole(kTomas)->m_attribute.ValueOr(RoleAttribute::Charm); };
-  Open(kRoad, 20, 10);
-  const int before = charm();
-  for (const int reading : {1, 2}) {
-    if (reading > 1) Open(kRoad, 20, 10);
+  const auto choose = [this] {
+    Open(kRoad, 20, 10);
     Run("tap StoryView dialogueObj/options/optionItem1");
     WaitForLine();
     EXPECT_EQ(Shown(), "30_10");
-    EXPECT_EQ(charm(), before + 2 * reading) << reading;
-  }
-  book_->tempNodeReadRecordDic[StoryModel::NodeKey(1, 20, 10)] = true;
+  };
   Open(kRoad, 20, 10);
-  Run("tap StoryView dialogueObj/options/optionItem1");
-  WaitForLine();
-  EXPECT_EQ(Shown(), "30_10");
-  EXPECT_EQ(charm(), before + 4) << "read in an earlier run";
+  const int before = charm();
+  const std::string node = StoryModel::NodeKey(1, 20, 10);
+  book_->nodeReadRecordDic[node] = true;
+  book_->tempNodeReadRecordDic[node] = true;
+  choose();
+  EXPECT_EQ(charm(), before + 2) << "shown before a relaunch, answered after it";
+  choose();
+  EXPECT_EQ(charm(), before + 2) << "read again";
+
+  book_->optionReadRecordDic.clear();
+  book_->optionReadRecordDic[node + "_2"] = true;
+  choose();
+  EXPECT_EQ(charm(), before + 2) << "answered otherwise before";
 }
 
 // The wardrobe dresses the role on screen only when it is a strategy role; otherwise the heroine.

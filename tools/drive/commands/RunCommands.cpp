@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/Registry.h"
 #include "drive/Widgets.h"
+#include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -31,9 +32,20 @@ const Command kUntilTopic("until topic", "NAME", [](Driver& driver, Arguments& a
 
 const Command kUntilRest("until rest", "", [](Driver& driver, Arguments&) { driver.UntilRest(); });
 
+Ticks SpanOf(Arguments& arguments) {
+  return std::llround(arguments.Number() * 1000) * kTicksPerMillisecond;
+}
+
+// Time that passes, as while the machine sleeps: the wall clock and the machine's running time both move on.
 const Command kSkipClock("skip-clock", "SECONDS", [](Driver&, Arguments& arguments) {
-  Clock::Skip(std::llround(arguments.Number() * 1000) * kTicksPerMillisecond);
+  const Ticks span = SpanOf(arguments);
+  if (span < 0) throw Error("time does not pass backwards: set-clock sets the clock back");
+  Clock::Skip(span);
 });
+
+// A clock that is set, either way: only the wall clock moves.
+const Command kSetClock("set-clock", "SECONDS",
+                        [](Driver&, Arguments& arguments) { Clock::Adjust(SpanOf(arguments)); });
 
 const Command kRestart("restart", "", [](Driver& driver, Arguments&) { driver.Launch(); });
 

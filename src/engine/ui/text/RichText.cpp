@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kMaxTagLength = 24;
+constexpr std::string_view kEscapedOpening = "<<";
 constexpr float kMaxTagSize = 500;
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
@@ -87,7 +88,12 @@ std::vector<StyledCharacter> Parse(std::string_view text, float fontSize, bool r
   std::vector<StyledCharacter> characters;
   OpenTags tags;
   while (!text.empty() && std::ssize(characters) < kMaxTextCharacters) {
-    if (!readsTags || !tags.TakeTag(text)) characters.push_back(tags.Style(Utf8::TakeFirst(text), fontSize));
+    if (readsTags && text.starts_with(kEscapedOpening)) {
+      characters.push_back(tags.Style(U'<', fontSize));
+      text.remove_prefix(kEscapedOpening.size());
+    } else if (!readsTags || !tags.TakeTag(text)) {
+      characters.push_back(tags.Style(Utf8::TakeFirst(text), fontSize));
+    }
   }
   return characters;
 }
@@ -100,6 +106,10 @@ std::vector<StyledCharacter> ParseRichText(std::string_view text, float fontSize
 
 std::vector<StyledCharacter> ParsePlainText(std::string_view text, float fontSize) {
   return Parse(text, fontSize, false);
+}
+
+std::string EscapeRichText(std::string_view text) {
+  return ReplaceAll(text, "<", kEscapedOpening);
 }
 
 }  // namespace Engine

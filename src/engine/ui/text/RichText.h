@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +21,11 @@ struct StyledCharacter {
 constexpr int kMaxTextCharacters = 16384;
 
 /// Reads `<color=#RGB|#RRGGBB|#RRGGBBAA|name>`, `<size=N>` and `<b>`, nested in any way. A tag that is never closed
-/// holds to the end; anything else between angle brackets is ordinary text.
+/// holds to the end; `<<` is one `<` that opens no tag; anything else between angle brackets is ordinary text.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, float fontSize);
 std::vector<StyledCharacter> ParsePlainText(std::string_view text, float fontSize);
+
+/// Text from outside (what a player typed) put into a rich text, so that it shows as it stands and styles nothing.
+std::string EscapeRichText(std::string_view text);
 
 }  // namespace Engine

@@ -15,7 +15,6 @@ namespace {
 constexpr int kUsualSide = 9;
 // One more row still fits under the level's display.
 constexpr int kMostRowsUnshrunk = 10;
-constexpr float kUsualLeft = -5.12f;
 constexpr float kScreenMarginPixels = 20;
 constexpr float kFrameCells = 0.25f;
 
@@ -26,11 +25,10 @@ bool IsOversized(int rows, int columns) {
 }  // namespace
 
 Vec3 Origin(const LevelData& level) {
-  const bool isOversized = IsOversized(level.row, level.column);
-  const int rows = isOversized ? level.row : kUsualSide;
+  // The level's display leaves its room around the middle of the screen, whatever the board's size.
   const float halfCell = CellSize() / 2;
-  return {isOversized ? (1 - level.column) * halfCell : kUsualLeft,
-          (level.GetEmptyRowFromTop() - level.GetEmptyRowFromBottom() + 1 - rows) * halfCell, 0};
+  return {(1 - level.column) * halfCell,
+          (level.GetEmptyRowFromTop() - level.GetEmptyRowFromBottom() + 1 - level.row) * halfCell, 0};
 }
 
 float DrawScale(int rows, int columns) {

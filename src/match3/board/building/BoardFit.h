@@ -8,7 +8,8 @@ namespace Zorvik::Match3Core {
 struct LevelData;
 
 /// Where the board and its backdrop stand on the screen. The layout is made for nine columns and nine rows: a smaller
-/// board keeps that scale and that left edge, and one too large for it is shrunk and centred.
+/// board keeps that scale, one too large for it is shrunk, and either stands centred on its cells, which is where the
+/// level's display leaves room for it.
 namespace BoardFit {
 
 /// The place of the grid at (0, 0), before the board is scaled.

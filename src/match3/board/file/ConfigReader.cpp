@@ -18,6 +18,15 @@ std::vector<std::string> SplitFields(std::string_view line) {
   return {fields.begin(), fields.end()};
 }
 
+/// Where the live value of `key` opens, past one switched-off value in front of it.
+std::size_t FindOpening(std::string_view text, std::string_view tag, std::string_view key) {
+  const std::size_t open = text.find(tag);
+  if (open != kNowhere && Contains(text.substr(0, open), fmt::format("[-{}]", key))) {
+    return text.find(tag, open + tag.size());
+  }
+  return open;
+}
+
 }  // namespace
 
 std::string LevelPath(int level) {
@@ -30,10 +39,7 @@ std::optional<std::string> ReadConfig(int level) {
 
 std::optional<std::string_view> FindKey(std::string_view text, std::string_view key) {
   const std::string tag = fmt::format("[{}]", key);
-  std::size_t open = text.find(tag);
-  if (open != kNowhere && Contains(text.substr(0, open), fmt::format("[-{}]", key))) {
-    open = text.find(tag, open + tag.size());
-  }
+  const std::size_t open = FindOpening(text, tag, key);
   if (open == kNowhere) return std::nullopt;
 
   const std::size_t start = open + tag.size();
@@ -43,6 +49,12 @@ std::optional<std::string_view> FindKey(std::string_view text, std::string_view 
   const std::string_view value = text.substr(start, close - start);
   if (value == "\r\n" || value == "\n") return std::nullopt;
   return value;
+}
+
+bool IsLeftOpen(std::string_view text, std::string_view key) {
+  const std::string tag = fmt::format("[{}]", key);
+  const std::size_t open = FindOpening(text, tag, key);
+  return open != kNowhere && text.find(tag, open + tag.size()) == kNowhere;
 }
 
 std::string_view ReadKey(std::string_view text, std::string_view key, std::string_view fallback) {

@@ -18,6 +18,8 @@ std::optional<std::string> ReadConfig(int level);
 /// The value, as a view into `text`. Nothing when it is absent, unclosed or just a line break.
 /// One disabled value, [-key]old[key], may stand in front of it.
 std::optional<std::string_view> FindKey(std::string_view text, std::string_view key);
+/// The live tag of `key` opens and is never closed, as in a file cut short.
+bool IsLeftOpen(std::string_view text, std::string_view key);
 std::string_view ReadKey(std::string_view text, std::string_view key, std::string_view fallback = {});
 
 /// A decimal integer, with an optional sign and white space around it.

@@ -106,6 +106,15 @@ private:
   const LevelData& level_;
 };
 
+/// A file cut short inside a section would otherwise read as one without it.
+void RequireClosedSections(std::string_view text) {
+  for (const Key section : {kConfig, kScreen, kRadio, kRadioEgg, kRadioEggGood, kHelp}) {
+    if (ConfigReader::IsLeftOpen(text, section)) {
+      throw Error("{}: the section is not closed; the file may be cut short", section);
+    }
+  }
+}
+
 void ReadSettings(std::string_view text, LevelData& level) {
   const std::string_view config = ReadKey(text, kConfig);
   const auto number = [&](Key key, LevelLimits::Range range) {
@@ -120,16 +129,30 @@ void ReadSettings(std::string_view text, LevelData& level) {
   }
 }
 
-void CheckColorWeights(std::string_view radio, Key key) {
+/// How many colours the refills of a list of weights bring: those with a share, or the level's own when the list is
+/// too short to count.
+int RefillColors(std::string_view radio, Key key, int colorCount) {
   const std::vector<std::string_view> parts = Split(ReadKey(radio, key), ':');
-  if (parts.size() < kFewestColorWeights) return;
-  bool anyColor = false;
+  if (parts.size() < kFewestColorWeights) return colorCount;
+  int colors = 0;
   for (int color = 0; color < std::ssize(parts); ++color) {
     if (RequireNumber(parts[color], key, LevelLimits::kColorWeight) == 0) continue;
     if (color > LevelLimits::kColor.max) throw Error("{}: there is no colour {}", key, color);
-    anyColor = true;
+    ++colors;
   }
-  if (!anyColor) throw Error("{}: every weight is 0", key);
+  if (colors == 0) throw Error("{}: every weight is 0", key);
+  return colors;
+}
+
+/// Pieces of a single colour match wherever three of them meet, so every refill would match and the board never rest.
+void RequireRestingRefills(const LevelData& level) {
+  constexpr int kFewestRestingColors = 2;
+  for (const Key key : {kColorWeight, kColorWeightTail5, kColorWeightTail10}) {
+    if (RefillColors(level.ratioStr, key, level.ColorCount) >= kFewestRestingColors) continue;
+    const bool isWeighted = Split(ReadKey(level.ratioStr, key), ':').size() >= kFewestColorWeights;
+    throw Error("{}: refills of one colour always make a match, so the board would never rest",
+                isWeighted ? key : LabelString::kColorCount);
+  }
 }
 
 std::string ReadWeights(std::string_view text, Key section) {
@@ -145,16 +168,41 @@ std::string ReadWeights(std::string_view text, Key section) {
 /// The codes of the cells that are given a piece: nothing where the entry is no code.
 using Codes = std::map<GridPosition, std::optional<CellCode>>;
 
+/// Entries that stand for no cell on purpose: an empty cell, or one that nothing enters.
+bool IsDeliberatelyNoCode(std::string_view entry) {
+  return entry == kMiddleNull || entry == kNothing || entry == kNothingAlias;
+}
+
 Codes CheckCodes(const LevelMatrix& map, const LevelMatrix& codes, Key key, auto parse) {
+  constexpr std::size_t kLongestQuote = 40;
   Codes parsed;
   for (const GridPosition pos : map.Positions()) {
+    if (map[pos] != kCell) continue;
+    const std::string& entry = codes[pos];
     try {
-      if (map[pos] == kCell) parsed.emplace(pos, parse(codes[pos]));
+      const auto& code = parsed.emplace(pos, parse(entry)).first->second;
+      if (!code && !IsDeliberatelyNoCode(entry)) {
+        Log::Warning("{}, row {}, column {}: \"{}\" is no cell code, so {}", key, pos.row, pos.column,
+                     std::string_view(entry).substr(0, kLongestQuote),
+                     key == kMiddle ? "the cell stays dead" : "nothing is stacked there");
+      }
     } catch (const Error& error) {
       throw Error("{}, row {}, column {}: {}", key, pos.row, pos.column, error.what());
     }
   }
   return parsed;
+}
+
+/// The board builder leaves out a portal with an end that is no board cell.
+void LogPortalsOffTheBoard(const LevelLayout& layout) {
+  for (const auto& [exit, entrance] : layout.portals) {
+    for (const GridPosition end : {exit, entrance}) {
+      if (layout.HasCell(end)) continue;
+      Log::Warning("{} {},{},{},{}: row {}, column {} is no board cell, so the portal is left out", kFrom, exit.row,
+                   exit.column, entrance.row, entrance.column, end.row, end.column);
+      break;
+    }
+  }
 }
 
 /// The cells that the board leaves with nothing in them for good: board cells that are given no piece, and entries that
@@ -185,6 +233,7 @@ void CheckBoard(const LevelData& level) {
 
   if (layout.portals.size() > LevelLimits::kPortals)
     throw Error("{}: more than {} portals", kFrom, LevelLimits::kPortals);
+  LogPortalsOffTheBoard(layout);
   if (const std::vector<PortalEntry> loops = FallGraph(layout, DeadCells(level, middle)).FindEndlessLoops();
       !loops.empty()) {
     std::string named;
@@ -201,6 +250,7 @@ void CheckBoard(const LevelData& level) {
 LevelData ParseLevel(std::string_view text, int levelNumber) {
   if (text.size() > LevelLimits::kTextBytes) throw Error("the file is longer than {} bytes", LevelLimits::kTextBytes);
 
+  RequireClosedSections(text);
   LevelData level;
   level.level = levelNumber;
   ReadSettings(text, level);
@@ -211,7 +261,7 @@ LevelData ParseLevel(std::string_view text, int levelNumber) {
   level.ratioStr = ReadWeights(text, kRadio);
   level.ratioeggStr = ReadWeights(text, kRadioEgg);
   level.ratioluckStr = ReadWeights(text, kRadioEggGood);
-  for (const Key key : {kColorWeight, kColorWeightTail5, kColorWeightTail10}) CheckColorWeights(level.ratioStr, key);
+  RequireRestingRefills(level);
 
   const std::string_view screen = ReadKey(text, kScreen);
   const ScreenReader reader(screen, level);

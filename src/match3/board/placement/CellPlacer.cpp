@@ -70,13 +70,13 @@ void CellPlacer::PlaceAll() {
   for (const Ref<Grid>& grid : board_.AllGrids()) PlaceObstacleLayers(*grid);
   for (const CoveringEntry& entry : layers_.covering) LargeObstacles::PlaceCovering(board_, entry);
 
-  std::vector<Ref<MiddleCell>> randomCells;
+  RandomCells randomCells;
   for (const Ref<Grid>& grid : board_.AllGrids()) {
     if (!IsPlayable(*grid)) continue;
     LargeObstacles::PlaceJellyBear(board_, layers_.jellyBear, grid);
     const std::string& entry = layers_.middle[grid->gridPosition];
     if (const Ref<MiddleCell> cell = grid->GetMiddleCell()) {
-      if (Contains(entry, "_*")) randomCells.push_back(cell);
+      if (Contains(entry, "_*")) randomCells.emplace_back(grid->gridPosition, cell);
       StackChildren(*grid);
     } else if (entry == LabelString::kMiddleNull && grid->moveGrid && grid->moveGrid->topObstacles.empty()) {
       grid->DespawnMoveGrid();
@@ -161,10 +161,22 @@ void CellPlacer::StackChildren(const Grid& grid) const {
   }
 }
 
-void CellPlacer::AvoidMatches(const std::vector<Ref<MiddleCell>>& randomCells) const {
-  for (int pass = 0; pass < kMaxRecolorings; ++pass) {
+void CellPlacer::AvoidMatches(const RandomCells& randomCells) const {
+  // Beyond a full board of nine by nine, almost every recolouring of all the pieces holds a match somewhere.
+  constexpr std::size_t kMostRecoloredWhole = 81;
+  for (int pass = 0; pass < kMaxRecolorings && randomCells.size() <= kMostRecoloredWhole; ++pass) {
     if (MatchManager::FindMatch().empty()) return;
-    for (const Ref<MiddleCell>& cell : randomCells) cell->color = RandomColor();
+    for (const auto& [pos, cell] : randomCells) cell->color = RandomColor();
+  }
+  // Recolouring only the pieces that stand in a match leaves fewer matches each time.
+  for (int pass = 0; pass < kMaxRecolorings; ++pass) {
+    const std::vector<MatchResult> matches = MatchManager::FindMatch();
+    if (matches.empty()) return;
+    for (const auto& [pos, cell] : randomCells) {
+      if (std::ranges::any_of(matches, [pos](const MatchResult& match) { return match.Contains(pos); })) {
+        cell->color = RandomColor();
+      }
+    }
   }
   Log::Warning("Error 无法找出无消除棋盘！");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "match3/board/Board.h"
@@ -22,8 +23,11 @@ private:
   void PlaceLargeObstacle(Grid& grid, const CellCode& code);
   void PlaceObstacleLayers(Grid& grid) const;
   void StackChildren(const Grid& grid) const;
+
+  /// The pieces whose colour was left to chance, with their places.
+  using RandomCells = std::vector<std::pair<GridPosition, Ref<MiddleCell>>>;
   /// Recolours the random pieces until no match stands on the board, or it gives up.
-  void AvoidMatches(const std::vector<Ref<MiddleCell>>& randomCells) const;
+  void AvoidMatches(const RandomCells& randomCells) const;
 
   Board& board_;
   const LevelMatrix& map_;

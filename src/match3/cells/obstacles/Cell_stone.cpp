@@ -113,9 +113,9 @@ void Cell_stone::Wear(GridPosition selfPos) {
 void Cell_stone::Break(EliminateReason reason, GridPosition selfPos) {
   PlayEffect("effect_particle_stone1_2", selfPos);
   const GoalManager& goals = *Managers::goalManager;
-  const GoalType goal = goals.IsTarget(GoalType::stone0)        ? GoalType::stone0
-                        : goals.IsTarget(GoalType::stone0_auto) ? GoalType::stone0_auto
-                                                                : GoalType::none;
+  // The puppy runs to the goal that the goal manager counts the stone on.
+  const GoalType counted = goals.GoalOf(CellType::stone);
+  const GoalType goal = goals.IsTarget(counted) ? counted : GoalType::none;
   // A puppy that runs leaves as a copy of the drawing; one with no goal to run to goes with the stone.
   const bool puppyStays = holdsPuppy == 1 && goal == GoalType::none;
   if (skin) Skeleton().Play(puppyStays ? "spine_stone1_dog_to_0" : "spine_stone1_empty_to_0");

@@ -77,9 +77,10 @@ GridPosition CellInputManager::GetGridPositionByMousePoint(Vec2 point) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !Managers::board) return GridPosition::none;
 
-  // The squares ignore the board's scale; where they overlap, the first grid takes the point.
+  // The squares are the cells as drawn, so that a board shrunk to fit the screen takes every drag; where two touch,
+  // the first grid takes the point.
   const Vec3 world = camera->ScreenToWorldPoint(point);
-  const float half = CellSize() / 2;
+  const float half = CellSize() * Managers::board->AdjustBoardRatio() / 2;
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
     const Vec3 offset = glm::abs(grid->transform->Position() - world);
     if (offset.x < half && offset.y < half) return grid->gridPosition;

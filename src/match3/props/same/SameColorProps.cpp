@@ -28,6 +28,9 @@ using namespace CellActions;
 
 /// The pause between two pairs of rays, as a share of a ray's flight.
 constexpr float kTrailIntervalRatio = 0.8f;
+/// The most pairs that a volley on a full board of nine by nine can hold. A larger board's volley leaves its rays
+/// closer together, so that it takes no longer than that one, which the grids' locks allow for.
+constexpr int kMostUsualPairs = 41;
 constexpr float kChargeLingerSeconds = 0.1f;
 // From a ray's landing until its new special piece stands there, and from then until that fires.
 constexpr float kConversionSeconds = 1.4f;
@@ -90,10 +93,17 @@ void SameColorProps::Finish() {
   Managers::fallManager->SetFallable(true);
 }
 
+float SameColorProps::Volley::TrailInterval() const {
+  const float usual = Tuning().SamePerRayMaxDuration * kTrailIntervalRatio;
+  const auto pairs = static_cast<int>((targets.size() + 1) / 2);
+  if (pairs <= kMostUsualPairs) return usual;
+  return usual * static_cast<float>(kMostUsualPairs - 1) / static_cast<float>(pairs - 1);
+}
+
 float SameColorProps::Volley::CompleteTime() const {
   const auto pairs = static_cast<float>((targets.size() + 1) / 2);
-  return Tuning().SameStartRayDelay + Tuning().SamePerRayInScreenDuration +
-         Tuning().SamePerRayMaxDuration * (1 + (pairs - 1) * kTrailIntervalRatio);
+  return Tuning().SameStartRayDelay + Tuning().SamePerRayInScreenDuration + Tuning().SamePerRayMaxDuration +
+         (pairs - 1) * TrailInterval();
 }
 
 void SameColorProps::FireRays(const EliminateReason& reason, GridPosition selfPos, CellType becomes,
@@ -134,7 +144,7 @@ Routine SameColorProps::DelayTrail(Volley volley) {
     if (EliminateManager::Instance().LockBoard()) co_return;
     SameEffects::LaunchRay(volley.from, target, volley.color);
     StartRoutine(*this, OnRainbowTrailTarget(target, volley.becomes, volley.Hit()));
-    if (--left % 2 == 0) launchTime += Tuning().SamePerRayMaxDuration * kTrailIntervalRatio;
+    if (--left % 2 == 0) launchTime += volley.TrailInterval();
   }
 }
 

@@ -34,6 +34,8 @@ private:
 
     /// From the hit until the last ray has had its time on the screen.
     float CompleteTime() const;
+    /// Between the launches of two pairs of rays.
+    float TrailInterval() const;
     EliminateReason Hit() const { return {.reasonType = EliminateReasonType::same, .haveFootCloth = haveFootCloth}; }
   };
 

@@ -40,6 +40,8 @@ std::vector<GoalType>& GoalManager::AllColcetTypes() {
 
 GoalType GoalManager::GoalOf(CellType type, ColorType color) const {
   const auto [goal, autoGoal] = CellTypeToGoalTypes(type, color);
+  // Once a goal is met, what it counted goes to its automatic twin while that is open, as a stone's puppy runs there.
+  if (!IsTarget(goal) && IsTarget(autoGoal)) return autoGoal;
   if (collectCounts_.contains(goal)) return goal;
   return collectCounts_.contains(autoGoal) ? autoGoal : GoalType::none;
 }

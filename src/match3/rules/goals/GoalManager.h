@@ -37,7 +37,8 @@ public:
   /// The open goals, in the order in which they opened: a goal that opens again, as chocolate may, comes last. A
   /// caller may take goals out of the list for a while; those still open come back at the end at the next read.
   std::vector<GoalType>& AllColcetTypes();
-  /// The goal of this level, open or not, that such a removal counts for; or `none`.
+  /// The goal of this level that such a removal counts for: its own goal while open, else its "_auto" twin while that
+  /// is open, else whichever of the two the level has; or `none`.
   GoalType GoalOf(CellType type, ColorType color = ColorType::none) const;
 
   /// The level's display; made, but not shown, when there is none yet.

@@ -22,6 +22,7 @@
 #include "story/reader/ReaderBook.h"
 #include "story/reader/ReaderStage.h"
 #include "ui/widgets/ScrollMoveComponent.h"
+#include "ui/widgets/TouchPassage.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -98,11 +99,21 @@ bool PhoneView::ParkNode(const NodePtr& node) {
   return true;
 }
 
+void PhoneView::LetThrough(std::vector<Ref<Node>> controls) {
+  FindDeep("dim")->GetOrAdd<TouchPassage>()->SetOpenings(std::move(controls));
+}
+
 void PhoneView::ShowNode(const NodePtr& node) {
+  ShowMessage(node);
+  if (std::exchange(isTapAhead_, false)) OnTalkClick();
+}
+
+void PhoneView::ShowMessage(const NodePtr& node) {
   clock_->SetText(node->dayOrNight != 0 ? kNightClock : kDayClock);
   letter_->SetActive(true);
   voice_->SetActive(false);
   isShowOption_ = false;
+  isAnswered_ = false;
   if (nodeItemList_.empty()) ShowEarlierMessages(*node);
   const NodeItem* previous = nodeItemList_.empty() ? nullptr : nodeItemList_.back().get();
   const int previousRole = previous ? previous->RoleId() : -1;
@@ -172,6 +183,11 @@ void PhoneView::OnTalkClick() {
   if (nodeItemList_.empty()) return;
   NodeItem& current = *nodeItemList_.back();
   const NodePtr node = current.GetBookNode();
+  // The newest message has been handed back and the next is on its way: the tap is for that one.
+  if (!isCanClose_ && (!node->IsPlaying() || isAnswered_)) {
+    isTapAhead_ = true;
+    return;
+  }
   if (IsBranch(*node)) return ShowOption();
   if (nodeItemList_.size() == 1 && !isCanClose_) return CompleteOnce(node);
   if (isAutoPlayNext_ && current.IsOwn()) {
@@ -234,6 +250,7 @@ void PhoneView::OnPhoneShowText(const std::string& text) {
   if (nodeItemList_.empty()) return;
   for (const auto& button : optionItems_) button->SetVisible(false);
   NodeItem& current = *nodeItemList_.back();
+  isAnswered_ = true;
   current.UpdateText(text);
   current.Show();
   AddTimer(kScrollDelay, [this] { ScrollToEnd(); });
@@ -254,6 +271,7 @@ void PhoneView::ScrollToEnd() {
 
 void PhoneView::ShowVoice(const NodePtr& node) {
   m_bookNode = node;
+  isTapAhead_ = false;
   if (isInitVoice_) return ShowVoiceNode(node);
   ShowCaller(*node);
   pickBtn_->SetActive(true);

@@ -28,11 +28,14 @@ public:
   void ShowVoice(const NodePtr& node);
   /// Keeps a node that is no phone node until the player leaves the chat; false when the chat cannot keep it.
   bool ParkNode(const NodePtr& node);
+  /// The reader's controls that stand beside the phone take their taps through its dim.
+  void LetThrough(std::vector<Ref<Node>> controls);
 
 private:
   void Init() override;
   void OnClose() override;
 
+  void ShowMessage(const NodePtr& node);
   void OnTalkClick();
   void ShowOption();
   void ShowEarlierMessages(const StoryModel::BookNode& node);
@@ -80,6 +83,10 @@ private:
   bool isShowVoiceContent_ = false;
   bool isCanPlayNextVoice_ = false;
   bool isSetHeadIcon_ = false;
+  /// A reply has been chosen for the newest message.
+  bool isAnswered_ = false;
+  /// A chat tap that came between two messages, kept for the next one.
+  bool isTapAhead_ = false;
 };
 
 }  // namespace Zorvik::UI

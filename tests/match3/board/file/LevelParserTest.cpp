@@ -107,6 +107,11 @@ TEST(LevelParser, FindsTheBearsUnderTheJelly) {
   EXPECT_THAT(declared.goalCounts, ElementsAre(Pair(GoalType::jelly_bear_auto, 1)));
 }
 
+/// The text as a file cut short just before its last `tag` would have closed.
+std::string CutShort(std::string text, std::string_view tag) {
+  return text.substr(0, text.rfind(tag));
+}
+
 TEST(LevelParser, RefusesWhatCannotBePlayedAndSaysWhere) {
   const auto config = [](std::string_view key, std::string_view value) { return Level("", "", Tag(key, value)); };
   const auto radio = [](std::string_view key, std::string_view value) {
@@ -123,6 +128,11 @@ TEST(LevelParser, RefusesWhatCannotBePlayedAndSaysWhere) {
       {Level("", Tag("help", Tag("stagecount", "2000000000"))), "stagecount"},
       {radio("color_weight", "1:1:1:2000000000"), "color_weight"},
       {radio("color_weight_tail_5", "0:0:0:0"), "every weight is 0"},
+      {config("color_count", "1"), "color_count: refills of one colour always make a match"},
+      {radio("color_weight", "0:0:7:0:0"), "color_weight: refills of one colour"},
+      {radio("color_weight_tail_10", "0:0:0:0:0:3"), "color_weight_tail_10: refills of one colour"},
+      {"[config]" + Tag("row_count", "9") + Tag("column_count", "9"), "config: the section is not closed"},
+      {CutShort(Level(""), "[screen]") + "[middle]normal_1,", "screen: the section is not closed"},
       {radio("color_weight", "1:1:1:1:1:1:1"), "no colour 6"},
       {radio("radio_bottle", "x"), "radio_bottle"},
       {Level(Tag("map", "0"), "", Tag("row_count", "1") + Tag("column_count", "1")), "no cell"},
@@ -161,6 +171,22 @@ TEST(LevelParser, ABadNumberInACellCodeReadsAsZeroOnlyWhereZeroIsValid) {
     EXPECT_THAT(Refusal(Level(screen)), HasSubstr(std::string(reason))) << screen;
     EXPECT_THAT(log, testing::IsEmpty()) << screen << ": nothing reads as 0 before the refusal";
   }
+}
+
+// What the board leaves out of a file that it takes is logged with its place: entries that are no cell code, beside
+// those that stand for no cell on purpose, and portals with an end off the board.
+TEST(LevelParser, LogsWhatTheBoardLeavesOut) {
+  std::vector<std::string> log;
+  const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+  ParseLevel(Level(Tag("middle", "glitter_3,Z,0,middle_null,lotus_2") +
+                   Tag("have1", "normal_1,stone_1,middle_null,middle_null,middle_null,shiny") +
+                   Tag("from", "12,3,5,3\n1,2,5,2\n4,4,4,-1")));
+  EXPECT_THAT(log,
+              ElementsAre(HasSubstr("middle, row 0, column 0: \"glitter_3\" is no cell code, so the cell stays dead"),
+                          HasSubstr("middle, row 0, column 4: \"lotus_2\" is no cell code"),
+                          HasSubstr("have1, row 0, column 5: \"shiny\" is no cell code, so nothing is stacked"),
+                          HasSubstr("from 12,3,5,3: row 12, column 3 is no board cell, so the portal is left out"),
+                          HasSubstr("from 4,4,4,-1: row 4, column -1 is no board cell")));
 }
 
 // Pieces that a portal brings back to where they entered go round for ever, fed by a spawn point or not.
