@@ -94,7 +94,9 @@ void StoryView::OnShow() {
   UpdateProgross();
   dialogueClipLength_ = startLogueController->Length();
   optionClipLength_ = optionAnimaController->Length();
+  FitBackdrop();
   selectNamePanel->SetActive(false);
+  HideQuestion();
   MakeChooseEffect();
   dialogueObj->SetActive(false);
   dialogueNoRoleObj->SetActive(false);
@@ -137,6 +139,7 @@ void StoryView::OnStoryNodePlay(const NodePtr& node) {
   pickDialogueBtn->SetActive(false);
   diamondObj->SetActive(false);
   curPageFlag->SetActive(false);
+  HideQuestion();
   isCanQuickRead = false;
   isTalkingOver = false;
   const ReadingPlace place = CurrentPlace();

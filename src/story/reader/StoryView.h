@@ -93,6 +93,9 @@ private:
   Routine PlayDialogue(std::string line, Ref<Text> component);
   void UpdatePickDialogueBtn();
   std::string LineOf(const StoryModel::BookNode& node) const;
+  /// A naming or a look choice asks its line as a question over its panel.
+  void ShowQuestion();
+  void HideQuestion();
 
   // The scene.
   void ChangeScene();
@@ -107,6 +110,8 @@ private:
   bool OffersPricedChoice(const StoryModel::BookNode& node) const;
   void ShowBgEffect(std::string_view picture);
   void FadeSceneName();
+  void FitBackdrop();
+  /// Leans the picture by `x`, as far as the scene leaves room for.
   void SlideBackground(float x, bool snap);
   void SlideTowardsSpeaker();
   void UpdateNodeEffect(const StoryModel::BookNode& node);
@@ -145,6 +150,11 @@ private:
   void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
   /// Of the choices that the node on screen shows, with the room between them.
   float ChoicesHeight();
+  /// Whether a priced choice on screen still asks for diamonds, or for tickets that the player lacks.
+  bool NeedsPuzzleTip();
+  /// Over priced choices the puzzle tip stands on the card, clear of the speaker's face.
+  void PlaceGuideOverCard();
+  void UpdateChoiceGuide();
 
   // Looks.
   void ShowAppearanceNode();
@@ -157,6 +167,8 @@ private:
   void ShowLookCards(const std::vector<AppearanceInfoData>& cards);
   /// Over a look choice the puzzle tip stands on the price, clear of the role's face and of the cards.
   void PlaceGuideOnPrice();
+  /// The puzzle tip just above the target, its right edge on the target's; `rise` raises the target's top.
+  void PlaceGuideAbove(Node& target, float rise);
   void OnStoryShowItemClicked(int index);
   void StepLook(int step);
   void UpdateApprearancePanel();
@@ -268,6 +280,8 @@ private:
   Ref<Node> gameGuideObject;
   Ref<Node> attributeObject;
   Ref<Node> selectNamePanel;
+  Ref<Node> questionObj;
+  Ref<Text> questionText;
   Ref<Node> jumpPanel;
   Ref<Node> imgTalk;
   Ref<Node> bgRectrans;
@@ -310,8 +324,8 @@ private:
   float roleCardY_ = 0;
   float narrationCardY_ = 0;
   float cardLift_ = 0;
-  /// Where the puzzle tip stands beside the choices.
-  Vec2 guideChoicePlace_{};
+  /// How far the picture may lean either way before its margin would show.
+  float leanRoom_ = 0;
   bool isTalkingOver = false;
   bool isCanQuickRead = false;
   bool m_isNotPackUpDialogue = false;

@@ -112,9 +112,37 @@ void StoryView::ShowBranchNode() {
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::video_book_choice_imp);
     AdjustDotManager::Instance().TrackEvent(AdjustDotType::func_book_match_imp);
   }
-  gameGuideObject->Rect().SetAnchoredPosition(guideChoicePlace_);
-  gameGuideObject->SetActive(isPriced && ItemManager::Instance().GetItemCount(Item::Diamond) < kGuideDiamonds);
   ShowDiague();
+  UpdateChoiceGuide();
+}
+
+bool StoryView::NeedsPuzzleTip() {
+  if (ItemManager::Instance().GetItemCount(Item::Diamond) >= kGuideDiamonds) return false;
+  const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
+  const auto& buttons = PanelFor(*bookNode);
+  for (int i = 0; i < showOptionItemNum && i < static_cast<int>(buttons.size()); ++i) {
+    const std::optional<AskedPrice> price = buttons[i]->PriceAsked();
+    if (price && (price->currency == Item::Diamond || price->amount > tickets)) return true;
+  }
+  return false;
+}
+
+void StoryView::UpdateChoiceGuide() {
+  if (!bookNode || bookNode->m_data.optionType != OptionType::Branch) return;
+  gameGuideObject->SetActive(NeedsPuzzleTip());
+  if (gameGuideObject->IsActive()) PlaceGuideOverCard();
+}
+
+void StoryView::PlaceGuideOverCard() {
+  const bool narration = &PanelFor(*bookNode) == &optionItems2;
+  Node& card = narration ? *dialogueNoRoleObj : *dialogueObj;
+  // The card may still be rising to make room for its choices, and the speaker's name tab stands on its top.
+  float rise = (narration ? narrationCardY_ : roleCardY_) + cardLift_ - card.Rect().AnchoredPosition().y;
+  if (!narration) {
+    const RectTransform& tab = dialogueBgTopImg->GetNode().Rect();
+    rise += tab.AnchoredPosition().y + tab.LocalRect().max.y;
+  }
+  PlaceGuideAbove(card, rise);
 }
 
 void StoryView::ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons) {
@@ -134,6 +162,7 @@ float StoryView::ChoicesHeight() {
 void StoryView::ShowSetNameNode() {
   m_clickLock = true;
   selectNamePanel->SetActive(true);
+  ShowQuestion();
 }
 
 void StoryView::OnRandomName() {

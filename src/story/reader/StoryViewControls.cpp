@@ -88,9 +88,10 @@ void StoryView::FindWidgets() {
   optionsNoRoleObj = dialogueNoRoleObj->Find("options");
   sceneMask = FindDeep("sceneMask");
   gameGuideObject = FindDeep("gameGuideObject");
-  guideChoicePlace_ = gameGuideObject->Rect().AnchoredPosition();
   attributeObject = FindDeep("attributeObject");
   selectNamePanel = FindDeep("selectNamePanel");
+  questionObj = FindDeep("questionObj");
+  questionText = FindDeep<Text>("questionText");
   jumpPanel = FindDeep("jumpPanel");
   imgTalk = FindDeep("imgTalk");
   bgRectrans = FindDeep("bgRect");
@@ -114,6 +115,9 @@ void StoryView::FindWidgets() {
   FindLookWidgets();
   optionItems = OptionItem::MakeAll(optionsObj, OptionItemType::Default);
   optionItems2 = OptionItem::MakeAll(optionsNoRoleObj, OptionItemType::Default);
+  for (auto* buttons : {&optionItems, &optionItems2}) {
+    for (const auto& button : *buttons) button->OnCurrencySwapped([this] { UpdateChoiceGuide(); });
+  }
 }
 
 void StoryView::FindLookWidgets() {

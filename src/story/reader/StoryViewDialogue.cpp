@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "match3/props/effects/EffectManager.h"
@@ -76,6 +77,9 @@ constexpr float kShakeVibrations = 8;
 // Beside the narration card's corner, or low on the screen once the card is folded away.
 constexpr Vec2 kPickShown{410, 578};
 constexpr Vec2 kPickFolded{410, 90};
+// The question's plate: room above and below its lines, and its height for a single short line.
+constexpr float kQuestionPadding = 70;
+constexpr float kQuestionMinHeight = 140;
 
 bool UsesNarration(const BookNode& node) {
   return !node.isHaveRole() || node.m_data.isShowBody;
@@ -269,6 +273,24 @@ Routine StoryView::PlayDialogue(std::string line, Ref<Text> component) {
   component->SetVisibleCharacters(Text::kAllCharacters);
   if (isCanQuickRead) m_clickLock = false;
   isTalkingOver = true;
+}
+
+void StoryView::ShowQuestion() {
+  const std::string line = LineOf(*bookNode);
+  if (line.empty()) return HideQuestion();
+  questionText->SetWrap(true);
+  questionText->SetText(line);
+  questionObj->Rect().SetHeight(std::max(questionText->PreferredHeight() + kQuestionPadding, kQuestionMinHeight));
+  // Switched off and on, its fade plays from the start.
+  questionObj->SetActive(false);
+  questionObj->SetActive(true);
+  // The scene's name, shown a while after the picture changes, stands where the question does: it gives way.
+  sceneDescGroup->GetNode().SetActive(false);
+}
+
+void StoryView::HideQuestion() {
+  questionObj->SetActive(false);
+  sceneDescGroup->GetNode().SetActive(true);
 }
 
 void StoryView::UpdatePickDialogueBtn() {

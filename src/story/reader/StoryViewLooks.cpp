@@ -44,8 +44,8 @@ constexpr float kPremiumShrinkSeconds = 0.2f;
 constexpr Vec3 kPremiumEffectPlace{0, -1071, 0};
 constexpr Vec3 kPremiumShrunk{0, 1, 1};
 constexpr int kGuideDiamonds = 23;
-/// The gap between the puzzle tip and the price it stands on.
-constexpr float kGuideOverPrice = 12;
+/// The gap between the puzzle tip and what it stands on.
+constexpr float kGuideGap = 12;
 constexpr std::size_t kScrollingRow = 3;
 
 /// What a look choice offers: the suits of its list, or else the looks of its options with the branches they lead to.
@@ -122,6 +122,7 @@ void StoryView::ShowAppearanceNode() {
   curPageFlag->SetActive(true);
   clothBtn->GetNode().SetActive(false);
   UnfoldLookPanel();
+  ShowQuestion();
   currentRoleId = node->GetApprearanceRoleId();
   const Ref<RoleObject> role = RoleManager::Instance().GetRoleObject(currentRoleId);
   if (!role) {
@@ -189,14 +190,19 @@ void StoryView::PreparePickerModel() {
 }
 
 void StoryView::PlaceGuideOnPrice() {
+  PlaceGuideAbove(*FindDeep("priceTag"), 0);
+}
+
+void StoryView::PlaceGuideAbove(Node& target, float rise) {
   Node& guide = *gameGuideObject;
   const Node& parent = *guide.Parent();
-  const Rect price = RectIn(parent, *FindDeep("priceTag"));
+  Rect area = RectIn(parent, target);
+  area.max.y += rise;
   const Rect tip = RectIn(parent, guide);
   const Rect hand = RectIn(parent, *guide.Find("guideHand"));
-  // The tip and its hand together, their right edge on the price's, so the hand stays on the screen.
-  const Vec2 step(price.max.x - std::max(tip.max.x, hand.max.x),
-                  price.max.y + kGuideOverPrice - std::min(tip.min.y, hand.min.y));
+  // The tip and its hand together, their right edge on the target's, so the hand stays on the screen.
+  const Vec2 step(area.max.x - std::max(tip.max.x, hand.max.x),
+                  area.max.y + kGuideGap - std::min(tip.min.y, hand.min.y));
   guide.Rect().SetAnchoredPosition(guide.Rect().AnchoredPosition() + step);
 }
 

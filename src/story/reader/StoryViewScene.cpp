@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/audio/AudioManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/resource/RTemplate.h"
@@ -50,6 +52,9 @@ constexpr float kNameFadeOutAfter = 4;
 constexpr float kNameFadeOut = 0.5f;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kSpeakerLean = 100;
+// A scene is drawn for a screen of 1080 x 1920; what its picture has beyond that on either side is a mirrored margin,
+// which must never show.
+constexpr float kDrawnAspect = 1080.0f / 1920;
 constexpr int kEyeOrder = 300;
 
 void Fade(const Ref<CanvasGroup>& group, float alpha, float seconds) {
@@ -133,8 +138,19 @@ void StoryView::ShowBgEffect(std::string_view picture) {
   bgEffectObj->SetLocalScale(Vec3(row.flip ? -1.0f : 1.0f, 1, 1) * row.scale);
 }
 
+// The picture is drawn large enough that the scene itself, without its margins, still fills the screen when it leans.
+void StoryView::FitBackdrop() {
+  const float view = bgRectrans->Parent()->Rect().Size().x;
+  const float scene = bgRectrans->Rect().Size().y * kDrawnAspect;
+  const float zoom = std::max(1.0f, (view + 2 * kSpeakerLean) / scene);
+  bgImage->GetNode().SetLocalScale(zoom);
+  leanRoom_ = std::max(0.0f, (scene * zoom - view) / 2);
+}
+
 void StoryView::SlideBackground(float x, bool snap) {
-  Tween::MoveAnchored(bgRectrans, {snap ? std::round(x) : x, bgRectrans->Rect().AnchoredPosition().y}, kSlideSeconds);
+  FitBackdrop();
+  x = std::clamp(snap ? std::round(x) : x, -leanRoom_, leanRoom_);
+  Tween::MoveAnchored(bgRectrans, {x, bgRectrans->Rect().AnchoredPosition().y}, kSlideSeconds);
 }
 
 // The picture leans towards whoever speaks next, and stands straight for narration and choices.
