@@ -94,8 +94,9 @@ void HandOver() {
   LevelGiftManager::Instance().LoadServer();
 }
 
-void JudgeDays() {
+void JudgeMoments() {
   SignManager::Instance().StartDay();
+  HeartManager::Instance().UpdateHeartState();
   AdjustDotManager::Instance().CountLoginDay();
 }
 

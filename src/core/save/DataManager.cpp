@@ -134,7 +134,7 @@ void DataManager::InitData() {
   // that keeps no latest moment has the start of the launch before.
   TimerManager::Instance().WatchClockFrom(common.latestTimeTicks != 0 ? common.latestTimeTicks
                                                                       : common.lastLoginTimeTicks);
-  SaveOwners::JudgeDays();
+  SaveOwners::JudgeMoments();
   common.lastLoginTimeTicks = TimerManager::GetCurrentTime();
   const bool hasPlayed = HasPlayed();
   // A damaged record may have forgotten that the first start is over; starting it again would take the player back to

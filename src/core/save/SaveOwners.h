@@ -17,8 +17,8 @@ void CopyState(ServerDataType type);
 void CopyAllState();
 /// Has every owner take its freshly loaded record.
 void HandOver();
-/// Has the owners that count calendar days from a saved moment judge today, once the start has looked at the clock.
-void JudgeDays();
+/// Has the owners that judge today, or a period, from a saved moment do so once the start has looked at the clock.
+void JudgeMoments();
 /// Has every owner of a saved moment move it with a clock that was set, and save it.
 void ShiftMoments(const ClockSet& set);
 /// What a new player is given.

@@ -79,7 +79,6 @@ void HeartManager::LoadServerData() {
   data_.infiniteEndTime = WithinCalendar(saved.infiniteEndTime);
   data_.refillCount = saved.refillCount;
   data_.unlimitedCount = saved.unlimitedCount;
-  UpdateHeartState();
 }
 
 void HeartManager::SaveServerData() {

@@ -43,6 +43,7 @@ public:
   static constexpr int PER_LIFE_PRICE = 4;
 
   void Init();
+  /// The state is judged later, by `UpdateHeartState`, once the start has looked at the clock.
   void LoadServerData();
   void SaveServerData();
   /// The countdown and the unlimited period keep what was left of them when the clock is set.
@@ -82,6 +83,9 @@ public:
   void UpdateHeartData();
   /// While it is open, that happens every second.
   void OpenOrCloseTimer(bool isOpen);
+  /// Unlimited while the period runs, else full or not. Judged against a clock set back while the game was closed,
+  /// before the period's end had moved with it, a period that is over would run again and fill the lives as it ended.
+  void UpdateHeartState();
 
 private:
   /// Grants the refills that were paid for and never reached the file, and forgets the notes of those that did.
@@ -92,7 +96,6 @@ private:
   void SetHeartNum(std::int64_t count);
   void SetState(HeartState state);
   void UpdateLastGetHeartTime();
-  void UpdateHeartState();
   static void SaveDataImmediate();
 
   HeartServerData data_;
