@@ -55,6 +55,7 @@ const World::Hook kResetHook(Stage::ShutDown, &ResetPlatform);
 Application::Application(const LaunchOptions& options) {
   ReturnLargeBlocks();
   Log::SetEnabled(true);
+  Log::KeepUntilHeard();
   Screen::SetPixelSize(options.pixelSize);
   if (options.isOnDesktop) window_ = std::make_unique<Window>();
   Files::SetDataFolder(options.dataFolder);
