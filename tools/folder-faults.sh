@@ -37,11 +37,12 @@ fail() {
   failed=1
 }
 
-# A level won and the music switched off or, the next time, on again: both are saved at once.
+# A level won and the music switched off or, the next time, on again: both are saved at once. The hall that follows a
+# level played again may not take a tap at once.
 win_level() {
   local switch=musicBtn
   if (($1 == 1)); then switch=musicBtn/open; fi
-  printf 'hall\nlevel %d\nplay\nuntil window UIReward\nwait 1\ntap UIReward ContinueBtn\nwait 3\nhall\n' "$1"
+  printf 'hall\nlevel %d\nplay\nuntil window UIReward\nwait 1\ntap UIReward ContinueBtn\nwait 3\nhall\nwait 3\n' "$1"
   printf 'tap HallView setBtn\nwait 0.5\ntap SettingView %s\nwait 0.5\ntap SettingView closeBtn\nwait 1\nstate\n' "$switch"
 }
 

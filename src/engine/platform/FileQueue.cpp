@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 
 #include "engine/base/Log.h"
 
@@ -92,10 +93,12 @@ void FileQueue::Report(const std::function<void(const Error& failure)>& onStall)
     Log::Error("{}; the writes wait and are tried again until they land", stall->what());
     if (onStall) onStall(*stall);
   }
+  // The writes of a group that failed share its failure: the log needs it once.
+  std::set<std::string> logged;
   for (const Ended& each : ended) {
     if (each.done) {
       each.done(each.bytes, each.failure ? &*each.failure : nullptr);
-    } else if (each.failure) {
+    } else if (each.failure && logged.insert(each.failure->what()).second) {
       Log::Error("{}", each.failure->what());
     }
   }
