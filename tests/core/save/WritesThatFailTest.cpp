@@ -176,6 +176,18 @@ TEST_F(FullDiskTest, AQuitThatStillCannotSaveSaysSoInTheLog) {
   EXPECT_GE(Count(lines, "No space left on device"), 2);
 }
 
+TEST_F(WritesThatFailTest, AQuitThatStillCannotSaveWritesSoInTheLogFile) {
+  Run("hall");
+  fs::remove(Data() / "common");
+  fs::create_directory(Data() / "common");
+  SwitchMusic();
+  Game().Quit();
+  // The tracking record is saved by the quit alone: it waits behind the group that fails, and fails with it.
+  const std::string log = Bytes(Data() / "log.txt");
+  EXPECT_THAT(log, HasSubstr(kStalled));
+  EXPECT_THAT(log, HasSubstr("WriteAllText fail name = dataTrack"));
+}
+
 TEST_F(FullDiskTest, AStartWithNoRoomToFinishTheLastSavesStopsUntilThereIsRoom) {
   PlayOnceAndClose();
   LeaveAJournal();
