@@ -49,7 +49,7 @@ using StallHook = std::function<void(const Error& failure)>;
 void OnWritesStalled(StallHook hook);
 /// The writes handed to `WriteSoon` since the last group ended form one group, which lands whole: after a kill or a
 /// failure at any instant the files hold every write of the group or none of them (a group that failed halfway is
-/// finished by the next group or the next start). A group ends at the end of each frame and whenever a call waits
+/// finished by its next try or the next start). A group ends at the end of each frame and whenever a call waits
 /// for its writes; code that runs outside frames may end one here. Groups that have not begun may land as one.
 void EndWriteGroup();
 /// The journal of the group being written, in the data folder: the path of each of its files relative to the folder
