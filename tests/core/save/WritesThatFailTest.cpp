@@ -1,6 +1,5 @@
 // Saves on a disk that fills, on a folder whose last group cannot be finished, and on a folder with links planted in
 // it: nothing is lost, nothing lands out of order, and nothing is written outside the data folder.
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
