@@ -25,17 +25,23 @@ constexpr const char* kApplicationFolder = "zorvik";
 Path dataFolder;
 // Set and cleared by tests while no write is under way.
 WriteListener writeListener;
+StallHook stallHook;
 
 Path Resolve(const Path& path) {
   return path.is_absolute() ? path : DataFolder() / path;
 }
 
-/// Before anything in the folder is read.
+/// Before anything in the folder is read. A folder whose last group cannot be finished is not used at all: its files
+/// are half replaced, and the journal would take later writes back.
 void Recover(const Path& folder) {
   try {
     Journal::Recover(folder);
+  } catch (const Journal::FolderInTheWay& error) {
+    throw Error("The game cannot finish saving the last run: {}. Remove that folder, then start the game again",
+                error.what());
   } catch (const Error& error) {
-    Log::Error("{}", error.what());
+    throw Error("The game cannot finish saving the last run: {}. Free some room on the disk, then start the game again",
+                error.what());
   }
 }
 
@@ -80,7 +86,7 @@ Path Settled(const Path& path) {
 
 void EndFrame() {
   EndWriteGroup();
-  Queue().Report();
+  Queue().Report(stallHook);
 }
 
 const World::Hook kReportHook(Stage::EndOfFrame, &EndFrame);
@@ -96,21 +102,22 @@ Path DefaultDataFolder() {
 
 const Path& DataFolder() {
   if (dataFolder.empty()) {
-    dataFolder = DefaultDataFolder();
-    Recover(dataFolder);
+    Path folder = DefaultDataFolder();
+    Recover(folder);
+    dataFolder = std::move(folder);
   }
   return dataFolder;
 }
 
 void SetDataFolder(const Path& folder) {
   // What was handed over for the folder before lands there.
-  Queue().SettleAll();
+  Queue().Finish();
   if (folder.empty()) return dataFolder.clear();
   Path whole = std::filesystem::absolute(folder).lexically_normal();
   if (!whole.has_filename()) whole = whole.parent_path();
   CreateFolder(whole);
-  dataFolder = whole;
   Recover(whole);
+  dataFolder = whole;
 }
 
 bool Exists(const Path& path) {
@@ -134,14 +141,18 @@ void WriteSoon(const Path& path, std::string bytes, Done done) {
 void EndWriteGroup() {
   Queue().EndGroup();
   if (IsFlushing()) return;
-  // Throw-away data lands at once, and whole all the same.
+  // Throw-away data lands at once, and whole all the same; what cannot land waits for its next try all the same.
   Queue().SettleAll();
-  Queue().Report();
+  Queue().Report(stallHook);
 }
 
 void FinishWrites() {
-  Queue().SettleAll();
-  Queue().Report();
+  Queue().Finish();
+  Queue().Report(stallHook);
+}
+
+void OnWritesStalled(StallHook hook) {
+  stallHook = std::move(hook);
 }
 
 void Append(const Path& path, std::string_view bytes) {
@@ -191,7 +202,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
-  Queue().SettleAll();
+  Queue().Finish();
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }
