@@ -200,6 +200,30 @@ TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCa
               testing::Contains(testing::AllOf(testing::HasSubstr("/c"), testing::HasSubstr("Is a directory"))));
 }
 
+TEST_F(WriteSoonTest, AFileWhoseWritesWaitIsReadAsTheyLeaveItAndIsNotTouchedBesideThem) {
+  Files::Write("b", "old");
+  // The group holds "b" behind a folder where "a" belongs: every try fails until the folder goes.
+  Files::CreateFolder("a");
+  Files::WriteSoon("a", "1");
+  Files::WriteSoon("b", "waiting");
+  World::Step(0);
+  EXPECT_EQ(Files::Read("b"), "waiting");
+  EXPECT_EQ(Files::Read("c"), std::nullopt);
+  Files::Copy("b", "c");
+  EXPECT_EQ(Files::Read("c"), "waiting");
+  for (const auto& call :
+       std::vector<std::function<void()>>{[] { Files::Write("b", "direct"); }, [] { Files::Remove("b"); }}) {
+    EXPECT_THROW(call(), Error);
+  }
+  std::filesystem::remove(Files::DataFolder() / "a");
+  Files::FinishWrites();
+  EXPECT_EQ(Files::Read("b"), "waiting");
+  // Once landed, the file is the caller's again.
+  Files::Remove("b");
+  EXPECT_FALSE(Files::Exists("b"));
+  World::Step(0);
+}
+
 TEST_F(WriteSoonTest, TheEndOfARunFinishesTheWrites) {
   Files::HoldWrites(true);
   Files::WriteSoon("a", "last", Noting("a"));
