@@ -110,7 +110,7 @@ void SaveFiles::ForgetCopy(const std::string& name) {
   // Emptied in turn with the files, rather than removed at once: a copy whose writes wait would come back over a
   // removal.
   const std::string copyName = CopyName(name);
-  if (Files::Read(copyName)) Files::WriteSoon(copyName, "");
+  if (Files::Exists(copyName)) Files::WriteSoon(copyName, "");
 }
 
 std::string SaveFiles::CopyName(const std::string& name) {

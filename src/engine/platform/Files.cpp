@@ -92,6 +92,11 @@ Path Untouched(const Path& path, std::string_view verb) {
   return target;
 }
 
+bool IsOnDisk(const Path& target) {
+  // Only a plain "no" counts as absent: a file that cannot be looked at may well be there.
+  return access(target.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 void EndFrame() {
   EndWriteGroup();
   Queue().Report(stallHook);
@@ -129,15 +134,16 @@ void SetDataFolder(const Path& folder) {
 }
 
 bool Exists(const Path& path) {
-  // Only a plain "no" counts as absent: a file that cannot be looked at may well be there.
-  return access(Settled(path).c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  const Path target = Settled(path);
+  return Queue().Waiting(target) || IsOnDisk(target);
 }
 
 std::optional<std::string> Read(const Path& path) {
+  const Path target = Settled(path);
   // What waits to land is what the file holds from now on.
-  if (std::optional<std::string> waiting = Queue().Waiting(Settled(path))) return waiting;
-  if (!Exists(path)) return std::nullopt;
-  return OpenFile(Resolve(path), O_RDONLY).ReadAll();
+  if (std::optional<std::string> waiting = Queue().Waiting(target)) return waiting;
+  if (!IsOnDisk(target)) return std::nullopt;
+  return OpenFile(target, O_RDONLY).ReadAll();
 }
 
 void Write(const Path& path, std::string_view bytes) {

@@ -169,7 +169,8 @@ TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCa
   Files::EndWriteGroup();
   for (int frame = 0; frame < 3; ++frame) {
     // Each call on the file asks for a try at once; the group behind never lands before the one that fails.
-    EXPECT_FALSE(Files::Exists("b"));
+    EXPECT_TRUE(Files::Exists("b"));
+    EXPECT_FALSE(OnDisk("b"));
     World::Step(0);
   }
   Files::WriteSoon("b", "2", Noting("b"));
@@ -206,8 +207,11 @@ TEST_F(WriteSoonTest, AFileWhoseWritesWaitIsReadAsTheyLeaveItAndIsNotTouchedBesi
   Files::CreateFolder("a");
   Files::WriteSoon("a", "1");
   Files::WriteSoon("b", "waiting");
+  Files::WriteSoon("new", "");
   World::Step(0);
   EXPECT_EQ(Files::Read("b"), "waiting");
+  EXPECT_TRUE(Files::Exists("new"));
+  EXPECT_FALSE(OnDisk("new"));
   EXPECT_EQ(Files::Read("c"), std::nullopt);
   Files::Copy("b", "c");
   EXPECT_EQ(Files::Read("c"), "waiting");
