@@ -59,6 +59,22 @@ void FileQueue::Settle(const Path& path) {
   settled_.wait(lock, [&] { return !Involves(path) || HasFailedSince(asked); });
 }
 
+std::optional<std::string> FileQueue::Waiting(const Path& path) const {
+  const std::lock_guard lock(mutex_);
+  const auto newest = [&](const WriteGroup& group) -> const std::string* {
+    const auto write = std::ranges::find(group.writes, path, &GroupWrite::path);
+    return write != group.writes.end() ? &write->bytes : nullptr;
+  };
+  if (const std::string* bytes = newest(open_)) return *bytes;
+  for (auto group = waiting_.rbegin(); group != waiting_.rend(); ++group) {
+    if (const std::string* bytes = newest(*group)) return *bytes;
+  }
+  if (landing_) {
+    if (const std::string* bytes = newest(*landing_)) return *bytes;
+  }
+  return std::nullopt;
+}
+
 void FileQueue::SettleAll() {
   std::unique_lock lock(mutex_);
   EndOpenGroup();

@@ -58,6 +58,8 @@ public:
   void Settle(const Path& path);
   /// Until every group has landed or failed; what failed before waits for its next try.
   void SettleAll();
+  /// The newest bytes handed over for the file that have not landed yet: what it is going to hold.
+  std::optional<std::string> Waiting(const Path& path) const;
   /// Until every group has landed, with one more try at those that failed; what still fails ends with its failure.
   void Finish();
   /// Runs the `done` of each write that ended, on the calling thread. A failure without a `done` is logged. The first

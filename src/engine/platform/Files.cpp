@@ -84,6 +84,19 @@ Path Settled(const Path& path) {
   return target;
 }
 
+/// A file whose writes still wait to land after a try, a full disk say, is not touched beside them: they would land
+/// over it later and put older bytes back.
+Path Untouched(const Path& path, std::string_view verb) {
+  Path target = Settled(path);
+  if (Queue().Waiting(target)) throw Error("Cannot {} {}: its earlier writes wait to land", verb, target.string());
+  return target;
+}
+
+bool IsOnDisk(const Path& target) {
+  // Only a plain "no" counts as absent: a file that cannot be looked at may well be there.
+  return access(target.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 void EndFrame() {
   EndWriteGroup();
   Queue().Report(stallHook);
@@ -121,17 +134,20 @@ void SetDataFolder(const Path& folder) {
 }
 
 bool Exists(const Path& path) {
-  // Only a plain "no" counts as absent: a file that cannot be looked at may well be there.
-  return access(Settled(path).c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  const Path target = Settled(path);
+  return Queue().Waiting(target) || IsOnDisk(target);
 }
 
 std::optional<std::string> Read(const Path& path) {
-  if (!Exists(path)) return std::nullopt;
-  return OpenFile(Resolve(path), O_RDONLY).ReadAll();
+  const Path target = Settled(path);
+  // What waits to land is what the file holds from now on.
+  if (std::optional<std::string> waiting = Queue().Waiting(target)) return waiting;
+  if (!IsOnDisk(target)) return std::nullopt;
+  return OpenFile(target, O_RDONLY).ReadAll();
 }
 
 void Write(const Path& path, std::string_view bytes) {
-  WriteNow(Settled(path), bytes);
+  WriteNow(Untouched(path, "replace"), bytes);
 }
 
 void WriteSoon(const Path& path, std::string bytes, Done done) {
@@ -160,11 +176,13 @@ void Append(const Path& path, std::string_view bytes) {
 }
 
 void Copy(const Path& from, const Path& to) {
-  Write(to, OpenFile(Settled(from), O_RDONLY).ReadAll());
+  const std::optional<std::string> bytes = Read(from);
+  if (!bytes) Fail("open", Resolve(from), ENOENT);
+  Write(to, *bytes);
 }
 
 void Remove(const Path& path) {
-  Unlink(Settled(path));
+  Unlink(Untouched(path, "remove"));
 }
 
 void CreateFolder(const Path& path) {

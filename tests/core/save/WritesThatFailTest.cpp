@@ -9,6 +9,7 @@
 
 #include "core/TextEnum.h"
 #include "core/save/CommonServerData.h"
+#include "core/save/DataManager.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Error.h"
@@ -185,6 +186,30 @@ TEST_F(WritesThatFailTest, AQuitThatStillCannotSaveWritesSoInTheLogFile) {
   const std::string log = Bytes(Data() / "log.txt");
   EXPECT_THAT(log, HasSubstr(kStalled));
   EXPECT_THAT(log, HasSubstr("WriteAllText fail name = dataTrack"));
+}
+
+TEST_F(WritesThatFailTest, DataClearedWhileTheSavesWaitStaysClearedOnceTheyLand) {
+  Run("hall");
+  const Wallet firstRun = Held();
+  const int firstLevel = EliminateManager::Instance().LastLevel();
+  Run(kWinLevel2);
+  ASSERT_GT(EliminateManager::Instance().LastLevel(), firstLevel);
+  Game().Quit();
+  // The copies that the next start makes wait behind a folder where one of them belongs.
+  const fs::path inTheWay = Data() / "backup" / "dataTrack";
+  fs::remove(inTheWay);
+  fs::create_directory(inTheWay);
+  Run("restart\nhall");
+  DataManager::Instance().ClearData(true);
+  Step(2);
+  EXPECT_EQ(Held(), firstRun);
+  EXPECT_EQ(EliminateManager::Instance().LastLevel(), firstLevel);
+  fs::remove(inTheWay);
+  Wait(3);
+  // Neither the files nor their copies bring the cleared progress back.
+  Run("restart\nhall");
+  EXPECT_EQ(Held(), firstRun);
+  EXPECT_EQ(EliminateManager::Instance().LastLevel(), firstLevel);
 }
 
 TEST_F(FullDiskTest, AStartWithNoRoomToFinishTheLastSavesStopsUntilThereIsRoom) {

@@ -169,7 +169,8 @@ TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCa
   Files::EndWriteGroup();
   for (int frame = 0; frame < 3; ++frame) {
     // Each call on the file asks for a try at once; the group behind never lands before the one that fails.
-    EXPECT_FALSE(Files::Exists("b"));
+    EXPECT_TRUE(Files::Exists("b"));
+    EXPECT_FALSE(OnDisk("b"));
     World::Step(0);
   }
   Files::WriteSoon("b", "2", Noting("b"));
@@ -198,6 +199,33 @@ TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCa
   Files::FinishWrites();
   EXPECT_THAT(log.Take(),
               testing::Contains(testing::AllOf(testing::HasSubstr("/c"), testing::HasSubstr("Is a directory"))));
+}
+
+TEST_F(WriteSoonTest, AFileWhoseWritesWaitIsReadAsTheyLeaveItAndIsNotTouchedBesideThem) {
+  Files::Write("b", "old");
+  // The group holds "b" behind a folder where "a" belongs: every try fails until the folder goes.
+  Files::CreateFolder("a");
+  Files::WriteSoon("a", "1");
+  Files::WriteSoon("b", "waiting");
+  Files::WriteSoon("new", "");
+  World::Step(0);
+  EXPECT_EQ(Files::Read("b"), "waiting");
+  EXPECT_TRUE(Files::Exists("new"));
+  EXPECT_FALSE(OnDisk("new"));
+  EXPECT_EQ(Files::Read("c"), std::nullopt);
+  Files::Copy("b", "c");
+  EXPECT_EQ(Files::Read("c"), "waiting");
+  for (const auto& call :
+       std::vector<std::function<void()>>{[] { Files::Write("b", "direct"); }, [] { Files::Remove("b"); }}) {
+    EXPECT_THROW(call(), Error);
+  }
+  std::filesystem::remove(Files::DataFolder() / "a");
+  Files::FinishWrites();
+  EXPECT_EQ(Files::Read("b"), "waiting");
+  // Once landed, the file is the caller's again.
+  Files::Remove("b");
+  EXPECT_FALSE(Files::Exists("b"));
+  World::Step(0);
 }
 
 TEST_F(WriteSoonTest, TheEndOfARunFinishesTheWrites) {
