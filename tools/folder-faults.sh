@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The game on a data folder that is full, and then read-only: it plays on, logs each save that fails, and leaves the
-# files saved before as they were; once there is room again it starts with every file read.
+# The game on a data folder that is full, and then read-only: it plays on, tells once that it cannot save, tries the
+# saves again until the quit, which logs each that still fails, and leaves the files saved before as they were. A win
+# on the full folder that gets room again before the quit is saved whole. Once there is room again the game starts
+# with every file read.
 #   tools/folder-faults.sh [--drive PATH]
 # It mounts a small tmpfs, so it needs the right to mount; without it, it exits with 77 (skipped).
 set -euo pipefail
@@ -35,11 +37,12 @@ fail() {
   failed=1
 }
 
-# A level won and the music switched off or, the next time, on again: both are saved at once.
+# A level won and the music switched off or, the next time, on again: both are saved at once. The hall that follows a
+# level played again may not take a tap at once.
 win_level() {
   local switch=musicBtn
   if (($1 == 1)); then switch=musicBtn/open; fi
-  printf 'hall\nlevel %d\nplay\nuntil window UIReward\nwait 1\ntap UIReward ContinueBtn\nwait 3\nhall\n' "$1"
+  printf 'hall\nlevel %d\nplay\nuntil window UIReward\nwait 1\ntap UIReward ContinueBtn\nwait 3\nhall\nwait 3\n' "$1"
   printf 'tap HallView setBtn\nwait 0.5\ntap SettingView %s\nwait 0.5\ntap SettingView closeBtn\nwait 1\nstate\n' "$switch"
 }
 
@@ -48,14 +51,17 @@ fingerprint() {
   (cd "$data" && find . -type f ! -name log.txt ! -name filler -print0 | sort -z | xargs -0 sha256sum)
 }
 
-# Plays on the folder as it is now and checks that the saves failed, were logged and left the old files whole.
+# Plays on the folder as it is now and checks that the saves failed, were told of once, were logged by the quit and
+# left the old files whole.
 play_on_faulty_folder() {
-  local what=$1 error=$2 before status=0
+  local what=$1 error=$2 before status=0 told
   before=$(fingerprint)
   win_level 2 >"$work/$what.drive"
   "$drive" --data "$data" "$work/$what.drive" >"$work/$what.out" 2>"$work/$what.log" || status=$?
   ((status == 0)) || fail "on a $what folder the game failed (status $status): $(grep -m1 '"ok":false' "$work/$what.out")"
-  grep -q 'WriteAllText fail' "$work/$what.log" || fail "on a $what folder no failed save was logged"
+  told=$(grep -c 'tried again until they land' "$work/$what.log" || true)
+  ((told == 1)) || fail "on a $what folder the failing saves were told of $told times, not once"
+  grep -q 'WriteAllText fail' "$work/$what.log" || fail "on a $what folder the quit logged no failed save"
   grep -q "$error" "$work/$what.log" || fail "on a $what folder the log does not say \"$error\""
   [[ $(fingerprint) == "$before" ]] || fail "on a $what folder the old files changed"
   find "$data" -name '*.tmp' | grep -q . && fail "on a $what folder a draft was left behind"
@@ -66,8 +72,38 @@ win_level 1 >"$work/first.drive"
 "$drive" --data "$data" "$work/first.drive" >"$work/first.out" 2>"$work/first.log" ||
   { echo "folder-faults: the first game failed: $(grep -m1 '"ok":false' "$work/first.out")" >&2; exit 1; }
 
+fill() {
+  dd if=/dev/zero of="$data/filler" bs=4k status=none 2>/dev/null || true
+}
+
+# Sends one line to the game that runs on the other end of DRIVE, keeps its answer in `answer`, and fails unless it
+# is ok.
+answer=
+send() {
+  echo "$1" >&"${DRIVE[1]}"
+  read -r answer <&"${DRIVE[0]}" || answer='(no answer)'
+  [[ $answer == '{"ok":true'* ]] || fail "\"$1\" answered $answer"
+}
+
+# A level won on the full folder, room again, a minute of play and the quit: the next start has the win.
+coproc DRIVE { "$drive" --data "$data" 2>"$work/room.log"; }
+fill
+for line in hall 'level 2' play 'until window UIReward' 'wait 1' 'tap UIReward ContinueBtn' 'wait 3' hall state; do
+  send "$line"
+done
+won=$(jq -c '[.diamonds, .tickets]' <<<"$answer")
+rm "$data/filler"
+send 'wait 60'
+eval "exec ${DRIVE[1]}>&-"
+wait "$DRIVE_PID" || fail "the game that got room again failed"
+printf 'hall\nstate\n' >"$work/room-after.drive"
+after=$("$drive" --data "$data" "$work/room-after.drive" 2>>"$work/room.log" | tail -1 | jq -c '[.diamonds, .tickets]')
+[[ $after == "$won" ]] || fail "a win saved once there was room: the wallet is $after at the next start, $won after it"
+level=$(jq '.lastLevel' "$data/eliminate")
+((level == 2)) || fail "a win saved once there was room: the level is $level at the next start"
+
 # Full: what is left is taken by a filler.
-dd if=/dev/zero of="$data/filler" bs=4k status=none 2>/dev/null || true
+fill
 play_on_faulty_folder full 'No space left on device'
 rm "$data/filler"
 
@@ -82,5 +118,5 @@ printf 'hall\nexpect level null\nstate\n' >"$work/after.drive"
   fail "the game did not start on the folder afterwards: $(grep -m1 '"ok":false' "$work/after.out")"
 find "$data" -name '*.bad' | grep -q . && fail "a save file was set aside: $(find "$data" -name '*.bad')"
 
-((failed)) || echo "folder-faults: a full and a read-only folder were logged and left whole"
+((failed)) || echo "folder-faults: a win on a full folder was saved once there was room; a full and a read-only folder were told of, logged and left whole"
 exit "$failed"

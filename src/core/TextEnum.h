@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-/// Fixed texts of the economy's and the wardrobe's windows.
+/// Fixed texts of the economy's and the wardrobe's windows, and of the tips that any screen may show.
 namespace Zorvik::TextEnum {
 
 inline constexpr std::string_view Tips_OutDiam_Text = "Out of diamonds";
@@ -12,6 +12,8 @@ inline constexpr std::string_view UIHeart_Infinite_Text = "Unlimited lives:";
 inline constexpr std::string_view GarderobeExitView_Title = "Check Out?";
 inline constexpr std::string_view GarderobeExitView_Content = "Perfect! Save the items you're wearing?";
 inline constexpr std::string_view GiftBoxOpenView_Continue_Txt = "Tap to continue";
+/// The tip when the saves cannot reach the disk; it shows once until a save lands again.
+inline constexpr std::string_view Tips_CannotSave_Text = "Progress can't be saved until there's room.";
 /// A format for the level to win.
 inline constexpr std::string_view LevelGiftPopView_Continue_Txt = "Win puzzle <color=#C869B8>{0}</color> to open.";
 

@@ -12,10 +12,13 @@ namespace Zorvik {
 void SaveLog::Awake() {
   queue_.push_back(fmt::format("Version of the runtime: {}", Application::Version()));
   WriteOldest(1);
-  listener_.emplace([this](LogType type, std::string_view message) { OnReceiveLogMsg(type, message); });
+  // With what the launch logged before the file was open, such as the finishing of the last run's saves.
+  listener_.emplace([this](LogType type, std::string_view message) { OnReceiveLogMsg(type, message); }, true);
 }
 
 void SaveLog::OnDestroy() {
+  // The run's last saves are tried once more first, so that the file says whether they landed.
+  Files::FinishWrites();
   listener_.reset();
   WriteOldest(queue_.size());
 }

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "core/ConstDefine.h"
+#include "core/TextEnum.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/SaveOwners.h"
 #include "core/timer/TimerManager.h"
+#include "core/util/GlobalFunction.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -33,6 +35,12 @@ DataManager::DataManager() {
   Bus::Subscribe(*this, ConstDefine::Event_ClockSetBack, [this](const ClockSet& set) {
     if (isLoaded_) SaveOwners::ShiftMoments(set);
   });
+  // The saves wait and are tried again; the player hears of it once, until one lands.
+  Files::OnWritesStalled([](const Error&) { GlobalFunction::ShowTip(TextEnum::Tips_CannotSave_Text); });
+}
+
+DataManager::~DataManager() {
+  Files::OnWritesStalled({});
 }
 
 void DataManager::LoadData() {

@@ -20,6 +20,7 @@ namespace Zorvik {
 class DataManager final : public Singleton<DataManager> {
 public:
   DataManager();
+  ~DataManager() override;
 
   /// Reads every file, hands the records to their owners and sets up a first run.
   void LoadData();

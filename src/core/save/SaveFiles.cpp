@@ -107,7 +107,10 @@ void SaveFiles::Write(const std::string& name, std::string_view json) const {
 }
 
 void SaveFiles::ForgetCopy(const std::string& name) {
-  Files::Remove(CopyName(name));
+  // Emptied in turn with the files, rather than removed at once: a copy whose writes wait would come back over a
+  // removal.
+  const std::string copyName = CopyName(name);
+  if (Files::Exists(copyName)) Files::WriteSoon(copyName, "");
 }
 
 std::string SaveFiles::CopyName(const std::string& name) {

@@ -39,7 +39,7 @@ public:
   bool WasMissing(const std::string& name) const { return missing_.contains(name); }
   /// Reads a file that was missing from its copy, and writes it back. New when the copy holds nothing.
   SaveFileState Restore(const std::string& name, SaveRecord& record);
-  /// Drops the copy of the file, once its records are cleared.
+  /// Empties the copy of the file, along with the writes that clear its records.
   static void ForgetCopy(const std::string& name);
 
 private:

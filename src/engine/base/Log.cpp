@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ScopedValue.h"
@@ -15,6 +18,15 @@ std::atomic<bool> isVerbose = false;
 std::recursive_mutex hooksMutex;
 std::vector<const Hook*> hooks;
 bool isInHook = false;
+constexpr std::size_t kMostKept = 256;
+bool isKeeping = false;
+std::deque<std::pair<LogType, std::string>> kept;
+
+void Keep(LogType type, std::string_view message) {
+  if (!isKeeping) return;
+  if (kept.size() == kMostKept) kept.pop_front();
+  kept.emplace_back(type, message);
+}
 
 void WriteToConsole(LogType type, std::string_view message) {
   const bool isRoutine = type == LogType::Log || type == LogType::Warning;
@@ -30,6 +42,7 @@ void Write(LogType type, std::string_view message) {
   const std::lock_guard lock(hooksMutex);
   WriteToConsole(type, message);
   if (isInHook) return;
+  Keep(type, message);
   const ScopedValue inHook(isInHook, true);
   for (std::size_t i = 0; i < hooks.size(); ++i) (*hooks[i])(type, message);
 }
@@ -46,9 +59,19 @@ void SetConsoleVerbose(bool verbose) {
   isVerbose = verbose;
 }
 
-Listener::Listener(Hook hook) : hook_(std::move(hook)) {
+void KeepUntilHeard() {
+  const std::lock_guard lock(hooksMutex);
+  kept.clear();
+  isKeeping = true;
+}
+
+Listener::Listener(Hook hook, bool takesKept) : hook_(std::move(hook)) {
   const std::lock_guard lock(hooksMutex);
   hooks.push_back(&hook_);
+  if (!takesKept) return;
+  isKeeping = false;
+  const ScopedValue inHook(isInHook, true);
+  for (const auto& [type, message] : std::exchange(kept, {})) hook_(type, message);
 }
 
 Listener::~Listener() {

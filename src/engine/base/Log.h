@@ -40,11 +40,16 @@ bool IsEnabled();
 /// Errors and exceptions always go to standard error; a verbose console gets everything.
 void SetConsoleVerbose(bool verbose);
 
-/// Hears every message for as long as it exists, on the writer's thread and one message at a time.
+/// From now on, messages are also kept (the latest few hundred) until a listener takes them: what a launch logs
+/// before its log file is open still reaches the file.
+void KeepUntilHeard();
+
+/// Hears every message for as long as it exists, on the writer's thread and one message at a time. One that
+/// `takesKept` first hears the messages kept since `KeepUntilHeard`, which ends the keeping.
 /// What a hook logs itself reaches only the console.
 class Listener {
 public:
-  explicit Listener(Hook hook);
+  explicit Listener(Hook hook, bool takesKept = false);
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
   ~Listener();

@@ -50,14 +50,22 @@ void ResetPlatform() {
 
 const World::Hook kResetHook(Stage::ShutDown, &ResetPlatform);
 
-/// Before a window opens or a file is touched.
-FolderLock LockDataFolder(const LaunchOptions& options) {
+/// A start that cannot go on says why where a player launching from an icon looks too, and not only on stderr.
+template <typename StartStep>
+auto ToldOnTheDesktop(const LaunchOptions& options, StartStep step) {
   try {
-    return FolderLock(options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder);
-  } catch (const FolderInUse& error) {
+    return step();
+  } catch (const Error& error) {
     if (options.isOnDesktop) Window::ShowFailure(error.what());
     throw;
   }
+}
+
+/// Before a window opens or a file is touched.
+FolderLock LockDataFolder(const LaunchOptions& options) {
+  return ToldOnTheDesktop(options, [&] {
+    return FolderLock(options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder);
+  });
 }
 
 }  // namespace
@@ -65,9 +73,10 @@ FolderLock LockDataFolder(const LaunchOptions& options) {
 Application::Application(const LaunchOptions& options) : folderLock_(LockDataFolder(options)) {
   ReturnLargeBlocks();
   Log::SetEnabled(true);
+  Log::KeepUntilHeard();
   Screen::SetPixelSize(options.pixelSize);
   if (options.isOnDesktop) window_ = std::make_unique<Window>();
-  Files::SetDataFolder(options.dataFolder);
+  ToldOnTheDesktop(options, [&] { Files::SetDataFolder(options.dataFolder); });
   Files::CreateFolder(Files::DataFolder());
   Random::Seed(options.seed ? *options.seed : Random::FreshSeed());
   if (!options.firstScene.empty()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 
 #include "engine/base/Log.h"
 
@@ -18,7 +19,7 @@ void WriteGroup::Add(GroupWrite write) {
 }
 
 FileQueue::~FileQueue() {
-  SettleAll();
+  Finish();
   if (!thread_.joinable()) return;
   thread_.request_stop();
   thread_.join();
@@ -53,26 +54,67 @@ void FileQueue::Settle(const Path& path) {
   std::unique_lock lock(mutex_);
   if (open_.Involves(path)) EndOpenGroup();
   Release();
-  settled_.wait(lock, [&] { return !Involves(path); });
+  // A try under way that holds the file counts: its failure is the answer.
+  const int asked = landing_ && landing_->Involves(path) ? attempts_ - 1 : AskForTry();
+  settled_.wait(lock, [&] { return !Involves(path) || HasFailedSince(asked); });
+}
+
+std::optional<std::string> FileQueue::Waiting(const Path& path) const {
+  const std::lock_guard lock(mutex_);
+  const auto newest = [&](const WriteGroup& group) -> const std::string* {
+    const auto write = std::ranges::find(group.writes, path, &GroupWrite::path);
+    return write != group.writes.end() ? &write->bytes : nullptr;
+  };
+  if (const std::string* bytes = newest(open_)) return *bytes;
+  for (auto group = waiting_.rbegin(); group != waiting_.rend(); ++group) {
+    if (const std::string* bytes = newest(*group)) return *bytes;
+  }
+  if (landing_) {
+    if (const std::string* bytes = newest(*landing_)) return *bytes;
+  }
+  return std::nullopt;
 }
 
 void FileQueue::SettleAll() {
   std::unique_lock lock(mutex_);
   EndOpenGroup();
   Release();
-  settled_.wait(lock, [&] { return waiting_.empty() && !landing_; });
+  settled_.wait(lock, [&] { return !IsBusy() || (stall_ && !landing_); });
 }
 
-void FileQueue::Report() {
+void FileQueue::Finish() {
+  std::unique_lock lock(mutex_);
+  EndOpenGroup();
+  Release();
+  const int asked = AskForTry();
+  settled_.wait(lock, [&] { return !IsBusy() || (HasFailedSince(asked) && !landing_); });
+  if (!stall_) return;
+  for (WriteGroup& group : waiting_) {
+    for (GroupWrite& write : group.writes) ended_.push_back({std::move(write.done), std::move(write.bytes), stall_});
+  }
+  waiting_.clear();
+  stall_.reset();
+  newStall_.reset();
+}
+
+void FileQueue::Report(const std::function<void(const Error& failure)>& onStall) {
   std::vector<Ended> ended;
+  std::optional<Error> stall;
   {
     const std::lock_guard lock(mutex_);
     ended.swap(ended_);
+    stall.swap(newStall_);
   }
+  if (stall) {
+    Log::Error("{}; the writes wait and are tried again until they land", stall->what());
+    if (onStall) onStall(*stall);
+  }
+  // The writes of a group that failed share its failure: the log needs it once.
+  std::set<std::string> logged;
   for (const Ended& each : ended) {
     if (each.done) {
       each.done(each.bytes, each.failure ? &*each.failure : nullptr);
-    } else if (each.failure) {
+    } else if (each.failure && logged.insert(each.failure->what()).second) {
       Log::Error("{}", each.failure->what());
     }
   }
@@ -89,6 +131,13 @@ void FileQueue::Release() {
   wake_.notify_one();
 }
 
+int FileQueue::AskForTry() {
+  // Also when a try under way fails, the next begins at once.
+  isTryAsked_ = true;
+  wake_.notify_one();
+  return attempts_;
+}
+
 WriteGroup FileQueue::NextGroup() {
   WriteGroup group = std::move(waiting_.front());
   waiting_.pop_front();
@@ -100,10 +149,44 @@ WriteGroup FileQueue::NextGroup() {
   return group;
 }
 
+bool FileQueue::IsDue() const {
+  return std::chrono::steady_clock::now() >= nextTry_;
+}
+
+bool FileQueue::WaitForWork(std::unique_lock<std::mutex>& lock, const std::stop_token& stop) {
+  const auto ready = [&] { return !isHeld_ && !waiting_.empty() && (!stall_ || isTryAsked_ || IsDue()); };
+  while (!stop.stop_requested()) {
+    // Writes that failed wait for their time; anything else waits to be woken.
+    const bool isReady =
+        stall_ && !isHeld_ ? wake_.wait_until(lock, stop, nextTry_, ready) : wake_.wait(lock, stop, ready);
+    if (isReady) {
+      isTryAsked_ = false;
+      return true;
+    }
+  }
+  return false;
+}
+
+void FileQueue::Landed() {
+  for (GroupWrite& write : landing_->writes) ended_.push_back({std::move(write.done), std::move(write.bytes), {}});
+  stall_.reset();
+  // Landed before anyone heard of it, the failure needs no telling.
+  newStall_.reset();
+}
+
+void FileQueue::Failed(const Error& failure) {
+  // First again: what came after it must not land before it.
+  waiting_.push_front(std::move(*landing_));
+  if (!stall_) newStall_ = failure;
+  stall_ = failure;
+  nextTry_ = std::chrono::steady_clock::now() + kRetryPace;
+}
+
 void FileQueue::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [&] { return !isHeld_ && !waiting_.empty(); })) {
+  while (WaitForWork(lock, stop)) {
     landing_ = NextGroup();
+    const int attempt = ++attempts_;
     lock.unlock();
     std::optional<Error> failure;
     try {
@@ -114,8 +197,11 @@ void FileQueue::Work(const std::stop_token& stop) {
       failure = Error("Cannot write into {}: {}", landing_->folder.string(), error.what());
     }
     lock.lock();
-    for (GroupWrite& write : landing_->writes) {
-      ended_.push_back({std::move(write.done), std::move(write.bytes), failure});
+    if (failure) {
+      Failed(*failure);
+      lastFailure_ = attempt;
+    } else {
+      Landed();
     }
     landing_.reset();
     settled_.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -32,10 +33,15 @@ struct WriteGroup {
 };
 
 /// The thread behind `WriteSoon`: groups of whole-file writes, one group at a time, in the order they ended.
+///
+/// A group that fails stays first in the queue and is tried again, together with the groups behind it, every
+/// `kRetryPace` until it lands: a full disk with room again takes the writes in their order. Its writes end only when
+/// they land, or when `Finish` gives them up.
 class FileQueue {
 public:
   /// Lands a whole group, or throws the failure that leaves it undone.
   using Lander = std::function<void(const WriteGroup& group)>;
+  static constexpr std::chrono::milliseconds kRetryPace{1000};
 
   explicit FileQueue(Lander lander) : lander_(std::move(lander)) {}
   FileQueue(const FileQueue&) = delete;
@@ -47,11 +53,18 @@ public:
   void Add(const Path& folder, Path path, std::string bytes, Done done);
   /// The open group waits to land; groups that have not begun may land as one.
   void EndGroup();
-  /// Until no write of the file is open, waiting or under way. Settling ends a hold.
+  /// Until no write of the file is open, waiting or under way, or until one more try at writes that failed has failed
+  /// too. Settling ends a hold.
   void Settle(const Path& path);
+  /// Until every group has landed or failed; what failed before waits for its next try.
   void SettleAll();
-  /// Runs the `done` of each write that ended, on the calling thread. A failure without a `done` is logged.
-  void Report();
+  /// The newest bytes handed over for the file that have not landed yet: what it is going to hold.
+  std::optional<std::string> Waiting(const Path& path) const;
+  /// Until every group has landed, with one more try at those that failed; what still fails ends with its failure.
+  void Finish();
+  /// Runs the `done` of each write that ended, on the calling thread. A failure without a `done` is logged. The first
+  /// failure of a run of them goes to `onStall`, or to the log.
+  void Report(const std::function<void(const Error& failure)>& onStall);
   void SetHeld(bool held);
 
 private:
@@ -62,10 +75,18 @@ private:
   };
 
   void Work(const std::stop_token& stop);
+  bool WaitForWork(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
+  bool IsDue() const;
+  void Landed();
+  void Failed(const Error& failure);
   /// With the lock held.
   void EndOpenGroup();
   bool Involves(const Path& path) const;
+  bool IsBusy() const { return !waiting_.empty() || landing_; }
   void Release();
+  /// The next try begins at once; gives the number of the last try begun before it.
+  int AskForTry();
+  bool HasFailedSince(int attempt) const { return lastFailure_ > attempt; }
   WriteGroup NextGroup();
 
   Lander lander_;
@@ -77,6 +98,15 @@ private:
   std::optional<WriteGroup> landing_;
   std::vector<Ended> ended_;
   bool isHeld_ = false;
+  /// The failure of the group first in the queue, which waits for its next try.
+  std::optional<Error> stall_;
+  /// The first failure of a run of them, until it is reported.
+  std::optional<Error> newStall_;
+  std::chrono::steady_clock::time_point nextTry_;
+  bool isTryAsked_ = false;
+  /// Tries are numbered from 1 as they begin.
+  int attempts_ = 0;
+  int lastFailure_ = 0;
   std::jthread thread_;
 };
 

@@ -91,8 +91,11 @@ bool Holds(const Path& path, std::string_view bytes) {
 
 void WriteDraft(const Path& target, std::string_view bytes) {
   const Path draft = DraftOf(target);
+  // Made afresh: whatever stands at its name, a link planted there included, is never written through. What cannot be
+  // removed makes the opening fail.
+  unlink(draft.c_str());
   try {
-    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     file.WriteAll(bytes);
     file.Flush();
   } catch (const Error&) {

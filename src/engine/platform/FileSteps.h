@@ -38,7 +38,7 @@ private:
 /// Where the bytes of a file wait until they replace it.
 Path DraftOf(const Path& target);
 bool Holds(const Path& path, std::string_view bytes);
-/// Writes and flushes a draft of the file; a failure leaves no draft.
+/// Writes and flushes a new draft of the file, in place of a leftover one; a failure leaves no draft.
 void WriteDraft(const Path& target, std::string_view bytes);
 /// Puts the draft in the file's place; a failure leaves no draft.
 void ReplaceWithDraft(const Path& target);

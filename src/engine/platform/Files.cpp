@@ -25,17 +25,23 @@ constexpr const char* kApplicationFolder = "zorvik";
 Path dataFolder;
 // Set and cleared by tests while no write is under way.
 WriteListener writeListener;
+StallHook stallHook;
 
 Path Resolve(const Path& path) {
   return path.is_absolute() ? path : DataFolder() / path;
 }
 
-/// Before anything in the folder is read.
+/// Before anything in the folder is read. A folder whose last group cannot be finished is not used at all: its files
+/// are half replaced, and the journal would take later writes back.
 void Recover(const Path& folder) {
   try {
     Journal::Recover(folder);
+  } catch (const Journal::FolderInTheWay& error) {
+    throw Error("The game cannot finish saving the last run: {}. Remove that folder, then start the game again",
+                error.what());
   } catch (const Error& error) {
-    Log::Error("{}", error.what());
+    throw Error("The game cannot finish saving the last run: {}. Free some room on the disk, then start the game again",
+                error.what());
   }
 }
 
@@ -78,9 +84,22 @@ Path Settled(const Path& path) {
   return target;
 }
 
+/// A file whose writes still wait to land after a try, a full disk say, is not touched beside them: they would land
+/// over it later and put older bytes back.
+Path Untouched(const Path& path, std::string_view verb) {
+  Path target = Settled(path);
+  if (Queue().Waiting(target)) throw Error("Cannot {} {}: its earlier writes wait to land", verb, target.string());
+  return target;
+}
+
+bool IsOnDisk(const Path& target) {
+  // Only a plain "no" counts as absent: a file that cannot be looked at may well be there.
+  return access(target.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 void EndFrame() {
   EndWriteGroup();
-  Queue().Report();
+  Queue().Report(stallHook);
 }
 
 const World::Hook kReportHook(Stage::EndOfFrame, &EndFrame);
@@ -96,35 +115,39 @@ Path DefaultDataFolder() {
 
 const Path& DataFolder() {
   if (dataFolder.empty()) {
-    dataFolder = DefaultDataFolder();
-    Recover(dataFolder);
+    Path folder = DefaultDataFolder();
+    Recover(folder);
+    dataFolder = std::move(folder);
   }
   return dataFolder;
 }
 
 void SetDataFolder(const Path& folder) {
   // What was handed over for the folder before lands there.
-  Queue().SettleAll();
+  Queue().Finish();
   if (folder.empty()) return dataFolder.clear();
   Path whole = std::filesystem::absolute(folder).lexically_normal();
   if (!whole.has_filename()) whole = whole.parent_path();
   CreateFolder(whole);
-  dataFolder = whole;
   Recover(whole);
+  dataFolder = whole;
 }
 
 bool Exists(const Path& path) {
-  // Only a plain "no" counts as absent: a file that cannot be looked at may well be there.
-  return access(Settled(path).c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  const Path target = Settled(path);
+  return Queue().Waiting(target) || IsOnDisk(target);
 }
 
 std::optional<std::string> Read(const Path& path) {
-  if (!Exists(path)) return std::nullopt;
-  return OpenFile(Resolve(path), O_RDONLY).ReadAll();
+  const Path target = Settled(path);
+  // What waits to land is what the file holds from now on.
+  if (std::optional<std::string> waiting = Queue().Waiting(target)) return waiting;
+  if (!IsOnDisk(target)) return std::nullopt;
+  return OpenFile(target, O_RDONLY).ReadAll();
 }
 
 void Write(const Path& path, std::string_view bytes) {
-  WriteNow(Settled(path), bytes);
+  WriteNow(Untouched(path, "replace"), bytes);
 }
 
 void WriteSoon(const Path& path, std::string bytes, Done done) {
@@ -134,14 +157,18 @@ void WriteSoon(const Path& path, std::string bytes, Done done) {
 void EndWriteGroup() {
   Queue().EndGroup();
   if (IsFlushing()) return;
-  // Throw-away data lands at once, and whole all the same.
+  // Throw-away data lands at once, and whole all the same; what cannot land waits for its next try all the same.
   Queue().SettleAll();
-  Queue().Report();
+  Queue().Report(stallHook);
 }
 
 void FinishWrites() {
-  Queue().SettleAll();
-  Queue().Report();
+  Queue().Finish();
+  Queue().Report(stallHook);
+}
+
+void OnWritesStalled(StallHook hook) {
+  stallHook = std::move(hook);
 }
 
 void Append(const Path& path, std::string_view bytes) {
@@ -149,11 +176,13 @@ void Append(const Path& path, std::string_view bytes) {
 }
 
 void Copy(const Path& from, const Path& to) {
-  Write(to, OpenFile(Settled(from), O_RDONLY).ReadAll());
+  const std::optional<std::string> bytes = Read(from);
+  if (!bytes) Fail("open", Resolve(from), ENOENT);
+  Write(to, *bytes);
 }
 
 void Remove(const Path& path) {
-  Unlink(Settled(path));
+  Unlink(Untouched(path, "remove"));
 }
 
 void CreateFolder(const Path& path) {
@@ -191,7 +220,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
-  Queue().SettleAll();
+  Queue().Finish();
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

@@ -40,16 +40,24 @@ using Done = std::function<void(std::string_view bytes, const Error* failure)>;
 /// a failure without a `done` is logged. While flushing is off, a group lands at once when it ends, and its `done`
 /// run then. Every other call on the file waits for its writes first, and so ends the group that holds it.
 void WriteSoon(const Path& path, std::string bytes, Done done = {});
-/// Waits until each write handed to `WriteSoon` has ended, and runs their `done`. A run ends with it.
+/// Waits until each write handed to `WriteSoon` has ended, and runs their `done`. Writes that failed get one more
+/// try, and what still fails then ends with its failure. A run ends with it.
 void FinishWrites();
+/// What the game hears, at the end of a frame, when a group handed to `WriteSoon` fails to land: once for each run of
+/// failures, with its first one. The group stays first in the queue, with every later group behind it, and is tried
+/// again every second, and at once by any call that waits for its files, until it lands, which ends the run; the
+/// writes' `done` runs only then. An empty hook ends the hearing; the failure is logged all the same.
+using StallHook = std::function<void(const Error& failure)>;
+void OnWritesStalled(StallHook hook);
 /// The writes handed to `WriteSoon` since the last group ended form one group, which lands whole: after a kill or a
 /// failure at any instant the files hold every write of the group or none of them (a group that failed halfway is
-/// finished by the next group or the next start). A group ends at the end of each frame and whenever a call waits
+/// finished by its next try or the next start). A group ends at the end of each frame and whenever a call waits
 /// for its writes; code that runs outside frames may end one here. Groups that have not begun may land as one.
 void EndWriteGroup();
 /// The journal of the group being written, in the data folder: the path of each of its files relative to the folder
 /// and their bytes, closed by a checksum. A start that finds it whole applies it; a torn one is dropped.
-/// `SetDataFolder` does so, as does the first use of the default folder, before anything in the folder is read.
+/// `SetDataFolder` does so, as does the first use of the default folder, before anything in the folder is read; when
+/// the journal cannot be applied they throw, saying what the player can do, and the folder is not used.
 constexpr std::string_view kJournalName = "saves.journal";
 
 /// Creates the file when it is absent.

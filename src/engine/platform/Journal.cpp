@@ -1,6 +1,8 @@
 #include "engine/platform/Journal.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -96,9 +98,22 @@ void WriteJournal(const Path& folder, std::string_view bytes) {
 /// Replaces each file that does not hold its bytes yet, and removes the journal.
 void Apply(const Path& folder, const std::vector<Entry>& files) {
   for (const Entry& file : files) {
+    if (std::filesystem::is_directory(file.path)) throw FolderInTheWay(file.path);
     if (!Holds(file.path, file.bytes)) Replace(file.path, file.bytes);
   }
   Remove(folder, files);
+}
+
+/// What the text of a path cannot show: a link on the way that leads out of the folder.
+bool LeadsOutside(const Path& folder, const std::vector<Entry>& files) {
+  std::error_code error;
+  const Path inside = std::filesystem::canonical(folder, error);
+  if (error) return true;
+  return std::ranges::any_of(files, [&](const Entry& file) {
+    const Path resolved = std::filesystem::weakly_canonical(file.path, error);
+    const auto [end, rest] = std::ranges::mismatch(inside, resolved);
+    return error || end != inside.end() || rest == resolved.end();
+  });
 }
 
 std::string Names(const Path& folder, const std::vector<Entry>& files) {
@@ -179,6 +194,11 @@ void Recover(const Path& folder) {
   const std::optional<std::vector<Entry>> files = Decode(folder, journal);
   if (!files) {
     Log::Warning("The journal {} is torn: its writes are dropped", path.string());
+    Unlink(path);
+    return;
+  }
+  if (LeadsOutside(folder, *files)) {
+    Log::Warning("The journal {} names a place outside its folder: its writes are dropped", path.string());
     Unlink(path);
     return;
   }

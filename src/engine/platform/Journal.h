@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Error.h"
 #include "engine/platform/Files.h"
 
 /// The journal that makes a group of whole-file writes land as one: every file's bytes are on the disk in one file
@@ -27,7 +28,14 @@ std::optional<std::vector<Entry>> Decode(const Path& folder, std::string_view jo
 /// any step the files hold the old bytes or, once the journal is whole on the disk, the new ones after the next start.
 /// Gives the journal's bytes.
 std::string Land(const Path& folder, const std::vector<Entry>& files);
-/// Finishes the group whose journal a kill or a failure left in `folder`, and drops a torn one, with a log line.
+/// A save file's place taken by a folder: no write can replace it until the folder is removed.
+class FolderInTheWay : public Error {
+public:
+  explicit FolderInTheWay(const Path& folder) : Error("{} is a folder where a save file belongs", folder.string()) {}
+};
+
+/// Finishes the group whose journal a kill or a failure left in `folder`, and drops a torn one or one that names a
+/// place outside the folder, with a log line. Throws when the group cannot be finished, leaving the journal.
 void Recover(const Path& folder);
 
 }  // namespace Engine::Files::Journal

@@ -155,6 +155,8 @@ private:
   /// Over priced choices the puzzle tip stands on the card, clear of the speaker's face.
   void PlaceGuideOverCard();
   void UpdateChoiceGuide();
+  /// The puzzle tip judged again when the player's counts change.
+  void UpdatePuzzleTip();
 
   // Looks.
   void ShowAppearanceNode();

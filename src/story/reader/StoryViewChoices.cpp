@@ -133,6 +133,17 @@ void StoryView::UpdateChoiceGuide() {
   if (gameGuideObject->IsActive()) PlaceGuideOverCard();
 }
 
+void StoryView::UpdatePuzzleTip() {
+  if (!bookNode) return;
+  const OptionType option = bookNode->m_data.optionType;
+  if (option == OptionType::Branch) return UpdateChoiceGuide();
+  // A look's tip is judged as its choice opens; it only goes once the diamonds are there, since buying the look
+  // itself lowers them.
+  if (option == OptionType::Apprearance && ItemManager::Instance().GetItemCount(Item::Diamond) >= kGuideDiamonds) {
+    gameGuideObject->SetActive(false);
+  }
+}
+
 void StoryView::PlaceGuideOverCard() {
   const bool narration = &PanelFor(*bookNode) == &optionItems2;
   Node& card = narration ? *dialogueNoRoleObj : *dialogueObj;

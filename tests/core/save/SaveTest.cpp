@@ -1,6 +1,8 @@
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <tuple>
 
 #include "core/app/SceneLoader.h"
@@ -83,12 +85,18 @@ TEST_F(SaveTest, ASaveThatFailsAtAnyStepLeavesTheOldRecordOrTheNew) {
   const auto before = files();
   CommonData().openShopCount = 9;
   int step = 1;
+  const auto onDisk = [] {
+    std::ifstream file(Files::DataFolder() / "common", std::ios::binary);
+    return std::optional((std::ostringstream() << file.rdbuf()).str());
+  };
   for (;; ++step) {
+    // The save that failed is still queued: this lands it, and puts the old record back.
+    Files::Write("common", *old);
     Files::FailStep(step);
     DataManager::Instance().SaveDataByType(ServerDataType::common, true);
     Files::EndWriteGroup();
     if (Files::IsFailurePending()) break;
-    EXPECT_EQ(Files::Read("common"), old) << "step " << step;
+    EXPECT_EQ(onDisk(), old) << "step " << step;
     EXPECT_EQ(files(), before) << "step " << step;
   }
   EXPECT_GT(step, 1);

@@ -1,8 +1,12 @@
 #include "engine/platform/Files.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "engine/platform/FileQueue.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "support/engine/LogCapture.h"
@@ -151,6 +155,77 @@ TEST_F(WriteSoonTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
                                                               testing::HasSubstr("No such file or directory"))));
   EXPECT_EQ(Files::Read("save"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::DataFolder()), {}), 1);
+}
+
+TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCan) {
+  LogCapture log;
+  std::vector<std::string> stalls;
+  Files::OnWritesStalled([&](const Error& failure) { stalls.emplace_back(failure.what()); });
+  // A folder where the file belongs fails every try, until it is removed.
+  Files::CreateFolder("a");
+  Files::WriteSoon("a", "1", Noting("a"));
+  Files::EndWriteGroup();
+  Files::WriteSoon("b", "1", Noting("b"));
+  Files::EndWriteGroup();
+  for (int frame = 0; frame < 3; ++frame) {
+    // Each call on the file asks for a try at once; the group behind never lands before the one that fails.
+    EXPECT_TRUE(Files::Exists("b"));
+    EXPECT_FALSE(OnDisk("b"));
+    World::Step(0);
+  }
+  Files::WriteSoon("b", "2", Noting("b"));
+  World::Step(0);
+  EXPECT_TRUE(ended_.empty());
+  EXPECT_EQ(stalls.size(), 1);
+
+  std::filesystem::remove(Files::DataFolder() / "a");
+  const auto patience = std::chrono::steady_clock::now() + 4 * Files::FileQueue::kRetryPace;
+  while (!OnDisk("b") && std::chrono::steady_clock::now() < patience) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(Files::Read("a"), "1");
+  EXPECT_EQ(Files::Read("b"), "2");
+  World::Step(0);
+  EXPECT_THAT(ended_, testing::ElementsAre("a:1", "b:2"));
+
+  // After a landing, a new failure is a new run of them.
+  Files::CreateFolder("c");
+  Files::WriteSoon("c", "1");
+  World::Step(0);
+  EXPECT_EQ(Files::Exists("c"), true);
+  World::Step(0);
+  EXPECT_THAT(stalls, testing::ElementsAre(testing::HasSubstr("/a"), testing::HasSubstr("/c")));
+  Files::OnWritesStalled({});
+  Files::FinishWrites();
+  EXPECT_THAT(log.Take(),
+              testing::Contains(testing::AllOf(testing::HasSubstr("/c"), testing::HasSubstr("Is a directory"))));
+}
+
+TEST_F(WriteSoonTest, AFileWhoseWritesWaitIsReadAsTheyLeaveItAndIsNotTouchedBesideThem) {
+  Files::Write("b", "old");
+  // The group holds "b" behind a folder where "a" belongs: every try fails until the folder goes.
+  Files::CreateFolder("a");
+  Files::WriteSoon("a", "1");
+  Files::WriteSoon("b", "waiting");
+  Files::WriteSoon("new", "");
+  World::Step(0);
+  EXPECT_EQ(Files::Read("b"), "waiting");
+  EXPECT_TRUE(Files::Exists("new"));
+  EXPECT_FALSE(OnDisk("new"));
+  EXPECT_EQ(Files::Read("c"), std::nullopt);
+  Files::Copy("b", "c");
+  EXPECT_EQ(Files::Read("c"), "waiting");
+  for (const auto& call :
+       std::vector<std::function<void()>>{[] { Files::Write("b", "direct"); }, [] { Files::Remove("b"); }}) {
+    EXPECT_THROW(call(), Error);
+  }
+  std::filesystem::remove(Files::DataFolder() / "a");
+  Files::FinishWrites();
+  EXPECT_EQ(Files::Read("b"), "waiting");
+  // Once landed, the file is the caller's again.
+  Files::Remove("b");
+  EXPECT_FALSE(Files::Exists("b"));
+  World::Step(0);
 }
 
 TEST_F(WriteSoonTest, TheEndOfARunFinishesTheWrites) {

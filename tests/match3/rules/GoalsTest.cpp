@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ConstDefine.h"
+#include "engine/scene/World.h"
 #include "match3/rules/goals/GoalManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "support/game/LevelTest.h"
@@ -50,6 +51,29 @@ TEST_F(GoalsTest, AGoalThatOpensAgainComesLastAmongTheOpenGoals) {
   EXPECT_THAT(Managers::goalManager->AllColcetTypes(), ElementsAre(color1, bottle_auto));
   Bus::Publish(ConstDefine::Event_ChocolateSpread, true);
   EXPECT_THAT(Managers::goalManager->AllColcetTypes(), ElementsAre(color1, bottle_auto, chocolate_auto));
+}
+
+// A board of more than nine columns is drawn smaller, and the icon that leaves one of its pieces starts at the size
+// that the piece is drawn at.
+TEST_F(GoalsTest, AGoalIconStartsAtTheSizeOfThePieceItLeaves) {
+  constexpr int kColumns = 16;
+  std::vector<std::string> rows;
+  for (int row = 0; row < 3; ++row) {
+    std::string line;
+    for (int column = 0; column < kColumns; ++column) line += fmt::format("{} ", (row + column) % 5);
+    rows.push_back(line);
+  }
+  Start(Sketch{.rows = rows, .goals = "[target_s0]9[target_s0]"});
+  const Node& piece = *At(0, 0).transform;
+  Bus::Publish(ConstDefine::Event_CellBeCollect,
+               {.cellType = CellType::normal, .color = ColorType::color0, .position = piece.Position()});
+
+  const auto icons = World::Root().TryFindDeep("GoalObjPoolObj")->Children();
+  const auto flying = std::ranges::find_if(icons, [&](const Ref<Node>& icon) {
+    return glm::distance(Vec2(icon->Position()), Vec2(piece.Position())) < 0.01f;
+  });
+  ASSERT_NE(flying, icons.end());
+  EXPECT_NEAR((*flying)->WorldScale().x, piece.WorldScale().x, 1e-4f);
 }
 
 }  // namespace

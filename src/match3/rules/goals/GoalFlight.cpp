@@ -4,8 +4,6 @@
 #include "core/util/BezierCurveHelper.h"
 #include "engine/platform/Random.h"
 #include "level/hud/UILevelPanel.h"
-#include "match3/board/Board.h"
-#include "match3/board/Managers.h"
 #include "match3/board/MatchGlobalConfig.h"
 #include "match3/cells/CellActions.h"
 #include "match3/rules/goals/GoalObj.h"
@@ -59,12 +57,12 @@ void Travel(GoalObj& icon, const Path& path, const Ref<UILevelPanel>& panel) {
   });
 }
 
+// The pool's root draws its icons at the board's scale already, so a piece's icon starts at the size of the piece.
 void SwellAndFlash(GoalObj& icon) {
   const float time = Tuning().goalsFlyTime;
-  const float ratio = Managers::board->AdjustBoardRatio();
-  icon.node->SetLocalScale(ratio);
+  icon.node->SetLocalScale(1);
   Tween::Sequence(icon.Use())
-      .Append(Tween::Scale(icon.node, kSwellScale * ratio, time / 2))
+      .Append(Tween::Scale(icon.node, kSwellScale, time / 2))
       .Append(Tween::Scale(icon.node, 1, time / 2));
   icon.DoBrightness(kFlashBrightness, time * kFlashRise, kFlashRiseRate,
                     [&icon, time] { icon.DoBrightness(1, time * kFlashFall, kFlashFallRate); });
