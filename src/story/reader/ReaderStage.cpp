@@ -164,11 +164,18 @@ void ReaderStage::AddAttribute(int roleId, int attribute, int amount) {
   if (role) role->AddAttribute(RoleAttribute{attribute}, amount);
 }
 
+// Only the clothes go back to the role's own: the face and the hair are those the player chose for it, which a
+// later look choice copies from these models into the saved look.
 void ReaderStage::ResetLooks(int roleId) {
   const RoleData row = ConfigManager::Instance().GetRoleDataById(roleId);
-  Roles().ChangeAllAppreance(roleId, ApprearancePos::Skin, kBaseLook);
+  const RoleObject* role = Roles().FindRole(roleId);
+  const auto own = [role](ApprearancePos position, int fallback) {
+    return role ? role->m_apprearanceDic.ValueOr(position, fallback) : fallback;
+  };
+  Roles().ChangeAllAppreance(roleId, ApprearancePos::Skin, own(ApprearancePos::Skin, kBaseLook));
   Roles().ChangeAllAppreance(roleId, ApprearancePos::Cloth, row.defaultClothes != 0 ? row.defaultClothes : kBaseLook);
-  Roles().ChangeAllAppreance(roleId, ApprearancePos::Hair, row.defaultHair != 0 ? row.defaultHair : kBaseLook);
+  Roles().ChangeAllAppreance(roleId, ApprearancePos::Hair,
+                             own(ApprearancePos::Hair, row.defaultHair != 0 ? row.defaultHair : kBaseLook));
 }
 
 }  // namespace Zorvik::UI

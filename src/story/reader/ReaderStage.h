@@ -54,7 +54,7 @@ public:
   static void NameRole(int roleId, const std::string& name);
   /// Adds points to an attribute of a role, which are saved with it.
   static void AddAttribute(int roleId, int attribute, int amount);
-  /// Every spare model of the role wears these looks: skin, cloth and hair.
+  /// Every spare model of the role wears its own clothes again, on the face and hair that the role has.
   static void ResetLooks(int roleId);
 
   /// Puts a model on the stage under `parent`, unmirrored.

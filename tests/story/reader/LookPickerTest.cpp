@@ -71,20 +71,31 @@ constexpr std::string_view kConfirmLook = R"([
 
 TEST_F(LookPickerTest, AnsweringNoToTheConfirmationPutsTheRolesOwnLookBack) {
   constexpr int kHeroine = 1;
+  constexpr int kBun = 3;
   Open(kConfirmLook, 10, 10);
+  SetWallet(PriceOf(kBraid), 0);
+  Run("tap StoryView showInfoItem[1]");
   Run("tap StoryView apprearanceChooseBtn");
   Wait(kLookApplied);
   ASSERT_EQ(Shown(), "20_10");
   WaitForLine();
+  const RoleObject* heroine = RoleManager::Instance().FindRole(kHeroine);
+  ASSERT_TRUE(heroine);
+  ASSERT_EQ(heroine->m_apprearanceDic.ValueOr(ApprearancePos::Hair), kBun);
+  const int skin = heroine->m_apprearanceDic.ValueOr(ApprearancePos::Skin);
   const auto spares = RoleManager::Instance().SpareModels(kHeroine);
   ASSERT_FALSE(spares.empty());
-  for (const auto& model : spares) model->SetAppearance({{ApprearancePos::Skin, 2}, {ApprearancePos::Hair, 3}});
-  Run("tap StoryView dialogueObj/options/optionItem2");
-  const RoleData row = ConfigManager::Instance().GetRoleDataById(kHeroine);
-  const int hair = row.defaultHair != 0 ? row.defaultHair : 1;
   for (const auto& model : spares) {
-    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Skin), 1);
-    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Hair), hair);
+    model->SetAppearance({{ApprearancePos::Skin, skin + 1}, {ApprearancePos::Hair, 1}, {ApprearancePos::Cloth, 4}});
+  }
+  Run("tap StoryView dialogueObj/options/optionItem2");
+  // The clothes go back to the role's own; the face and the hair stay those the player chose.
+  const RoleData row = ConfigManager::Instance().GetRoleDataById(kHeroine);
+  const int cloth = row.defaultClothes != 0 ? row.defaultClothes : 1;
+  for (const auto& model : spares) {
+    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Skin), skin);
+    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Hair), kBun);
+    EXPECT_EQ(model->m_apprearanceDic.ValueOr(ApprearancePos::Cloth), cloth);
   }
   WaitForLine();
   EXPECT_EQ(Shown(), "30_10");
