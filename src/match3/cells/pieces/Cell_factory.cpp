@@ -114,8 +114,8 @@ void Cell_factory::MoveTo(const Ref<Node>& creation, Grid& target) {
 }
 
 void Cell_factory::CreateNormal(Grid& target, ColorType pieceColor) {
-  if (const Ref<MiddleCell> replaced = target.GetMiddleCell()) {
-    CellObjectPool::Instance().DespawnCell(replaced);
+  if (target.GetMiddleCell()) {
+    CellObjectPool::Instance().DespawnCell(std::exchange(target.moveGrid->middleCell, nullptr));
   } else {
     Log::Warning("{} 的 MoveGridData is null", target.gridPosition);
   }
