@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays every shipped level at a range of seeds through the drive tool, each to its end with the board's checks at every
 # rest, and stops at the first report: a failed command, a caught exception or missing name, a crash or a stall.
-#   tools/levels.sh [--seeds FIRST-LAST] [--levels FIRST-LAST] [--start board|level] [--jobs J] [--drive PATH]
+#   tools/levels.sh [--seeds FIRST-LAST] [--levels FIRST-LAST] [--start board|level] [--overlay DIR] [--jobs J]
+#                   [--drive PATH]
 # Defaults: seeds 1-100, every level of content/levels, `board N`, 3 jobs, build/release. See docs/testing.md.
 set -euo pipefail
 
@@ -11,16 +12,19 @@ levels=
 start=board
 jobs=3
 drive=
+overlay=
 
 while (($#)); do
   case $1 in
     --seeds) seeds=$2; shift ;;
     --levels) levels=$2; shift ;;
     --start) start=$2; shift ;;
+    --overlay) overlay=$(realpath "$2"); shift ;;
     --jobs) jobs=$2; shift ;;
     --drive) drive=$2; shift ;;
     *)
-      echo "usage: $0 [--seeds FIRST-LAST] [--levels FIRST-LAST] [--start board|level] [--jobs J] [--drive PATH]" >&2
+      echo "usage: $0 [--seeds FIRST-LAST] [--levels FIRST-LAST] [--start board|level] [--overlay DIR] [--jobs J]" \
+        "[--drive PATH]" >&2
       exit 2
       ;;
   esac
@@ -42,11 +46,11 @@ trap 'rm -rf "$work"' EXIT
 
 # One level at one seed. On a report it prints what shows it again and exits with 255, which makes xargs start no more.
 play_one() {
-  local drive=$1 work=$2 start=$3 seed=$4 level=$5 status=0
+  local drive=$1 work=$2 start=$3 overlay=$4 seed=$5 level=$6 status=0
   local name="$work/$level-$seed"
   printf '%s %s\nplay\ncheck-board\nstate\n' "$start" "$level" >"$name.drive"
   # Game time runs far faster than real time, so a run that takes this long has stalled.
-  timeout --kill-after=10 900 "$drive" --seed "$seed" "$name.drive" >"$name.out" 2>"$name.log" || status=$?
+  timeout --kill-after=10 900 "$drive" --seed "$seed" ${overlay:+--overlay "$overlay"} "$name.drive" >"$name.out" 2>"$name.log" || status=$?
   local fault=
   if ((status == 124 || status == 137)); then
     fault="stalled (no end after 900 s)"
@@ -59,7 +63,7 @@ play_one() {
   fi
   if [[ -n $fault ]]; then
     echo "REPORT: level $level, seed $seed: $fault" >&2
-    echo "again: printf '$start $level\\nplay\\ncheck-board\\n' | $drive --seed $seed" >&2
+    echo "again: printf '$start $level\\nplay\\ncheck-board\\n' | $drive --seed $seed ${overlay:+--overlay $overlay}" >&2
     exit 255
   fi
   grep -o '"result":"[a-z]*"' "$name.out" | head -1 | cut -d'"' -f4 >>"$work/results"
@@ -74,7 +78,7 @@ total=$(wc -l <"$work/runs")
 echo "levels: $first_level to $last_level at seeds $first_seed to $last_seed ($total runs, \`$start N\`) on $drive"
 started=$SECONDS
 status=0
-xargs -P "$jobs" -L 1 bash -c 'play_one "$@"' _ "$drive" "$work" "$start" <"$work/runs" || status=$?
+xargs -P "$jobs" -L 1 bash -c 'play_one "$@"' _ "$drive" "$work" "$start" "$overlay" <"$work/runs" || status=$?
 counts=$(sort "$work/results" 2>/dev/null | uniq -c | awk '{printf "%s%s %s", sep, $1, $2; sep=", "}')
 played=$(wc -l <"$work/results" 2>/dev/null || echo 0)
 if ((status != 0)); then
