@@ -126,7 +126,8 @@ void Cell_factory::CreateNormal(Grid& target, ColorType pieceColor) {
   Tween::Scale(layer.transform, 1, kArrivalGrowSeconds).SetEase(Tuning().propCreateEaseCurve);
 
   After(*this, Tuning().factoryCreateCellDelayUnlockTime, [&target] {
-    target.SetLockType(LockReasonType::none);
+    // A hit meanwhile may have locked it for the new piece's death, which is not this release's to end.
+    if (target.GetLockType() == LockReasonType::generate_cell) target.SetLockType(LockReasonType::none);
     Managers::fallManager->TryMatchAndCollect();
   });
 }
