@@ -114,6 +114,8 @@ void Cell_factory::MoveTo(const Ref<Node>& creation, Grid& target) {
 }
 
 void Cell_factory::CreateNormal(Grid& target, ColorType pieceColor) {
+  // The piece replaced may have been dying: the lock of its death goes with it, and this arrival holds the grid.
+  target.SetLockType(LockReasonType::generate_cell);
   if (target.GetMiddleCell()) {
     CellObjectPool::Instance().DespawnCell(std::exchange(target.moveGrid->middleCell, nullptr));
   } else {
