@@ -147,7 +147,7 @@ void GameDriver::TestCreateChocolate() {
   if (!grid) return;
   ChocolateCtrl& chocolate = Managers::specialCtrlManager->chocolateCtrl();
   chocolate.AddPos(kPlace);
-  Managers::board->RemoveBaseCell(grid->GetMiddleCell().Get());
+  Managers::board->RemoveBaseCell(std::exchange(grid->EnsureMoveGrid().middleCell, nullptr).Get());
   grid->EnsureMoveGrid().SetMiddleCell(CellType::chocolate, ColorType::none, 1, false);
   grid->SetGridPos(kPlace);
   chocolate.InitInScreen();

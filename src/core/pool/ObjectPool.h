@@ -56,12 +56,18 @@ public:
     return object;
   }
 
-  /// An object that is not in use, because it was returned already, is tidied again but not queued twice.
-  void Free(T& object) {
+  /// An object that is not in use, because it was returned already, is tidied again but not queued twice. One that
+  /// `isHeld` says is still held is refused: it stays in use, untouched, and the answer is false.
+  bool Free(T& object) {
     const auto lock = Lock();
+    if (isHeld && isHeld(object)) {
+      ++refusals_;
+      return false;
+    }
     const bool wasInUse = std::erase(inUse_, &object) > 0;
     if (deinitializer) deinitializer(object);
     if (wasInUse) free_.push_back(&object);
+    return true;
   }
 
   /// Returns every object in use, and tells how many there were.
@@ -92,10 +98,14 @@ public:
   /// In the order of handing out.
   const std::vector<T*>& InUse() const { return inUse_; }
   void DebugSize() const { Log::Warning("Using:Free  {}:{}", inUse_.size(), free_.size()); }
+  /// The returns that `isHeld` refused.
+  int Refusals() const { return refusals_; }
 
   /// Run on every object that is handed out, and that is returned. Either may be empty.
   Handler initializer;
   Handler deinitializer;
+  /// Asked on every return, when set: whether something still uses the object, so that it must not be handed out.
+  std::function<bool(const T&)> isHeld;
 
 private:
   using Guard = std::unique_lock<std::recursive_mutex>;
@@ -116,6 +126,7 @@ private:
   std::vector<std::unique_ptr<T>> owned_;
   std::deque<T*> free_;
   std::vector<T*> inUse_;
+  int refusals_ = 0;
 };
 
 }  // namespace Zorvik::Collections

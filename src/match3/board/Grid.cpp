@@ -42,6 +42,11 @@ void Grid::SetLockTypeNone(LockReasonType type, float delayUnlockTime) {
   if (IsLocked()) delayUnlockTimer_ = After(*this, delayUnlockTime, [this] { SetLockType(LockReasonType::none); });
 }
 
+void Grid::SetLockTypeHeld(LockReasonType type) {
+  SetLockType(type);
+  delayUnlockTimer_.Remove();
+}
+
 void Grid::ReleaseLostLock() {
   if (EliminateManager::Instance().LockBoard()) return;
   lostLock_ = std::exchange(lockType_, LockReasonType::none);
@@ -89,6 +94,13 @@ void Grid::DespawnMoveGrid() {
   Managers::fallManager->CheckAndRemoveFllDownCell(*moveGrid);
   Managers::gridShakeManager->CancelGridShake(gridPosition);
   CellObjectPool::Instance().DespawnMoveGridData(std::exchange(moveGrid, nullptr).Get());
+}
+
+void Grid::DespawnMoveGridAndCell() {
+  // The cell goes back only once no layer of this grid holds it.
+  const Ref<MiddleCell> cell = GetMiddleCell();
+  DespawnMoveGrid();
+  CellObjectPool::Instance().DespawnCell(cell);
 }
 
 void Grid::RemoveTopObstacle(CellType type) {

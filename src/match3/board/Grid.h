@@ -25,6 +25,8 @@ public:
   void SetLockType(LockReasonType type);
   /// Locks now and releases after the delay, whatever the lock is by then.
   void SetLockTypeNone(LockReasonType type, float delayUnlockTime);
+  /// Locks until its owner sets none: a delayed release asked for earlier no longer ends it.
+  void SetLockTypeHeld(LockReasonType type);
   /// The last lock that had to end by itself, which is always a fault; else `none`.
   LockReasonType LostLock() const { return lostLock_; }
   bool IsFallDown() const { return moveGrid && moveGrid->IsFallDown; }
@@ -39,6 +41,8 @@ public:
 
   /// Searched from the bottom up: bottom cells, label, middle cell, top obstacles.
   Ref<BaseCell> GetCell(CellType ct) const;
+  /// Whether it stands here, as a bottom cell, the middle cell or a top obstacle.
+  bool Holds(const BaseCell& cell) const;
   bool CheckGridHaveCell(std::span<const CellType> types) const;
   /// Empty also when there is no moving layer.
   Ref<MiddleCell> GetMiddleCell() const { return moveGrid ? moveGrid->middleCell : nullptr; }
@@ -66,6 +70,8 @@ public:
   /// Its moving layer, taken from the pool when it has none.
   MoveGridData& EnsureMoveGrid();
   void DespawnMoveGrid();
+  /// The same, and its middle cell returns to the pool.
+  void DespawnMoveGridAndCell();
   /// These only take cells off the list; the caller returns them to the pool.
   void RemoveTopObstacle(CellType type);
   void RemoveTopObstacle();

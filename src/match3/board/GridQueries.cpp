@@ -20,6 +20,12 @@ Ref<BaseCell> Grid::GetCell(CellType ct) const {
   return {};
 }
 
+bool Grid::Holds(const BaseCell& cell) const {
+  const auto isCell = [&cell](const auto& held) { return held.Get() == &cell; };
+  if (std::ranges::any_of(fixedGrid.bottomCells, isCell)) return true;
+  return moveGrid && (isCell(moveGrid->middleCell) || std::ranges::any_of(moveGrid->topObstacles, isCell));
+}
+
 bool Grid::CheckGridHaveCell(std::span<const CellType> types) const {
   return std::ranges::any_of(types, [this](CellType type) { return static_cast<bool>(GetCell(type)); });
 }

@@ -110,7 +110,8 @@ void MiddleCell::ShowDieHighlight(EliminateReasonType type) const {
 }
 
 void MiddleCell::DieAfterAnim(EliminateReasonType type, GridPosition selfPos) {
-  CellActions::GridAt(selfPos).SetLockType(LockReasonType::eliminating);
+  // The cell must stay where it dies: a release that an earlier hit asked for must not let it fall meanwhile.
+  CellActions::GridAt(selfPos).SetLockTypeHeld(LockReasonType::eliminating);
   DieAnim(type, [this, use = Use(), selfPos] {
     if (!use.IsAlive()) return;
     CellActions::GridAt(selfPos).SetLockType(LockReasonType::none);
@@ -135,8 +136,8 @@ void MiddleCell::OnDespawn() {
 
 bool MiddleCell::LeaveBoard(GridPosition selfPos) {
   const bool isHeld = CellActions::MiddleCellAt(selfPos) == this;
-  CellObjectPool::Instance().DespawnCell(this);
   if (isHeld) CellActions::GridAt(selfPos).DespawnMoveGrid();
+  CellObjectPool::Instance().DespawnCell(this);
   return isHeld;
 }
 

@@ -1,11 +1,13 @@
 #include "match3/cells/CellObjectPool.h"
 
 #include <map>
+#include <string>
 
 #include "core/pool/ObjectPool.h"
 #include "core/timer/Timer.h"
 #include "engine/tween/Tween.h"
 #include "match3/board/Board.h"
+#include "match3/board/Grid.h"
 #include "match3/board/Managers.h"
 #include "match3/cells/CellFactory.h"
 
@@ -23,6 +25,15 @@ int PoolSize(CellType type) {
   if (type == tool_same || (type >= add_step5 && type <= collect_type8)) return 4;
   if (IsCollection(type)) return 3;
   return type == chocolate_machine ? 1 : 10;
+}
+
+/// The grid that holds the cell; null when no grid does.
+const Grid* HolderOf(const BaseCell& cell) {
+  if (!Managers::board) return nullptr;
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    if (grid && grid->Holds(cell)) return grid.Get();
+  }
+  return nullptr;
 }
 
 /// Switched off, so that nothing under it is drawn or updated.
@@ -49,6 +60,7 @@ struct CellObjectPool::Pools final : LevelObject {
   Ref<Node> layerRoot = MakeRoot("MoveGridDataPool");
   std::map<CellType, Kind> kinds;
   std::optional<ObjectPool<MoveGridData>> layers;
+  std::string firstRefusal;
 };
 
 CellObjectPool::Pools& CellObjectPool::Current() {
@@ -75,6 +87,8 @@ void CellObjectPool::InitCellPool(CellType type, int poolSize) {
   if (!sample) return;
   ObjectPool<BaseCell> cells(2 * poolSize, [type] { return CellFactory::Make(type); });
   cells.deinitializer = [root = pools.RootFor(type)](BaseCell& cell) { Park(cell, root); };
+  // A cell back in its pool may be handed out at once: while the board still shows it, one object would be two cells.
+  cells.isHeld = [](const BaseCell& cell) { return HolderOf(cell) != nullptr; };
   pools.kinds.emplace(type, Pools::Kind{std::move(cells), sample->info.HP});
 }
 
@@ -100,7 +114,11 @@ BaseCell* CellObjectPool::SpawnCell(CellType type, bool haveSkin) {
 }
 
 void CellObjectPool::DespawnCell(const Ref<BaseCell>& cell) {
-  if (pools_ && cell && cell->IsSpawned()) pools_->kinds.at(cell->Type()).cells.Free(*cell);
+  if (!pools_ || !cell || !cell->IsSpawned() || pools_->kinds.at(cell->Type()).cells.Free(*cell)) return;
+  const GridPosition pos = HolderOf(*cell)->gridPosition;
+  const std::string where = fmt::format("{} at row {}, column {}", cell->Type(), pos.row, pos.column);
+  Log::Error("CellObjectPool: the {} came back while the board still holds it; it stays out", where);
+  if (pools_->firstRefusal.empty()) pools_->firstRefusal = where;
 }
 
 void CellObjectPool::Park(BaseCell& cell, const Ref<Node>& root) {
@@ -140,6 +158,17 @@ int CellObjectPool::SpawnedCellCount() const {
   std::size_t count = 0;
   for (const auto& [type, kind] : pools_->kinds) count += kind.cells.InUse().size();
   return static_cast<int>(count);
+}
+
+int CellObjectPool::RefusedCount() const {
+  if (!pools_) return 0;
+  int count = 0;
+  for (const auto& [type, kind] : pools_->kinds) count += kind.cells.Refusals();
+  return count;
+}
+
+std::string CellObjectPool::FirstRefusal() const {
+  return pools_ ? pools_->firstRefusal : std::string();
 }
 
 void CellObjectPool::Dispose() {

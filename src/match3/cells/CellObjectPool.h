@@ -26,7 +26,8 @@ public:
     if (!wanted) DespawnCell(cell);
     return wanted;
   }
-  /// Its label and its children return with it. Null, and a cell that is already back, are ignored.
+  /// Its label and its children return with it. Null, and a cell that is already back, are ignored. A cell that a
+  /// grid of the board still holds is refused and stays out, and the refusal is logged.
   void DespawnCell(const Ref<BaseCell>& cell);
 
   MoveGridData* SpawnMoveGridData();
@@ -34,6 +35,9 @@ public:
 
   /// Cells that are out of their pools.
   int SpawnedCellCount() const;
+  /// The returns refused in this level, and where the first of them stood; empty when there was none.
+  int RefusedCount() const;
+  std::string FirstRefusal() const;
 
   /// Ends every cell's callbacks and drops its skin. The memory lasts until the level is cleared.
   void Dispose();

@@ -48,6 +48,23 @@ TEST(ObjectPoolTest, DisposedObjectsStayInMemoryButNeverComeBack) {
   EXPECT_NE(&pool.Acquire(), &used);
 }
 
+TEST(ObjectPoolTest, RefusesAnObjectThatIsStillHeld) {
+  auto pool = MakePool<ObjectPool>(0);
+  Thing* holder = nullptr;
+  pool.isHeld = [&holder](const Thing& thing) { return holder == &thing; };
+  Thing& held = pool.Acquire();
+  holder = &held;
+  EXPECT_FALSE(pool.Free(held));
+  EXPECT_EQ(held.history, "+") << "a refused object is not tidied";
+  EXPECT_NE(&pool.Acquire(), &held);
+  EXPECT_EQ(pool.InUse().size(), 2u);
+
+  holder = nullptr;
+  EXPECT_TRUE(pool.Free(held));
+  EXPECT_EQ(&pool.Acquire(), &held);
+  EXPECT_EQ(pool.Refusals(), 1);
+}
+
 TEST(SlotPoolTest, GrowsOnlyWhenAllowedAndKeepsTheLiveOnesInFront) {
   auto pool = MakePool<Quarlo::Core::ObjectPool>(0);
   LogCapture log;

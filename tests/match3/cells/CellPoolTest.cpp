@@ -56,5 +56,29 @@ TEST_F(CellPoolTest, ALayerComesWithoutTheSkinOfACellThatWasLeftOnIt) {
   }
 }
 
+// A cell returned while a grid still shows it would be handed out again as a second cell: the pool keeps it out.
+TEST_F(CellPoolTest, ACellThatAGridStillHoldsIsRefused) {
+  Build(Sketch{.rows = {"0 1", "1 0"}, .screen = "[lock]\n1, 0\n0, 0\n[lock]\n[jelly]\n0, 0\n0, 1\n[jelly]"});
+  const Ref<BaseCell> held[] = {At(0, 0).GetMiddleCell(), At(1, 0).GetCell(CellType::lock_chain),
+                                At(0, 1).GetCell(CellType::jelly)};
+  const int inUse = Pool().SpawnedCellCount();
+  LogCapture log;
+  for (const Ref<BaseCell>& cell : held) {
+    ASSERT_TRUE(cell);
+    Pool().DespawnCell(cell);
+    EXPECT_TRUE(cell->IsSpawned()) << EnumName(cell->Type());
+  }
+  EXPECT_EQ(At(0, 0).GetMiddleCell(), held[0]);
+  EXPECT_EQ(Pool().SpawnedCellCount(), inUse);
+  EXPECT_EQ(Pool().RefusedCount(), 3);
+  EXPECT_EQ(Pool().FirstRefusal(), "normal at row 0, column 0");
+  EXPECT_EQ(log.Take().size(), 3u);
+
+  At(0, 0).DespawnMoveGridAndCell();
+  EXPECT_FALSE(held[0]->IsSpawned());
+  EXPECT_EQ(Pool().SpawnedCellCount(), inUse - 1);
+  EXPECT_EQ(Pool().RefusedCount(), 3);
+}
+
 }  // namespace
 }  // namespace Zorvik

@@ -21,7 +21,7 @@ protected:
     Open(Sketch{.rows = {"0 1 2", "1 2 0", "2 0 1"}}, true);
     WaitForRest();
     MoveGridData& layer = *CellActions::GridAt(kMachine).moveGrid;
-    CellObjectPool::Instance().DespawnCell(Ref<BaseCell>(layer.middleCell));
+    CellObjectPool::Instance().DespawnCell(std::exchange(layer.middleCell, nullptr));
     layer.SetMiddleCell(CellType::chocolate_machine, ColorType::none, 1, false);
     auto* machine = dynamic_cast<Cell_chocolate_machine*>(CellAt(kMachine));
     EXPECT_TRUE(machine);

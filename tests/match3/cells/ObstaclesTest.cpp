@@ -215,7 +215,7 @@ TEST_F(ObstaclesTest, ChainWithMoreLinksThanPicturesStillLosesOneAHit) {
 TEST_F(ObstaclesTest, EnergyTileLetsGoOfItsCellForEveryHitAndStays) {
   Open({.rows = {"1 2"}});
   Grid& grid = At(0, 0);
-  CellObjectPool::Instance().DespawnCell(grid.moveGrid->middleCell);
+  CellObjectPool::Instance().DespawnCell(std::exchange(grid.moveGrid->middleCell, nullptr));
   grid.moveGrid->middleCell = CellObjectPool::Instance().Spawn<MiddleCell>(CellType::energy_bomb, false);
   for (const EliminateReasonType type : {color_match, same, pie, none}) {
     grid.SetLockType(LockReasonType::eliminating);

@@ -286,7 +286,7 @@ TEST_F(PiecesTest, LabelGivesFiveMovesOnceAndNeverComesBackWithAPooledPiece) {
   Hatch("radio_tool_9");
   MiddleCell& piece = *CellAt(kCorner);
   const CollectCell& label = *piece.collectCell;
-  CellObjectPool::Instance().DespawnCell(piece);
+  Managers::board->GetGrid(kCorner)->DespawnMoveGridAndCell();
   EXPECT_FALSE(piece.collectCell || label.IsSpawned());
   EXPECT_EQ(piece.skin->transform->ChildCount(), 0);
 

@@ -9,7 +9,8 @@ namespace Drive {
 /// are, what could still fall or match, the areas' lists, the goals and their display.
 std::optional<std::string> FindBoardFault();
 
-/// The same for what holds at any moment: the count of moves, the victory, and that no lock was ever lost.
+/// The same for what holds at any moment: the count of moves, the victory, that no lock was ever lost and that the
+/// cell pool never had to refuse a cell that the board still held.
 std::optional<std::string> FindTurnFault();
 
 /// The moves that the running level has spent.

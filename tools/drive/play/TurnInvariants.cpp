@@ -4,6 +4,7 @@
 #include "drive/play/Invariants.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
+#include "match3/cells/CellObjectPool.h"
 #include "match3/rules/goals/GoalManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
@@ -61,6 +62,10 @@ std::optional<std::string> FindTurnFault() {
   }
   if (!goals.Counts().empty() && victories != (goals.IsVictory() ? 1 : 0)) {
     return fmt::format("{} victories with {} left to collect", victories, goals.GetRemainGoalsCount());
+  }
+  if (const int refused = CellObjectPool::Instance().RefusedCount()) {
+    return fmt::format("the pool refused {} returns of cells that the board still held, the first the {}", refused,
+                       CellObjectPool::Instance().FirstRefusal());
   }
   for (const auto& grid : Managers::board->AllGrids()) {
     if (grid->LostLock() == LockReasonType::none) continue;

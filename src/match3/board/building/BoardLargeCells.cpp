@@ -30,14 +30,15 @@ std::vector<GridPosition> RectangleAt(const Board& board, GridPosition anchor, i
 }
 
 void ClearTopObstacles(Grid& grid) {
-  for (const auto& top : grid.EnsureMoveGrid().topObstacles) CellObjectPool::Instance().DespawnCell(top.Get());
-  grid.RemoveTopObstacle();
+  for (const auto& top : std::exchange(grid.EnsureMoveGrid().topObstacles, {})) {
+    CellObjectPool::Instance().DespawnCell(top.Get());
+  }
 }
 
 void PutByLayer(Board& board, Grid& grid, BaseCell* cell) {
   if (auto* middle = dynamic_cast<MiddleCell*>(cell)) {
     ClearTopObstacles(grid);
-    board.RemoveBaseCell(grid.GetMiddleCell().Get());
+    board.RemoveBaseCell(std::exchange(grid.moveGrid->middleCell, nullptr).Get());
     grid.moveGrid->middleCell = middle;
   } else if (auto* top = dynamic_cast<TopObstacleCell*>(cell)) {
     if (top->Type() != CellType::covering) ClearTopObstacles(grid);

@@ -48,8 +48,7 @@ void ChocolateCtrl::BeTrigger(EliminateReason reason, GridPosition selfPos) {
   CanSpread = false;
   AnimateDestoryCarpet(grid);
   grid.SetLockTypeNone(LockReasonType::eliminating, BaseCell::GetDieTime(reason.reasonType));
-  CellObjectPool::Instance().DespawnCell(chocolate);
-  grid.DespawnMoveGrid();
+  grid.DespawnMoveGridAndCell();
   CreateChildCell(selfPos);
   UpdateBordersAt(selfPos);
   AddScore(ScoreReason::Obstacle_Normal);

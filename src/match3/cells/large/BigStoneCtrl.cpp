@@ -77,9 +77,7 @@ void BigStoneCtrl::Break() {
   RecordRemoval();
   AddScore(ScoreReason::Obstacle_Big);
   for (const GridPosition pos : gplist) {
-    Grid& grid = GridAt(pos);
-    if (const Ref<MiddleCell> tile = grid.GetMiddleCell()) CellObjectPool::Instance().DespawnCell(tile);
-    grid.DespawnMoveGrid();
+    GridAt(pos).DespawnMoveGridAndCell();
   }
   collectBG_->SetActive(false);
   gplist.clear();

@@ -37,8 +37,7 @@ void EnergyBombCtrl::Fire() {
       grid->BeTriggered(kEnergyWave, true);
       continue;
     }
-    if (const Ref<MiddleCell> tile = grid->GetMiddleCell()) CellObjectPool::Instance().DespawnCell(tile);
-    grid->DespawnMoveGrid();
+    grid->DespawnMoveGridAndCell();
   }
   if (skin) skin->transform->SetActive(false);
   gplist.clear();

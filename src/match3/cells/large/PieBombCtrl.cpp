@@ -106,9 +106,7 @@ void PieBombCtrl::TriggerGrid(Grid& grid) {
 
 void PieBombCtrl::ClearCells() {
   for (const GridPosition pos : gplist) {
-    Grid& grid = GridAt(pos);
-    if (const Ref<MiddleCell> tile = grid.GetMiddleCell()) CellObjectPool::Instance().DespawnCell(tile);
-    grid.DespawnMoveGrid();
+    GridAt(pos).DespawnMoveGridAndCell();
   }
 }
 

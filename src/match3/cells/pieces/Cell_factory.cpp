@@ -114,8 +114,10 @@ void Cell_factory::MoveTo(const Ref<Node>& creation, Grid& target) {
 }
 
 void Cell_factory::CreateNormal(Grid& target, ColorType pieceColor) {
-  if (const Ref<MiddleCell> replaced = target.GetMiddleCell()) {
-    CellObjectPool::Instance().DespawnCell(replaced);
+  // The piece replaced may have been dying: the lock of its death goes with it, and this arrival holds the grid.
+  target.SetLockType(LockReasonType::generate_cell);
+  if (target.GetMiddleCell()) {
+    CellObjectPool::Instance().DespawnCell(std::exchange(target.moveGrid->middleCell, nullptr));
   } else {
     Log::Warning("{} 的 MoveGridData is null", target.gridPosition);
   }
@@ -126,7 +128,8 @@ void Cell_factory::CreateNormal(Grid& target, ColorType pieceColor) {
   Tween::Scale(layer.transform, 1, kArrivalGrowSeconds).SetEase(Tuning().propCreateEaseCurve);
 
   After(*this, Tuning().factoryCreateCellDelayUnlockTime, [&target] {
-    target.SetLockType(LockReasonType::none);
+    // A hit meanwhile may have locked it for the new piece's death, which is not this release's to end.
+    if (target.GetLockType() == LockReasonType::generate_cell) target.SetLockType(LockReasonType::none);
     Managers::fallManager->TryMatchAndCollect();
   });
 }

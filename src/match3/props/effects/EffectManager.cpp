@@ -176,7 +176,9 @@ void EffectManager::DespawnEffect(std::string_view name, const Ref<EffectObject>
   if (found == allEffectPool_.end()) return;
   Collections::ObjectPool<Slot>& slots = *found->second.slots;
   for (Slot* slot : slots.InUse()) {
-    if (slot->effect == obj) return slots.Free(*slot);
+    if (slot->effect != obj) continue;
+    slots.Free(*slot);
+    return;
   }
 }
 

@@ -181,7 +181,11 @@ void GridShakeManager::Update() {
 
 void GridShakeManager::StepShake(GridPosition pos, ShakeInfo& shake) {
   const Ref<Grid> grid = Managers::board->FindGrid(pos);
-  if (!grid || !grid->moveGrid) return waitForRemoves_.push_back(pos);
+  if (!grid || !grid->moveGrid) {
+    // A blast that broke a large obstacle took its other cells' layers: their locks still wait for this wave.
+    if (grid && grid->GetLockType() == LockReasonType::full_bomb) Notify(*grid);
+    return waitForRemoves_.push_back(pos);
+  }
   if ((!grid->IsLocked() && !grid->IsFallDown()) || grid->GetLockType() == LockReasonType::full_bomb) Notify(*grid);
   // A callback may have taken the moving layer.
   const Ref<Node> layer = grid->moveGrid ? grid->moveGrid->transform : nullptr;

@@ -59,8 +59,7 @@ void PieceSwap::Combine(const EliminateReason& hit, bool firstSurvives) const {
 
   SpreadFootCloth();
   if (firstSurvives) Managers::board->ExchangeMoveGridData(first_->gridPosition, second_->gridPosition);
-  CellObjectPool::Instance().DespawnCell(first_->GetMiddleCell());
-  first_->DespawnMoveGrid();
+  first_->DespawnMoveGridAndCell();
 
   if (second_->GetMiddleCellType() == CellType::tool_butterfly && hit.cellType != CellType::tool_butterfly) {
     // Nothing falls into the gap until the butterfly has taken its load away.

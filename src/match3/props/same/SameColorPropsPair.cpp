@@ -48,8 +48,7 @@ std::vector<GridPosition> GetDoubleSameTriggerPositions(GridPosition except) {
 
 void RemovePiece(Grid& grid) {
   grid.SetLockTypeNone(LockReasonType::prop_range, Tuning().NormalCellByPropDieTime);
-  CellObjectPool::Instance().DespawnCell(grid.GetMiddleCell());
-  grid.DespawnMoveGrid();
+  grid.DespawnMoveGridAndCell();
 }
 
 void Swell(const Pair& pair) {
