@@ -276,6 +276,9 @@ printf 'hall\nstate\n' >"$work/check.drive"
 run_and_kill() {
   local seam=$1 folder=$2 run_seed=$3 ms=${4:-} frozen=${5:-0} options=
   [[ -z $seam ]] || options=$(seam_options "$seam")
+  # Emptied before the victim starts, so that the wait for its paying line never counts the answers of the run before
+  # (or finds no file yet).
+  : >"$work/victim.out"
   if ((frozen)); then
     # The drive tool runs no frame while it waits for a command, so a run fed no more than the line that pays is frozen
     # in the instant after the payment, whatever the game would do next; the kill then comes as its writes land.
