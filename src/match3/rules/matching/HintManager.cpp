@@ -9,10 +9,10 @@
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/board/MatchGlobalConfig.h"
+#include "match3/cells/Cell.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/falling/FallDownManager.h"
 #include "match3/rules/falling/RandomCellManager.h"
-#include "match3/rules/matching/MatchManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
 #include "match3/rules/turn/StepManager.h"
 
@@ -64,6 +64,12 @@ bool ShuffleDatasNotDeadGame(const std::vector<GridPosition>& positions) {
   return false;
 }
 
+/// The piece keeps whatever it carries.
+void Recolor(MiddleCell& piece, ColorType color) {
+  piece.color = color;
+  if (piece.skin) piece.skin->SetSkin(piece.Type(), color, piece.info.HP);
+}
+
 /// When no order of the pieces makes a move, as on a small board where no colour has three pieces, the plain ones
 /// are given fresh colours of the level's refills instead, so that the player is never left without a move.
 bool RecolorNotDeadGame(const std::vector<GridPosition>& positions) {
@@ -76,12 +82,7 @@ bool RecolorNotDeadGame(const std::vector<GridPosition>& positions) {
   for (int draw = 0; draw < kMaxShuffleDraws; ++draw) {
     for (const GridPosition pos : plain) colors.Set(pos, Managers::randomCellManager->GetRandomColorType(step));
     if (!MoveSearch::IsPlayable(colors)) continue;
-    for (const GridPosition pos : plain) {
-      Grid& grid = *Managers::board->GetGrid(pos);
-      MatchManager::DespawnCell(grid);
-      grid.moveGrid->SetMiddleCell(CellType::normal, colors.At(pos), 1, true);
-      grid.SetGridPos(pos);
-    }
+    for (const GridPosition pos : plain) Recolor(*Managers::board->GetGrid(pos)->moveGrid->middleCell, colors.At(pos));
     return true;
   }
   return false;
