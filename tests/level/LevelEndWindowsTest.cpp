@@ -51,8 +51,9 @@ TEST_F(OfferRulesTest, TheRatingIsAskedOnTheWayToLevelFourteenAndEveryFiftyAfter
 
 class OfferTest : public LevelTest {
 protected:
+  /// On a board that keeps a move, which no reshuffle takes the input from.
   void RunOutOfMoves() {
-    Start(Sketch{.rows = {"0 1 2", "1 2 0"}, .moves = 3});
+    Start(Sketch{.rows = {"0 0 1", "1 2 0"}, .moves = 3});
     Run("give 1013 100\nshow UILevelPanel");
     FailAgain();
   }

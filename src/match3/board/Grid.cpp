@@ -13,8 +13,6 @@
 namespace Zorvik::Match3Core {
 namespace {
 
-constexpr float kAutoUnlockMaxTime = 5;
-
 bool IsCollectionAtExit(const Grid& grid) {
   return grid.HasCollection() && Managers::fallManager->IsCollectionPos(grid.gridPosition);
 }
@@ -30,7 +28,7 @@ void Grid::SetLockType(LockReasonType type) {
   if (type == lockType_) return;
   autoUnlockTimer_.Remove();
   if (type != LockReasonType::none) {
-    autoUnlockTimer_ = After(*this, kAutoUnlockMaxTime, [this] { ReleaseLostLock(); });
+    autoUnlockTimer_ = After(*this, kLockSafetySeconds, [this] { ReleaseLostLock(); });
     if (!IsCollectionAtExit(*this)) Managers::fallManager->StopFallDown(*this);
   }
   lockType_ = type;

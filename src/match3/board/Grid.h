@@ -21,7 +21,10 @@ public:
 
   LockReasonType GetLockType() const { return lockType_; }
   bool IsLocked() const { return lockType_ != LockReasonType::none; }
-  /// A lock stops the piece that is falling in. One that nobody releases ends by itself after 5 s.
+  /// How long a lock that nobody releases holds before it ends by itself.
+  static constexpr float kLockSafetySeconds = 5;
+
+  /// A lock stops the piece that is falling in. One that nobody releases ends by itself after `kLockSafetySeconds`.
   void SetLockType(LockReasonType type);
   /// Locks now and releases after the delay, whatever the lock is by then.
   void SetLockTypeNone(LockReasonType type, float delayUnlockTime);

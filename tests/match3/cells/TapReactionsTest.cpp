@@ -8,6 +8,7 @@ namespace Zorvik::Match3Core {
 namespace {
 
 /// A tap on what cannot be swapped: the obstacle on top answers first, with its own sound, and a stone wobbles.
+/// Each board keeps a move, so that it is never reshuffled under the tap.
 class TapReactionsTest : public LevelTest {
 protected:
   static std::size_t Heard(AudioType type) { return AudioManager::Instance().Sources(type).size(); }
@@ -30,9 +31,9 @@ TEST_F(TapReactionsTest, EachObstacleAnswersATapWithItsOwnSound) {
     AudioType sound;
   };
   const std::vector<Case> cases = {
-      {{.rows = {"1 2 3", "3 stone_1 1"}}, {0, 1}, AudioType::sound_click_blocker},
-      {{.rows = {"1 2 3", "3 1 2"}, .screen = "[lock]1,0,0[lock]"}, {0, 0}, AudioType::sound_click_lock},
-      {{.rows = {"1 2 3", "3 1 2"}, .screen = "[covering]0,0,1,1,2,3[covering]"},
+      {{.rows = {"1 1 2", "3 stone_1 1"}}, {0, 1}, AudioType::sound_click_blocker},
+      {{.rows = {"1 1 2", "3 2 1"}, .screen = "[lock]1,0,0[lock]"}, {0, 0}, AudioType::sound_click_lock},
+      {{.rows = {"1 1 2", "3 2 1"}, .screen = "[covering]0,0,1,1,2,3[covering]"},
        {0, 0},
        AudioType::sound_click_covering},
   };
@@ -48,7 +49,7 @@ TEST_F(TapReactionsTest, EachObstacleAnswersATapWithItsOwnSound) {
 }
 
 TEST_F(TapReactionsTest, ATappedStoneWobblesAndComesBackUpright) {
-  Start(Sketch{.rows = {"1 2 3", "3 stone_1 1"}});
+  Start(Sketch{.rows = {"1 1 2", "3 stone_1 1"}});
   WaitForRest();
   const auto before = Rows();
   TapCell({0, 1});

@@ -35,6 +35,8 @@ constexpr float kChargeLingerSeconds = 0.1f;
 // From a ray's landing until its new special piece stands there, and from then until that fires.
 constexpr float kConversionSeconds = 1.4f;
 constexpr float kConvertedFuseSeconds = 0.1f;
+/// What the frames may add to the waits of a volley's last ray before its target is done with.
+constexpr float kFrameLeewaySeconds = 0.25f;
 
 bool FiresAlone(EliminateReasonType type) {
   using enum EliminateReasonType;
@@ -96,8 +98,15 @@ void SameColorProps::Finish() {
 float SameColorProps::Volley::TrailInterval() const {
   const float usual = Tuning().SamePerRayMaxDuration * kTrailIntervalRatio;
   const auto pairs = static_cast<int>((targets.size() + 1) / 2);
-  if (pairs <= kMostUsualPairs) return usual;
-  return usual * static_cast<float>(kMostUsualPairs - 1) / static_cast<float>(pairs - 1);
+  if (pairs <= 1) return usual;
+  float spread = usual * static_cast<float>(kMostUsualPairs - 1);
+  if (becomes != CellType::none) {
+    // A converted target fires well after its ray has landed, and its grid's lock must hold until then.
+    const float lastLanding =
+        Grid::kLockSafetySeconds - kConversionSeconds - kConvertedFuseSeconds - kFrameLeewaySeconds;
+    spread = std::min(spread, lastLanding - Tuning().SameStartRayDelay - Tuning().SamePerRayMaxDuration);
+  }
+  return std::min(usual, spread / static_cast<float>(pairs - 1));
 }
 
 float SameColorProps::Volley::CompleteTime() const {

@@ -9,9 +9,12 @@
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/board/MatchGlobalConfig.h"
+#include "match3/cells/Cell.h"
 #include "match3/props/input/CellInputManager.h"
 #include "match3/rules/falling/FallDownManager.h"
+#include "match3/rules/falling/RandomCellManager.h"
 #include "match3/rules/turn/LevelStateManager.h"
+#include "match3/rules/turn/StepManager.h"
 
 namespace Zorvik::Match3Core {
 namespace {
@@ -58,6 +61,30 @@ bool ShuffleDatasNotDeadGame(const std::vector<GridPosition>& positions) {
     if (MoveSearch::IsPlayable()) return true;
   }
   Deal(positions, before);
+  return false;
+}
+
+/// The piece keeps whatever it carries.
+void Recolor(MiddleCell& piece, ColorType color) {
+  piece.color = color;
+  if (piece.skin) piece.skin->SetSkin(piece.Type(), color, piece.info.HP);
+}
+
+/// When no order of the pieces makes a move, as on a small board where no colour has three pieces, the plain ones
+/// are given fresh colours of the level's refills instead, so that the player is never left without a move.
+bool RecolorNotDeadGame(const std::vector<GridPosition>& positions) {
+  std::vector<GridPosition> plain;
+  for (const GridPosition pos : positions) {
+    if (Managers::board->GetGrid(pos)->GetMiddleCellType() == CellType::normal) plain.push_back(pos);
+  }
+  const int step = Managers::stepManager->LeftSteps();
+  ColorMap colors = MoveSearch::StandingColors();
+  for (int draw = 0; draw < kMaxShuffleDraws; ++draw) {
+    for (const GridPosition pos : plain) colors.Set(pos, Managers::randomCellManager->GetRandomColorType(step));
+    if (!MoveSearch::IsPlayable(colors)) continue;
+    for (const GridPosition pos : plain) Recolor(*Managers::board->GetGrid(pos)->moveGrid->middleCell, colors.At(pos));
+    return true;
+  }
   return false;
 }
 
@@ -116,7 +143,7 @@ void HintManager::ShuffleGrids() {
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
     if (grid->HasMatchedCell() && grid->IsMoveable() && grid->IsSwapable()) positions.push_back(grid->gridPosition);
   }
-  const bool isShuffled = ShuffleDatasNotDeadGame(positions);
+  const bool isShuffled = ShuffleDatasNotDeadGame(positions) || RecolorNotDeadGame(positions);
   Managers::cellInputManager->SetAllowOperation(!isShuffled);
   if (!isShuffled) return Log::Info("Error 无匹配产生！");
 

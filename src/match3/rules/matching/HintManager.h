@@ -14,7 +14,8 @@ public:
   void CancelHint();
   /// The move on display, or else the best one now. Nothing before the board was first searched.
   std::optional<HintGrid> GetCurrentHintGrid() const;
-  /// Input is off until the pieces have arrived. When no draw is playable, every piece stays where it was.
+  /// Input is off until the pieces have arrived. When no order of them is playable, the plain pieces are given fresh
+  /// colours instead; when none of those is playable either, every piece stays as it was.
   void ShuffleGrids();
 
 private:

@@ -8,14 +8,6 @@
 namespace Zorvik::Match3Core::MoveSearch {
 namespace {
 
-ColorMap StandingColors() {
-  ColorMap colors(Managers::board->Rows(), Managers::board->Columns());
-  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
-    if (!grid->IsBusy()) colors.Set(grid->gridPosition, grid->GetMatchedColor());
-  }
-  return colors;
-}
-
 bool CanSwapWith(GridPosition pos, GridPosition other) {
   const Ref<Grid> grid = Managers::board->FindGrid(other);
   return grid && grid->IsSwapable() && Managers::wallManager->CanMove(pos, other);
@@ -36,9 +28,20 @@ void ExchangeAndFindMatch(ColorMap& colors, GridPosition pos, GridPosition direc
 
 }  // namespace
 
+ColorMap StandingColors() {
+  ColorMap colors(Managers::board->Rows(), Managers::board->Columns());
+  for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
+    if (!grid->IsBusy()) colors.Set(grid->gridPosition, grid->GetMatchedColor());
+  }
+  return colors;
+}
+
 std::vector<HintGrid> FindAll() {
+  return FindAll(StandingColors());
+}
+
+std::vector<HintGrid> FindAll(ColorMap colors) {
   std::vector<HintGrid> moves;
-  ColorMap colors = StandingColors();
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
     if (!grid->IsSwapable()) continue;
     const GridPosition pos = grid->gridPosition;
@@ -60,7 +63,11 @@ std::optional<HintGrid> Best(const std::vector<HintGrid>& moves) {
 }
 
 bool IsPlayable() {
-  return MatchUtil::GetMatchResult(StandingColors()).empty() && !FindAll().empty();
+  return IsPlayable(StandingColors());
+}
+
+bool IsPlayable(const ColorMap& colors) {
+  return MatchUtil::GetMatchResult(colors).empty() && !FindAll(colors).empty();
 }
 
 }  // namespace Zorvik::Match3Core::MoveSearch

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "match3/rules/matching/ColorMap.h"
 #include "match3/rules/matching/MatchResult.h"
 
 namespace Zorvik::Match3Core {
@@ -21,12 +22,17 @@ struct HintGrid {
 /// Tries every swap on the pieces that stand free. It changes nothing on the board.
 namespace MoveSearch {
 
+/// The colours of the pieces that stand free.
+ColorMap StandingColors();
 /// From the bottom left, row by row.
 std::vector<HintGrid> FindAll();
+/// The same with the colours of `colors` in the place of the board's.
+std::vector<HintGrid> FindAll(ColorMap colors);
 /// The first of the moves with the greatest `MatchType`.
 std::optional<HintGrid> Best(const std::vector<HintGrid>& moves);
 /// There is a move to make, and no match that is made already.
 bool IsPlayable();
+bool IsPlayable(const ColorMap& colors);
 
 }  // namespace MoveSearch
 }  // namespace Zorvik::Match3Core
