@@ -49,3 +49,18 @@ drive_tool() {
   [[ -x $drive ]] || { echo "missing $drive: build the release preset first" >&2; return 2; }
   echo "$drive"
 }
+
+# drive_fault STATUS ANSWERS: what went wrong with a drive run that ended with STATUS and answered into ANSWERS, or
+# nothing when it played through with no caught exception and no missing name.
+drive_fault() {
+  local status=$1 answers=$2
+  if ((status == 124 || status == 137)); then
+    echo "stalled (no end after 900 s)"
+  elif ((status > 128)); then
+    echo "crashed with signal $((status - 128))"
+  elif ((status != 0)); then
+    grep -m1 '"ok":false' "$answers" || echo "failed with status $status"
+  elif ! tail -1 "$answers" | grep -q '"exceptions":0,"missing":\[\]'; then
+    echo "an exception was caught or a name was missing: $(tail -1 "$answers" | cut -c1-300)"
+  fi
+}

@@ -7,6 +7,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/common.sh"
 seeds=1-100
 levels=
 start=board
@@ -51,16 +52,8 @@ play_one() {
   printf '%s %s\nplay\ncheck-board\nstate\n' "$start" "$level" >"$name.drive"
   # Game time runs far faster than real time, so a run that takes this long has stalled.
   timeout --kill-after=10 900 "$drive" --seed "$seed" ${overlay:+--overlay "$overlay"} "$name.drive" >"$name.out" 2>"$name.log" || status=$?
-  local fault=
-  if ((status == 124 || status == 137)); then
-    fault="stalled (no end after 900 s)"
-  elif ((status > 128)); then
-    fault="crashed with signal $((status - 128))"
-  elif ((status != 0)); then
-    fault=$(grep -m1 '"ok":false' "$name.out" || echo "failed with status $status")
-  elif ! tail -1 "$name.out" | grep -q '"exceptions":0,"missing":\[\]'; then
-    fault="an exception was caught or a name was missing"
-  fi
+  local fault
+  fault=$(drive_fault "$status" "$name.out")
   if [[ -n $fault ]]; then
     echo "REPORT: level $level, seed $seed: $fault" >&2
     echo "again: printf '$start $level\\nplay\\ncheck-board\\n' | $drive --seed $seed ${overlay:+--overlay $overlay}" >&2
@@ -69,7 +62,7 @@ play_one() {
   grep -o '"result":"[a-z]*"' "$name.out" | head -1 | cut -d'"' -f4 >>"$work/results"
   rm -f "$name.drive" "$name.out" "$name.log"
 }
-export -f play_one
+export -f play_one drive_fault
 
 for ((seed = first_seed; seed <= last_seed; seed++)); do
   for ((level = first_level; level <= last_level; level++)); do echo "$seed $level"; done

@@ -7,6 +7,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/common.sh"
 levels=2000
 hours=10
 jobs=4
@@ -78,16 +79,8 @@ run_one() {
   fi
   # Game time runs far faster than real time, so a run that takes this long has stalled.
   timeout --kill-after=10 900 "$drive" --seed "$seed" "$script" >"$answers" 2>"$log" || status=$?
-  local fault=
-  if ((status == 124 || status == 137)); then
-    fault="stalled (no end after 900 s)"
-  elif ((status > 128)); then
-    fault="crashed with signal $((status - 128))"
-  elif ((status != 0)); then
-    fault=$(grep -m1 '"ok":false' "$answers" || echo "failed with status $status")
-  elif ! tail -1 "$answers" | grep -q '"exceptions":0,"missing":\[\]'; then
-    fault="an exception was caught or a name was missing: $(tail -1 "$answers" | cut -c1-300)"
-  fi
+  local fault
+  fault=$(drive_fault "$status" "$answers")
   if [[ -n $fault ]]; then
     {
       echo "FAULT: $kind run, seed $seed: $fault"
@@ -102,7 +95,7 @@ run_one() {
   rm -f "$script" "$answers" "$log"
   echo . >>"$work/done"
 }
-export -f run_one
+export -f run_one drive_fault
 
 total=$(wc -l <"$work/runs")
 echo "soak: $levels levels and $hours game-hours of monkey ($total runs) on $drive, $jobs jobs"
