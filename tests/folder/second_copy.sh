@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# second-copy.sh ZORVIK_DRIVE [ZORVIK]
+# second_copy.sh ZORVIK_DRIVE [ZORVIK]
 # Two copies of the game on one data folder, as a double click makes them. While the first plays (in the hall, after a
 # restart, and once it has opened chapter 2 with a ticket), a second copy is refused at once, the drive tool and the
 # game itself alike: it says why, fails, and leaves every file of the folder as it was, the log too. So a second copy
