@@ -20,6 +20,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/text/Text.h"
 #include "match3/props/effects/EffectManager.h"
 #include "ui/hall/HallView.h"
@@ -263,7 +264,7 @@ void SignView::ShowAwardObject(const SignData& data, float xPos, float yPos, int
   awardObject_->SetPosition({xPos, yPos, at.z});
   const Ref<Node> bubble = awardObject_->Find("bg");
   bubble->SetLocalPosition({offset - static_cast<float>(index) * offset, kTipHeight, 0});
-  KeepInPanel(*bubble);
+  Layout::KeepWithinSides(*bubble, *FindDeep("panel"), kTipInset);
   awardObject_->SetActive(true);
   tipBtn_->SetActive(true);
   for (int slot = 0; slot < kTipSlots; ++slot) {
@@ -276,17 +277,6 @@ void SignView::ShowAwardObject(const SignData& data, float xPos, float yPos, int
       ->SetText(fmt::format("<color=#8b5646>Play again<size=32><color=#e21466>{}</color></size> more days to get the "
                             "prize!</color>",
                             data.day - SignManager::Instance().GetCanSignDay()));
-}
-
-// A bubble that would stand out past the panel's side moves in by as much.
-void SignView::KeepInPanel(Node& bubble) const {
-  Node& panel = *FindDeep("panel");
-  const Rect inside = panel.Rect().LocalRect();
-  const Rect own = bubble.Rect().LocalRect();
-  const float left = panel.ToLocal(bubble.ToWorld(Vec3(own.min.x, 0, 0))).x - (inside.min.x + kTipInset);
-  const float right = panel.ToLocal(bubble.ToWorld(Vec3(own.max.x, 0, 0))).x - (inside.max.x - kTipInset);
-  const float shift = left < 0 ? -left : (right > 0 ? -right : 0.0f);
-  bubble.SetPosition(bubble.Position() + panel.ToWorld(Vec3(shift, 0, 0)) - panel.ToWorld(Vec3(0)));
 }
 
 void SignView::HideTip() {

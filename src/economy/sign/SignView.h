@@ -61,7 +61,6 @@ private:
   void UpdateAdBtn();
   void ShowDayTip(const SignItem& item);
   void ShowAwardObject(const SignData& data, float xPos, float yPos, int index, float offset);
-  void KeepInPanel(Node& bubble) const;
   void HideTip();
   /// Signs in from one of the buttons; the refusal is shown unless the window is simply closed.
   void SignInBy(bool isTipRefusal);

@@ -102,4 +102,13 @@ std::optional<float> Layout::PreferredSize(const Node& node, Axis axis) {
   return element ? element->Adjust(axis, size) : size;
 }
 
+void Layout::KeepWithinSides(Node& node, Node& frame, float inset) {
+  const Rect inside = frame.Rect().LocalRect();
+  const Rect own = node.Rect().LocalRect();
+  const float left = frame.ToLocal(node.ToWorld(Vec3(own.min.x, 0, 0))).x - (inside.min.x + inset);
+  const float right = frame.ToLocal(node.ToWorld(Vec3(own.max.x, 0, 0))).x - (inside.max.x - inset);
+  const float shift = left < 0 ? -left : (right > 0 ? -right : 0.0f);
+  node.SetPosition(node.Position() + frame.ToWorld(Vec3(shift, 0, 0)) - frame.ToWorld(Vec3(0)));
+}
+
 }  // namespace Engine

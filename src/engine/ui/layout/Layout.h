@@ -29,5 +29,9 @@ void RebuildChanged();
 /// What the node's `LayoutElement`, layout group or text asks for; nothing when it has none of them.
 std::optional<float> PreferredSize(const Node& node, Axis axis);
 
+/// Moves the node sideways, by no more than it takes, so that its rectangle stands at least `inset` inside the
+/// frame's left and right edges.
+void KeepWithinSides(Node& node, Node& frame, float inset);
+
 }  // namespace Layout
 }  // namespace Engine
