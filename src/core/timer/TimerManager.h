@@ -43,6 +43,8 @@ public:
   void WatchClockFrom(std::int64_t saved);
   /// The whole days of a span that the clock was set back by, allowing a minute; negative for a clock set forward.
   static std::int64_t WholeDaysOf(std::int64_t span);
+  /// The whole days of a span that a start found the clock behind by: the nearest ones, since the time closed is in it.
+  static std::int64_t NearestWholeDaysOf(std::int64_t span);
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);
   /// "hh:mm:ss", the hours counting on past a day.
@@ -56,6 +58,7 @@ private:
   void WatchClock();
   /// Tells the owners of saved moments that the clock went back by `span` (forward if negative).
   void PublishSet(std::int64_t span);
+  void Publish(std::int64_t span, std::int64_t days);
   void LookFromHere();
 
   std::vector<Timer> timerList_;
@@ -64,9 +67,12 @@ private:
   /// Both clocks at the last set, or at the start of the watch.
   std::int64_t wallAtLook_ = 0;
   std::int64_t elapsedAtLook_ = 0;
-  /// What the clock was set back by in this run. The calendar's moments follow the whole days of the sum, not of each
-  /// step, so that a clock set right in steps, or a little short, gives them back all they lost.
+  /// What the clock was set back by in this run, a start counting as its whole days. The calendar's moments follow the
+  /// whole days of the sum, not of each step, so that a clock set right in steps, or a little short, gives them back
+  /// all they lost.
   std::int64_t runSetBack_ = 0;
+  /// All that the moments went back by in this run, so that the moments counted in seconds follow its whole seconds.
+  std::int64_t runSpan_ = 0;
 };
 
 }  // namespace Zorvik
