@@ -147,7 +147,11 @@ std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {
 }
 
 bool TimerManager::IsNewDay(std::int64_t lastTime) {
-  const DateTime last = Clock::ToLocal(lastTime);
+  return IsNewDay(lastTime, Clock::ZoneOffsetAt(lastTime));
+}
+
+bool TimerManager::IsNewDay(std::int64_t lastTime, int zoneOffset) {
+  const DateTime last = Clock::ToZone(lastTime, zoneOffset);
   const DateTime today = Clock::ToLocal(Clock::Now());
   return std::tie(last.year, last.month, last.day) < std::tie(today.year, today.month, today.day);
 }

@@ -32,6 +32,9 @@ public:
   /// Whether today's local date is later than that of those UTC ticks. A clock set back to an earlier date starts no
   /// new day: that waits until the clock has passed the saved date again.
   static bool IsNewDay(std::int64_t lastTime);
+  /// The same for a moment saved where the local clock was `zoneOffset` seconds ahead of UTC: its day is the date it
+  /// had there, so that a move to another zone brings a new day early only once, as a traveller's.
+  static bool IsNewDay(std::int64_t lastTime, int zoneOffset);
   /// The start of today as the local clock shows it: local ticks, not UTC ones.
   static std::int64_t TodayZeroTicks();
   /// The latest moment the clock has shown: the last look at it.
