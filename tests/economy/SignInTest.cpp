@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <map>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -192,6 +194,44 @@ TEST_F(SignInTest, TheTrackStartsOverAfterThirtySignInsAndAClockSetBackIsNoNewDa
   Clock::Skip(2 * kTicksPerDay);
   Sign().UpdateSignInfo();
   EXPECT_TRUE(Sign().IsCanSignIn());
+}
+
+/// A POSIX zone whose clock shows 00:05 now: its midnight has just passed.
+std::string ZoneJustPastMidnight() {
+  constexpr int kSecondsPerDay = 86'400;
+  constexpr int kShown = 5 * 60;
+  const DateTime utc = Clock::ToUtc(Clock::Now());
+  int ahead = (kShown - (utc.hour * 3600 + utc.minute * 60 + utc.second) + kSecondsPerDay) % kSecondsPerDay;
+  if (ahead > kSecondsPerDay / 2) ahead -= kSecondsPerDay;
+  // POSIX counts the hours behind UTC.
+  return fmt::format("ZZZ{}{:02}:{:02}", ahead >= 0 ? '-' : '+', std::abs(ahead) / 3600, std::abs(ahead) % 3600 / 60);
+}
+
+TEST_F(SignInTest, StartsInZonesWhoseMidnightHasJustPassedBringANewDayEarlyOnlyOnce) {
+  ASSERT_TRUE(Sign().SignIn(SignManager::kNextDay, 1));
+  int signIns = 1;
+  for (int start = 0; start < 5; ++start) {
+    Clock::Skip(20 * 60 * kTicksPerSecond);
+    Clock::SetTimeZone(ZoneJustPastMidnight());
+    Run("restart");
+    Launch();
+    if (Sign().SignIn(SignManager::kNextDay, 1)) ++signIns;
+  }
+  EXPECT_EQ(signIns, 2) << "the first move east, from UTC to a zone past midnight, brings the next day early";
+  Clock::Skip(kTicksPerDay);
+  Sign().UpdateSignInfo();
+  EXPECT_TRUE(Sign().IsCanSignIn()) << "the next day where the player is";
+}
+
+TEST_F(SignInTest, ASignInSavedWithoutItsZoneIsJudgedInTheZoneOfTheStart) {
+  // 01:00 in Auckland: a sign-in half an hour ago was today's there, and yesterday's in UTC.
+  Clock::SetTimeZone("Pacific/Auckland");
+  auto& record = DataManager::Instance().GetData<SignServerData>();
+  record.lastSignTime = Clock::Now() - 30 * 60 * kTicksPerSecond;
+  record.isTodaySignIn = true;
+  record.lastSignZoneOffset.reset();
+  Sign().LoadServerData();
+  EXPECT_TRUE(Sign().isTodaySignIn);
 }
 
 TEST_F(SignInTest, ALoadedClaimMapHoldsEveryDayAndSkipsKeysThatAreNoNumber) {

@@ -13,11 +13,12 @@ namespace Zorvik {
 struct ClockSet {
   /// How far the clock went back, in ticks; negative for a clock set forward.
   std::int64_t span = 0;
+  /// The span in the whole seconds that moments counted in seconds move by. The parts of a second that a set leaves
+  /// are carried to the next, so that many small sets move such moments as far as the clock went.
+  std::int64_t seconds = 0;
   /// The whole days, in ticks, by which a moment that a calendar day turns on follows it: moved by part of a day, its
   /// day would turn at another hour.
   std::int64_t days = 0;
-
-  std::int64_t Seconds() const { return span / kTicksPerSecond; }
 };
 
 /// Moves a saved moment back by a span, or forward by a negative one. A moment of 0 or less stands for never, or

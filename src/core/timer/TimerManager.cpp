@@ -86,11 +86,14 @@ void TimerManager::CheckDayChange() {
 void TimerManager::WatchClockFrom(std::int64_t saved) {
   LookFromHere();
   runSetBack_ = 0;
+  runSpan_ = 0;
   const Ticks span = std::clamp<Ticks>(saved, 0, kLatestMoment) - latestMoment_;
   if (span < kSmallestSet) return;
   Log::Warning("the clock is {} s behind the latest moment it showed: the saved moments go back with it",
                span / kTicksPerSecond);
-  PublishSet(span);
+  // A clock set right by whole days is seen short of them by the time closed.
+  runSetBack_ = NearestWholeDaysOf(span);
+  Publish(span, runSetBack_);
 }
 
 void TimerManager::WatchClock() {
@@ -107,7 +110,13 @@ void TimerManager::WatchClock() {
 void TimerManager::PublishSet(std::int64_t span) {
   const Ticks days = WholeDaysOf(runSetBack_ + span) - WholeDaysOf(runSetBack_);
   runSetBack_ += span;
-  Bus::Publish(ConstDefine::Event_ClockSetBack, ClockSet{span, days});
+  Publish(span, days);
+}
+
+void TimerManager::Publish(std::int64_t span, std::int64_t days) {
+  const Ticks seconds = (runSpan_ + span) / kTicksPerSecond - runSpan_ / kTicksPerSecond;
+  runSpan_ += span;
+  Bus::Publish(ConstDefine::Event_ClockSetBack, ClockSet{.span = span, .seconds = seconds, .days = days});
 }
 
 void TimerManager::LookFromHere() {
@@ -119,6 +128,11 @@ void TimerManager::LookFromHere() {
 std::int64_t TimerManager::WholeDaysOf(std::int64_t span) {
   if (span < 0) return -WholeDaysOf(-span);
   return (span + kShortOfWholeDays) / kTicksPerDay * kTicksPerDay;
+}
+
+std::int64_t TimerManager::NearestWholeDaysOf(std::int64_t span) {
+  if (span < 0) return -NearestWholeDaysOf(-span);
+  return (span + kTicksPerDay / 2) / kTicksPerDay * kTicksPerDay;
 }
 
 std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {
@@ -133,7 +147,11 @@ std::int64_t TimerManager::GetCurrentTime(TimeUnit unit, bool isInteractional) {
 }
 
 bool TimerManager::IsNewDay(std::int64_t lastTime) {
-  const DateTime last = Clock::ToLocal(lastTime);
+  return IsNewDay(lastTime, Clock::ZoneOffsetAt(lastTime));
+}
+
+bool TimerManager::IsNewDay(std::int64_t lastTime, int zoneOffset) {
+  const DateTime last = Clock::ToZone(lastTime, zoneOffset);
   const DateTime today = Clock::ToLocal(Clock::Now());
   return std::tie(last.year, last.month, last.day) < std::tie(today.year, today.month, today.day);
 }

@@ -32,6 +32,9 @@ public:
   /// Whether today's local date is later than that of those UTC ticks. A clock set back to an earlier date starts no
   /// new day: that waits until the clock has passed the saved date again.
   static bool IsNewDay(std::int64_t lastTime);
+  /// The same for a moment saved where the local clock was `zoneOffset` seconds ahead of UTC: its day is the date it
+  /// had there, so that a move to another zone brings a new day early only once, as a traveller's.
+  static bool IsNewDay(std::int64_t lastTime, int zoneOffset);
   /// The start of today as the local clock shows it: local ticks, not UTC ones.
   static std::int64_t TodayZeroTicks();
   /// The latest moment the clock has shown: the last look at it.
@@ -43,6 +46,8 @@ public:
   void WatchClockFrom(std::int64_t saved);
   /// The whole days of a span that the clock was set back by, allowing a minute; negative for a clock set forward.
   static std::int64_t WholeDaysOf(std::int64_t span);
+  /// The whole days of a span that a start found the clock behind by: the nearest ones, since the time closed is in it.
+  static std::int64_t NearestWholeDaysOf(std::int64_t span);
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);
   /// "hh:mm:ss", the hours counting on past a day.
@@ -56,6 +61,7 @@ private:
   void WatchClock();
   /// Tells the owners of saved moments that the clock went back by `span` (forward if negative).
   void PublishSet(std::int64_t span);
+  void Publish(std::int64_t span, std::int64_t days);
   void LookFromHere();
 
   std::vector<Timer> timerList_;
@@ -64,9 +70,12 @@ private:
   /// Both clocks at the last set, or at the start of the watch.
   std::int64_t wallAtLook_ = 0;
   std::int64_t elapsedAtLook_ = 0;
-  /// What the clock was set back by in this run. The calendar's moments follow the whole days of the sum, not of each
-  /// step, so that a clock set right in steps, or a little short, gives them back all they lost.
+  /// What the clock was set back by in this run, a start counting as its whole days. The calendar's moments follow the
+  /// whole days of the sum, not of each step, so that a clock set right in steps, or a little short, gives them back
+  /// all they lost.
   std::int64_t runSetBack_ = 0;
+  /// All that the moments went back by in this run, so that the moments counted in seconds follow its whole seconds.
+  std::int64_t runSpan_ = 0;
 };
 
 }  // namespace Zorvik

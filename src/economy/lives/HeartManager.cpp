@@ -86,8 +86,8 @@ void HeartManager::SaveServerData() {
 }
 
 void HeartManager::ShiftMoments(const ClockSet& set) {
-  MoveBack(data_.lastGetHeartTime, set.Seconds());
-  MoveBack(data_.infiniteEndTime, set.Seconds());
+  MoveBack(data_.lastGetHeartTime, set.seconds);
+  MoveBack(data_.infiniteEndTime, set.seconds);
   SaveDataImmediate();
 }
 

@@ -399,7 +399,7 @@ void PromotionManager::FinishFreeClaims() {
 void PromotionManager::ShiftMoments(const ClockSet& set) {
   for (auto& [id, info] : allPromotionGiftDic) {
     for (std::int64_t* moment : {&info.addTime, &info.curTime, &info.finishTime, &info.lastShowTime}) {
-      MoveBack(*moment, set.Seconds());
+      MoveBack(*moment, set.seconds);
     }
   }
   SaveServerDataImmediate();

@@ -31,7 +31,7 @@ bool PromotionPopManager::CheckGiftCanPopWindow(const PromotionData& gift) {
 }
 
 void PromotionPopManager::ShiftMoments(const ClockSet& set) {
-  for (auto& [type, popped] : giftPopDic) MoveBack(popped.lastPopTime, set.Seconds());
+  for (auto& [type, popped] : giftPopDic) MoveBack(popped.lastPopTime, set.seconds);
 }
 
 }  // namespace Zorvik

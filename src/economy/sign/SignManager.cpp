@@ -1,5 +1,6 @@
 #include "economy/sign/SignManager.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,12 +11,26 @@
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Parse.h"
+#include "engine/platform/Clock.h"
 
 namespace Zorvik {
 namespace {
 
 SignServerData& Record() {
   return DataManager::Instance().GetData<SignServerData>();
+}
+
+// No zone is more than a day from UTC.
+constexpr int kFarthestZone = 86'400;
+
+int ZoneOfSavedSignIn(const SignServerData& saved) {
+  if (!saved.lastSignZoneOffset) return Clock::ZoneOffsetAt(saved.lastSignTime);
+  const int zone = std::clamp(*saved.lastSignZoneOffset, -kFarthestZone, kFarthestZone);
+  if (zone != *saved.lastSignZoneOffset) {
+    Log::Warning("{}.lastSignZoneOffset: {} is out of {} to {}; it is {}", EnumName(SignServerData::kType),
+                 *saved.lastSignZoneOffset, -kFarthestZone, kFarthestZone, zone);
+  }
+  return zone;
 }
 
 }  // namespace
@@ -38,6 +53,7 @@ void SignManager::LoadServerData() {
   }
   currentSignDay = std::clamp(saved.currentSignDay, 0, kDaysPerCycle);
   lastSignTime = saved.lastSignTime;
+  lastSignZone_ = ZoneOfSavedSignIn(saved);
   isTodaySignIn = saved.isTodaySignIn;
   signInTime = std::clamp(saved.signInTime, 0, maxAwardDay);
 }
@@ -82,10 +98,11 @@ void SignManager::SaveServerData() {
   record.lastSignTime = lastSignTime;
   record.isTodaySignIn = isTodaySignIn;
   record.signInTime = signInTime;
+  record.lastSignZoneOffset = lastSignZone_;
 }
 
 void SignManager::UpdateSignInfo() {
-  if (lastSignTime != 0 && !TimerManager::IsNewDay(lastSignTime)) return;
+  if (lastSignTime != 0 && !TimerManager::IsNewDay(lastSignTime, lastSignZone_)) return;
   isTodaySignIn = false;
   if (currentSignDay == kDaysPerCycle) currentSignDay = 0;
   if (signInTime >= maxAwardDay) signInTime = 0;
@@ -126,6 +143,7 @@ void SignManager::MarkSignedIn(std::int64_t ticks) {
   isTodaySignIn = true;
   ++currentSignDay;
   lastSignTime = ticks;
+  lastSignZone_ = Clock::ZoneOffsetAt(ticks);
   ++signInTime;
 }
 

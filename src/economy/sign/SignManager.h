@@ -23,6 +23,9 @@ struct SignServerData {
   std::int64_t lastSignTime = 0;
   bool isTodaySignIn = false;
   int signInTime = 0;
+  /// Seconds by which the local clock was ahead of UTC where the last sign-in was made. Files from before it was kept
+  /// lack it: their sign-in is taken as made in the zone of the start.
+  std::optional<int> lastSignZoneOffset;
 
   template <class Archive>
   void Fields(Archive& ar) {
@@ -31,6 +34,7 @@ struct SignServerData {
     ar("lastSignTime", lastSignTime);
     ar("isTodaySignIn", isTodaySignIn);
     ar("signInTime", signInTime);
+    ar("lastSignZoneOffset", lastSignZoneOffset);
   }
 };
 
@@ -46,7 +50,7 @@ public:
 
   void LoadServerData();
   void SaveServerData();
-  /// Starts a new sign-in day when the local date has changed since the last sign-in.
+  /// Starts a new sign-in day when the local date is later than the date of the last sign-in where it was made.
   void UpdateSignInfo();
   /// The day change of a start, and the sign-ins and milestones left unmarked by a kill, once the clock has been looked
   /// at: judged before, the day would be judged against a last sign-in that the clock's move has not moved yet.
@@ -79,6 +83,8 @@ public:
 private:
   static constexpr std::string_view kSignInClaim = "signIn_";
   static constexpr std::string_view kMilestoneClaim = "signAward_";
+  /// The last sign-in's zone, as in the record: a move to a zone whose midnight has passed starts no second day.
+  int lastSignZone_ = 0;
 
   SignInAwardState AwardStateAt(int day, int reached) const;
   void MarkSignedIn(std::int64_t ticks);

@@ -37,10 +37,15 @@ Ticks SystemElapsed() {
   return now.tv_sec * kTicksPerSecond + now.tv_nsec / kNanosecondsPerTick;
 }
 
-DateTime Split(Ticks moment, std::tm* (*convert)(const std::time_t*, std::tm*)) {
+std::tm PartsOf(Ticks moment, std::tm* (*convert)(const std::time_t*, std::tm*)) {
   const std::time_t seconds = moment / kTicksPerSecond - kUnixEpochTicks / kTicksPerSecond;
   std::tm parts{};
   convert(&seconds, &parts);
+  return parts;
+}
+
+DateTime Split(Ticks moment, std::tm* (*convert)(const std::time_t*, std::tm*)) {
+  const std::tm parts = PartsOf(moment, convert);
   return {parts.tm_year + kFirstYearOfTm, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
@@ -80,6 +85,14 @@ DateTime ToUtc(Ticks moment) {
 
 DateTime ToLocal(Ticks moment) {
   return Split(moment, localtime_r);
+}
+
+int ZoneOffsetAt(Ticks moment) {
+  return static_cast<int>(PartsOf(moment, localtime_r).tm_gmtoff);
+}
+
+DateTime ToZone(Ticks moment, int zoneOffset) {
+  return ToUtc(moment + zoneOffset * kTicksPerSecond);
 }
 
 Ticks FromUtc(const DateTime& time) {

@@ -39,6 +39,10 @@ Ticks Elapsed();
 
 DateTime ToUtc(Ticks moment);
 DateTime ToLocal(Ticks moment);
+/// How far the local clock was ahead of UTC at that moment, in seconds; negative west of Greenwich.
+int ZoneOffsetAt(Ticks moment);
+/// The moment as a clock shows it that is that far ahead of UTC.
+DateTime ToZone(Ticks moment, int zoneOffset);
 Ticks FromUtc(const DateTime& time);
 Ticks FromLocal(const DateTime& time);
 /// Reads "2024-01-01T12:00:00Z"; nothing for any other form or an impossible date.

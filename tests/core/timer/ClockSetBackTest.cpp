@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -159,11 +160,24 @@ TEST_F(ClockSetBackTest, AQuitKeepsTheLatestMomentSoThatASetBackWhileClosedGrows
   }
 }
 
+/// The lines, so many times over.
+std::string Repeated(std::string_view lines, int times) {
+  std::string script;
+  for (int time = 0; time < times; ++time) script += lines;
+  return script;
+}
+
 /// Moves of the clock, and time that passes, open or closed, in between.
 struct ClockMoves {
   std::string_view name;
   std::string_view script;
+  /// Seconds closed while the clock was set back, which a start cannot tell from the set: the waits counted in
+  /// seconds keep them.
+  std::int64_t closedUnseen = 0;
 };
+
+// A clock that gains and is put right again and again: the part of each set below a second adds up.
+const std::string kSmallSetsForward = Repeated("set-clock 1.9\nwait 0.5\n", 300);
 
 const ClockMoves kMoves[] = {
     {"back a week and right in one step", "set-clock -604800\nwait 2\nset-clock 604800"},
@@ -177,6 +191,11 @@ const ClockMoves kMoves[] = {
      "set-clock 172800\nwait 2\nskip-clock 600\nrestart\nhall\nset-clock -172800"},
     {"asleep two hours", "wait 2\nskip-clock 7200"},
     {"back 2 hours and left so", "set-clock -7200\nwait 2"},
+    {"forward 1.9 s 300 times", kSmallSetsForward},
+    // Time closed shortens a set by whole days, as the start sees it.
+    {"a day fast, set right while closed half an hour",
+     "set-clock 86400\nwait 2\nset-clock -86400\nskip-clock 1800\nrestart\nhall", 1800},
+    {"back a week while closed 21 min", "skip-clock 1260\nset-clock -604800\nrestart\nhall", 1260},
 };
 
 class ClockMovesTest : public ClockSetBackTest, public testing::WithParamInterface<ClockMoves> {
@@ -247,7 +266,7 @@ TEST_P(ClockMovesTest, EveryWaitEndsWhenItWouldHaveAndEveryRealDayHasItsDailyThi
   for (std::size_t i = 0; i < waits.size(); ++i) {
     // A wait over by now has nothing left to compare.
     if (before[i] - passed <= Seconds(kMinute)) continue;
-    EXPECT_NEAR(after[i], before[i] - passed, Seconds(kMinute)) << waits[i].name;
+    EXPECT_NEAR(after[i], before[i] - passed + GetParam().closedUnseen, Seconds(kMinute)) << waits[i].name;
   }
   ExpectDailyThingsOnRealDays("after the moves");
   // The next real day brings the next of each, neither at once nor a day late.
@@ -256,14 +275,54 @@ TEST_P(ClockMovesTest, EveryWaitEndsWhenItWouldHaveAndEveryRealDayHasItsDailyThi
   ExpectDailyThingsOnRealDays("at noon on the next real day");
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, ClockMovesTest, testing::ValuesIn(kMoves),
-                         [](const testing::TestParamInfo<ClockMoves>& info) {
-                           std::string name;
-                           for (const char letter : info.param.name) {
-                             if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
-                           }
-                           return name;
-                         });
+/// A case's name as a test's: its letters and digits.
+template <class Case>
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char letter : info.param.name) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ClockMovesTest, testing::ValuesIn(kMoves), NameOf<ClockMoves>);
+
+/// Sets forward, each by less than two seconds, and the lives that the real time since gives back.
+struct SmallSets {
+  std::string_view name;
+  int livesTaken;
+  int sets;
+  double by;
+  double apart;
+};
+
+class SmallSetsTest : public Drive::GameTest, public testing::WithParamInterface<SmallSets> {};
+
+void PrintTo(const SmallSets& sets, std::ostream* out) {
+  *out << sets.name;
+}
+
+TEST_P(SmallSetsTest, TheLivesComeBackWithTheRealTimeAndNotWithWhatTheSetsLeftBelowASecond) {
+  const SmallSets& sets = GetParam();
+  Run("hall");
+  HeartManager& hearts = HeartManager::Instance();
+  hearts.AddHeartNum(-sets.livesTaken);
+  const Ticks startedAt = Clock::Elapsed();
+  Run(Repeated(fmt::format("set-clock {}\nwait {}\n", sets.by, sets.apart), sets.sets));
+  ASSERT_TRUE(hearts.CheckHeartEnough());
+  const std::int64_t passed = Seconds(Clock::Elapsed() - startedAt);
+  const int period = HeartManager::ONE_HEART_NEED_SECOND;
+  const auto lives = static_cast<int>(HeartManager::HEART_MAX - sets.livesTaken + passed / period);
+  ASSERT_LT(lives, HeartManager::HEART_MAX);
+  EXPECT_EQ(hearts.HeartNum(), lives);
+  constexpr int kRounding = 2;
+  EXPECT_NEAR(hearts.GetNeedTime(), period - passed % period, kRounding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, SmallSetsTest,
+                         testing::Values(SmallSets{"2000 sets of 1.5 s over 33 min", 3, 2000, 1.5, 0.99},
+                                         SmallSets{"300 sets of 1.9 s", 1, 300, 1.9, 0.48}),
+                         NameOf<SmallSets>);
 
 class KilledSetBackTest : public Drive::KillTest {};
 

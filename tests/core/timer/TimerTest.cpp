@@ -121,11 +121,20 @@ TEST_F(TimerTest, AClockIsSetOnlyWhereItMovesOtherwiseThanTheRunningTime) {
                                                                       {-6 * kTicksPerDay, -6 * kTicksPerDay}}));
 
   // At a start, a clock ahead of the saved latest moment is time closed; one behind it goes back by the span, and
-  // nothing of the last run's sets is carried.
+  // nothing of the last run's sets is carried. The time closed shortens a set by whole days, so the calendar's days
+  // follow the nearest whole days, and a later set in the run counts from them.
   sets.clear();
   TimerManager::Instance().WatchClockFrom(Clock::Now() - kTicksPerDay - 29 * kMinute);
   TimerManager::Instance().WatchClockFrom(Clock::Now() + kWeek - 10 * kMinute);
-  EXPECT_EQ(sets, (std::vector<std::pair<std::int64_t, std::int64_t>>{{kWeek - 10 * kMinute, 6 * kTicksPerDay}}));
+  TimerManager::Instance().WatchClockFrom(Clock::Now() + kTicksPerDay / 2 - kMinute);
+  TimerManager::Instance().WatchClockFrom(Clock::Now() + kTicksPerDay - 30 * kMinute);
+  Tick(0.1f);
+  Clock::Adjust(kTicksPerDay);
+  Tick(0.1f);
+  EXPECT_EQ(sets, (std::vector<std::pair<std::int64_t, std::int64_t>>{{kWeek - 10 * kMinute, kWeek},
+                                                                      {kTicksPerDay / 2 - kMinute, 0},
+                                                                      {kTicksPerDay - 30 * kMinute, kTicksPerDay},
+                                                                      {-kTicksPerDay, -kTicksPerDay}}));
 
   // A day that turns on the calendar moves by whole days, allowing a minute for the change to be made.
   for (const auto& [span, days] : {std::pair<Ticks, int>{kWeek - kMinute / 2, 7},
