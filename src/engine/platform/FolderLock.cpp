@@ -15,10 +15,11 @@
 namespace Engine {
 namespace {
 
+// Both are opened read-only, so that a folder made read-only still takes a lock, and kept from children, such as a
+// browser that a link opens, or they would hold the folder after the game has gone.
+
 constexpr mode_t kLockMode = 0644;
-/// Never through a link; never waiting, as opening a pipe planted in its place would; kept from children, such as a
-/// browser that a link opens, or they would hold the folder after the game has gone. Read-only, so that a folder
-/// made read-only still takes a lock.
+/// Never through a link, and never waiting, as opening a pipe planted in its place would.
 constexpr int kLockFileFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 /// The descriptor, or -1 with the reason in `errno`.
@@ -63,8 +64,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   file_ = Locked(OpenLockFile(folder_.Get(), file), folder, file,
                  "an older version of the game could start beside this one");
-  if (!folder_.IsOpen() && !file_.IsOpen())
+  if (!folder_.IsOpen() && !file_.IsOpen()) {
     Log::Warning("{} cannot be locked, so it is used unlocked", folder.string());
+  }
 }
 
 FolderLock::Descriptor FolderLock::Locked(int descriptor, const std::filesystem::path& folder,
