@@ -5,7 +5,8 @@
 # would open chapter 2 with a ticket, is refused and changes nothing; the first then wins level 1 and quits, and only
 # then does the second open the chapter. The folder ends with both, the level won and the ticket spent, where the two
 # copies at once would have each written their wallet over the other's. With the shim SLOW_RELOCK (slow_relock.so),
-# the same holds while the first copy restarts.
+# the same holds while the first copy restarts. An older version, which locks only folder.lock, and this one keep each
+# other off the folder.
 set -euo pipefail
 drive=$1
 relock=${2:-}
@@ -82,6 +83,7 @@ answered() {
 start_first() {
   rm -f "$work/feed"
   mkfifo -m 644 "$work/feed"
+  : >"$data.first.out"
   "${as_player[@]}" "$@" "$drive" --data "$data" <"$work/feed" >"$data.first.out" 2>"$data.first.log" &
   first=$!
   exec 3>"$work/feed"
@@ -133,6 +135,18 @@ restarted() {
   refused_while "while the first copy restarts" && both_kept "across a restart of the first copy"
 }
 
+# An older version locks folder.lock alone, as flock(1) does here: each keeps the other off the folder.
+beside_an_older_version() {
+  start_first || return 1
+  ! flock -n "$data/folder.lock" true || fault "while the game played, an older version could lock folder.lock" ||
+    return 1
+  exec 3>&-
+  wait "$first" || fault "the first copy failed: $(grep -m1 '"ok":false' "$data.first.out")" || return 1
+  first=
+  as_player=(flock -n "$data/folder.lock")
+  refused_while "while an older version held folder.lock"
+}
+
 count=0
 for each in "${cases[@]}"; do
   data="$work/case$((++count))"
@@ -143,6 +157,10 @@ for each in "${cases[@]}"; do
   fi
   swapped "$each" || true
 done
+data="$work/older"
+mkdir "$data"
+as_player=()
+beside_an_older_version || true
 if [[ -n $relock ]]; then
   data="$work/restart"
   mkdir "$data"
