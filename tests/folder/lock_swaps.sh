@@ -57,6 +57,10 @@ player_for() {
   local uid
   for uid in $(seq 61000 61100); do getent passwd "$uid" >/dev/null || break; done
   as_player=(setpriv "--reuid=$uid" "--regid=$uid" --clear-groups --)
+  # A build in a folder that only root may enter cannot be played by another user.
+  local content
+  content=$(dirname "$drive")/../share/zorvik
+  "${as_player[@]}" sh -c '"$0" --help && [ -r "$1" ] && [ -x "$1" ]' "$drive" "$content" >/dev/null 2>&1 || return 1
   chown "$uid:$uid" "$data"
 }
 
@@ -152,7 +156,7 @@ for each in "${cases[@]}"; do
   data="$work/case$((++count))"
   mkdir "$data"
   if ! player_for "${each%%|*}"; then
-    echo "lock-swaps: skipped the lock file ${each%%|*}: there is no setpriv to play as a user other than root"
+    echo "lock-swaps: skipped the lock file ${each%%|*}: no user other than root can play the drive tool here"
     continue
   fi
   swapped "$each" || true
