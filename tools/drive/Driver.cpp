@@ -153,10 +153,16 @@ void Driver::Quit() {
 }
 
 void Driver::Launch(const std::string& firstScene) {
+  // Held from one run to the next, so that no other copy can start on the folder in between.
+  std::optional<FolderLock> heldFolder;
+  if (application_) heldFolder = application_->HandOverFolder();
   Quit();
   topics_.PlayerActs();
-  application_.emplace(LaunchOptions{
-      .dataFolder = options_.dataFolder, .seed = options_.seed, .pixelSize = options_.size, .firstScene = firstScene});
+  application_.emplace(LaunchOptions{.dataFolder = options_.dataFolder,
+                                     .seed = options_.seed,
+                                     .pixelSize = options_.size,
+                                     .firstScene = firstScene},
+                       std::move(heldFolder));
   ++launchCount_;
   for (const LaunchHook* hook : LaunchHook::All()) hook->run(*this);
   Step();

@@ -30,18 +30,23 @@ void SaveLog::OnReceiveLogMsg(LogType type, std::string_view message) {
 }
 
 void SaveLog::WriteOldest(std::size_t count) {
-  const std::lock_guard lock(mutex_);
-  if (queue_.empty()) return;
-  const auto end = queue_.begin() + std::min(count, queue_.size());
-  const std::string header = fmt::format("\r\n\r\n---------{}\n", Clock::ToLocal(Clock::Now()).ToText());
   std::string text;
-  for (auto entry = queue_.begin(); entry != end; ++entry) text += header + *entry;
+  {
+    const std::lock_guard lock(mutex_);
+    count = std::min(count, queue_.size());
+    if (count == 0) return;
+    const std::string header = fmt::format("\r\n\r\n---------{}\n", Clock::ToLocal(Clock::Now()).ToText());
+    for (std::size_t i = 0; i < count; ++i) text += header + queue_[i];
+  }
   try {
+    // Unlocked meanwhile, so that what the writing logs joins the queue. Only this thread takes entries out.
     Files::Append(kFileName, text);
-    queue_.erase(queue_.begin(), end);
   } catch (const Error&) {
     // Logging this would only add to what cannot be written.
+    return;
   }
+  const std::lock_guard lock(mutex_);
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace Zorvik

@@ -61,8 +61,11 @@ auto ToldOnTheDesktop(const LaunchOptions& options, StartStep step) {
   }
 }
 
-/// Before a window opens or a file is touched.
-FolderLock LockDataFolder(const LaunchOptions& options) {
+/// Before a window opens or a file is touched. What it warns of is kept for the log file.
+FolderLock LockDataFolder(const LaunchOptions& options, std::optional<FolderLock> heldFolder) {
+  Log::SetEnabled(true);
+  Log::KeepUntilHeard();
+  if (heldFolder) return *std::move(heldFolder);
   return ToldOnTheDesktop(options, [&] {
     return FolderLock(options.dataFolder.empty() ? Files::DefaultDataFolder() : options.dataFolder);
   });
@@ -70,10 +73,9 @@ FolderLock LockDataFolder(const LaunchOptions& options) {
 
 }  // namespace
 
-Application::Application(const LaunchOptions& options) : folderLock_(LockDataFolder(options)) {
+Application::Application(const LaunchOptions& options, std::optional<FolderLock> heldFolder)
+    : folderLock_(LockDataFolder(options, std::move(heldFolder))) {
   ReturnLargeBlocks();
-  Log::SetEnabled(true);
-  Log::KeepUntilHeard();
   Screen::SetPixelSize(options.pixelSize);
   if (options.isOnDesktop) window_ = std::make_unique<Window>();
   ToldOnTheDesktop(options, [&] { Files::SetDataFolder(options.dataFolder); });

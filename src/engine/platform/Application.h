@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/Screen.h"
@@ -31,8 +32,9 @@ struct LaunchOptions {
 class Application {
 public:
   /// Throws an `Error` of one line when the game cannot start, and `FolderInUse` when another run holds the data
-  /// folder.
-  explicit Application(const LaunchOptions& options);
+  /// folder. A restart passes the lock of the run before (`HandOverFolder`), so that no other copy can start on the
+  /// folder between the runs.
+  explicit Application(const LaunchOptions& options, std::optional<FolderLock> heldFolder = std::nullopt);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   ~Application();
@@ -52,6 +54,9 @@ public:
   static void SetVSync(bool on);
 
   static std::string_view Version();
+
+  /// Gives the data folder's lock to the caller, who so keeps the folder from other copies past the end of this run.
+  FolderLock HandOverFolder() { return std::move(folderLock_); }
 
 private:
   /// Taken before anything else, and given up only once the last write has landed.

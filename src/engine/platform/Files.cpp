@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Error.h"
@@ -21,6 +22,8 @@ namespace {
 using namespace Steps;
 
 constexpr const char* kApplicationFolder = "zorvik";
+/// Less the umask.
+constexpr mode_t kFolderMode = 0777;
 
 Path dataFolder;
 // Set and cleared by tests while no write is under way.
@@ -95,6 +98,16 @@ Path Untouched(const Path& path, std::string_view verb) {
 bool IsOnDisk(const Path& target) {
   // Only a plain "no" counts as absent: a file that cannot be looked at may well be there.
   return access(target.c_str(), F_OK) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+/// A link where the game keeps a file or folder of its own is removed, never followed: what it points to lies outside
+/// the data folder, which is all that the game may write.
+void RemoveLink(const Path& target) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(target, error)) return;
+  Unlink(target);
+  Log::Warning("{} was a link; it is removed, so that nothing outside the data folder is written through it",
+               target.string());
 }
 
 void EndFrame() {
@@ -172,7 +185,9 @@ void OnWritesStalled(StallHook hook) {
 }
 
 void Append(const Path& path, std::string_view bytes) {
-  OpenFile(Settled(path), O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+  const Path target = Settled(path);
+  RemoveLink(target);
+  OpenFile(target, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW).WriteAll(bytes);
 }
 
 void Copy(const Path& from, const Path& to) {
@@ -186,10 +201,24 @@ void Remove(const Path& path) {
 }
 
 void CreateFolder(const Path& path) {
-  const Path target = Resolve(path);
-  std::error_code error;
-  std::filesystem::create_directories(target, error);
-  if (error) Fail("create", target, error.value());
+  if (path.is_absolute()) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) Fail("create", path, error.value());
+    return;
+  }
+  // One folder at a time, so that none within the data folder is reached through a link.
+  Path target = DataFolder();
+  for (const Path& name : path) {
+    target /= name;
+    RemoveLink(target);
+    if (mkdir(target.c_str(), kFolderMode) == 0) continue;
+    if (errno != EEXIST) Fail("create", target, errno);
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(target, error))) {
+      Fail("create", target, ENOTDIR);
+    }
+  }
 }
 
 void SetFlushing(bool on) {

@@ -60,13 +60,13 @@ void EndWriteGroup();
 /// the journal cannot be applied they throw, saying what the player can do, and the folder is not used.
 constexpr std::string_view kJournalName = "saves.journal";
 
-/// Creates the file when it is absent.
+/// Creates the file when it is absent. A link in its place is removed, not followed.
 void Append(const Path& path, std::string_view bytes);
 /// Replaces `to` as `Write` does.
 void Copy(const Path& from, const Path& to);
 /// An absent file is no failure.
 void Remove(const Path& path);
-/// With its parents.
+/// With its parents. Within the data folder, a link in the place of one of them is removed, not followed.
 void CreateFolder(const Path& path);
 
 /// Whether `Write` waits for the disk. Runs on throw-away data switch it off.
