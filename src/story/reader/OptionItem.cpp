@@ -148,19 +148,12 @@ void OptionItem::OnClickExchange() {
   if (clickEffect_) clickEffect_->Destroy();
   isDiammond_ = !isDiammond_;
   UpateCost();
-  if (onCurrencySwapped_) onCurrencySwapped_();
-}
-
-std::optional<AskedPrice> OptionItem::PriceAsked() const {
-  if (diamond_ <= 0 || isHavePay_) return std::nullopt;
-  return isDiammond_ ? AskedPrice{Item::Diamond, diamond_} : AskedPrice{Item::Ticket, ticket_};
 }
 
 void OptionItem::SetPay(int diamond, int ticket, bool isHavePay) {
   diamond_ = diamond;
   ticket_ = ticket;
   isDiammond_ = true;
-  isHavePay_ = isHavePay;
   const bool isPriced = diamond > 0;
   const bool isSure = node_ && node_->isSureAppearanceNode();
   costObj_->SetActive(isPriced);

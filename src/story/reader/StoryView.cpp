@@ -77,10 +77,8 @@ void StoryView::Init() {
   AddEvent(ConstDefine::Event_StoryShowItemClicked, [this](int index) { OnStoryShowItemClicked(index); });
   AddEvent(ConstDefine::Event_StorySureAppearance, [this] { OnStorySureAppearance(); });
   AddEvent(ConstDefine::Event_StoryResetAppearance, [this] { OnResetAppearance(); });
-  // Diamonds bought or won while a priced choice or look waits, or tickets spent, change whether the puzzle tip
-  // applies.
+  // Diamonds bought or won while a priced choice or look waits change whether the puzzle tip applies.
   AddEvent(ConstDefine::Event_DiamondChange, [this] { UpdatePuzzleTip(); });
-  AddEvent(ConstDefine::Event_TicketChange, [this] { UpdatePuzzleTip(); });
 }
 
 void StoryView::OnShow() {

@@ -150,7 +150,7 @@ private:
   void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
   /// Of the choices that the node on screen shows, with the room between them.
   float ChoicesHeight();
-  /// Whether a priced choice on screen still asks for diamonds, or for tickets that the player lacks.
+  /// Whether the node offers a priced choice while the player has too few diamonds.
   bool NeedsPuzzleTip();
   /// Over priced choices the puzzle tip stands on the card, clear of the speaker's face.
   void PlaceGuideOverCard();

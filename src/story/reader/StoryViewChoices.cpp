@@ -24,8 +24,10 @@ namespace {
 
 using StoryModel::BookNode;
 
-/// Below this a priced choice brings the hint to earn diamonds by puzzles.
+/// Below this a priced choice brings the hint to earn diamonds by puzzles, whatever its price and currency.
 constexpr int kGuideDiamonds = 24;
+/// Between the naming panel and the tip that asks for a name.
+constexpr float kNameTipGap = 24;
 constexpr Color kSuggestedName{125.0f / 255, 125.0f / 255, 125.0f / 255, 1};
 constexpr Color kTypedName{0x3A / 255.0f, 0x27 / 255.0f, 0x42 / 255.0f, 1};
 
@@ -117,14 +119,7 @@ void StoryView::ShowBranchNode() {
 }
 
 bool StoryView::NeedsPuzzleTip() {
-  if (ItemManager::Instance().GetItemCount(Item::Diamond) >= kGuideDiamonds) return false;
-  const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
-  const auto& buttons = PanelFor(*bookNode);
-  for (int i = 0; i < showOptionItemNum && i < static_cast<int>(buttons.size()); ++i) {
-    const std::optional<AskedPrice> price = buttons[i]->PriceAsked();
-    if (price && (price->currency == Item::Diamond || price->amount > tickets)) return true;
-  }
-  return false;
+  return ItemManager::Instance().GetItemCount(Item::Diamond) < kGuideDiamonds && OffersPricedChoice(*bookNode);
 }
 
 void StoryView::UpdateChoiceGuide() {

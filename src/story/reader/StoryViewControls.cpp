@@ -115,9 +115,6 @@ void StoryView::FindWidgets() {
   FindLookWidgets();
   optionItems = OptionItem::MakeAll(optionsObj, OptionItemType::Default);
   optionItems2 = OptionItem::MakeAll(optionsNoRoleObj, OptionItemType::Default);
-  for (auto* buttons : {&optionItems, &optionItems2}) {
-    for (const auto& button : *buttons) button->OnCurrencySwapped([this] { UpdateChoiceGuide(); });
-  }
 }
 
 void StoryView::FindLookWidgets() {
