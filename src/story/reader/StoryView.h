@@ -134,6 +134,11 @@ private:
   void OnClothClick();
   void OnHomeClick();
   void OnJumpClick();
+  /// Shows the jump panel for `seconds`.
+  void OfferJump(float seconds);
+  /// While a question waits for its answer the jump panel is put by, and it comes back for the time it had left.
+  void HoldJump();
+  void ResumeJump();
   void OnGmClick();
   void HideAll();
   void NextAutoPlaySpeed();
@@ -143,6 +148,7 @@ private:
   void ShowBranchNode();
   void ShowSetNameNode();
   void OnSureNameBtnClick();
+  void ShowNameTip();
   void OnRandomName();
   void OnNameTap();
   void OnStoryRoleAddAttribute(const std::vector<std::string>& param);
@@ -312,6 +318,9 @@ private:
   Timer timer;
   Timer quickReadTimer;
   Timer completeCallbackTimer;
+  Timer jumpTimer_;
+  double jumpEndsAt_ = 0;
+  float jumpHeldSeconds_ = 0;
 
   int curSceneId = 0;
   int curDayOrNight = 0;

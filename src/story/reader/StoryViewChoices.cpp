@@ -187,10 +187,17 @@ void StoryView::OnNameTap() {
   nameInput->Focus();
 }
 
+// Under the panel, clear of what it asks and of the field the name goes in.
+void StoryView::ShowNameTip() {
+  Node& panel = *FindDeep("namePanel");
+  const float below = panel.Rect().LocalRect().min.y - kNameTipGap;
+  GlobalFunction::ShowTipUnder("please input name!", panel.ToWorld(Vec3(0, below, 0)).y);
+}
+
 void StoryView::OnSureNameBtnClick() {
   const std::string name = nameInput->GetText();
   // A name of blanks only would leave the name tab empty: it is no name.
-  if (Engine::Trim(name).empty()) return GlobalFunction::ShowTip("please input name!", 0);
+  if (Engine::Trim(name).empty()) return ShowNameTip();
   selectNamePanel->SetActive(false);
   const int role = stage_.BodyRoleId();
   ReaderStage::NameRole(role, name);
