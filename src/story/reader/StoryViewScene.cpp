@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "match3/props/effects/EffectManager.h"
@@ -81,8 +82,12 @@ void StoryView::ChangeScene() {
   AddTimer(kPictureChangeAfter, [this, isFirst, changed = oldScene != curSceneId || oldTime != curDayOrNight] {
     if (isFirst) return;
     if (changed) ChangeBgImage(curSceneId);
-    // The roles of the last scene leave with it, in the dark, unless the speaker's card stays open across.
-    if (!m_isNotPackUpDialogue) stage_.HideAll();
+    // The roles of the last scene leave with it, in the dark, and their mood's glow, unless the speaker's card stays
+    // open across.
+    if (!m_isNotPackUpDialogue) {
+      stage_.HideAll();
+      headBg->GetNode().SetActive(false);
+    }
     bgMoveAni->Play("move");
   });
   AddTimer(isFirst ? kFirstSceneSeconds : bgMoveAni->Length("move") + kPictureChangeAfter, [this] { UpdateNode(); });
