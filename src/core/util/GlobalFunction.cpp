@@ -43,6 +43,14 @@ void ShowTip(std::string_view msg, float posY) {
   if (const auto view = OpenOrReuseNotice<ShowTipView>("ShowTipView")) view->SetData(msg, posY);
 }
 
+void ShowTipUnder(std::string_view msg, float top) {
+  if (const auto view = OpenOrReuseNotice<ShowTipView>("ShowTipView")) view->SetDataUnder(msg, top);
+}
+
+void ShowTipAtFoot(std::string_view msg) {
+  if (const auto view = OpenOrReuseNotice<ShowTipView>("ShowTipView")) view->SetDataAtFoot(msg);
+}
+
 void ShowItemFlyAnimation(int itemId, Vec3 startPos, Vec3 targetPos, float scale, Owner owner,
                           std::function<void()> onComplate) {
   if (const auto view = OpenOrReuseNotice<ItemFlyView>("ItemFlyView")) {

@@ -24,6 +24,10 @@ namespace GlobalFunction {
 
 /// Replaces the tip that is showing. `posY` is in world units.
 void ShowTip(std::string_view msg, float posY = 0);
+/// The same, landing with its top at the height `top` in the world.
+void ShowTipUnder(std::string_view msg, float top);
+/// The same, landing just above the foot of the screen.
+void ShowTipAtFoot(std::string_view msg);
 
 /// `onComplate` runs when the icon lands, unless `owner` has ended.
 void ShowItemFlyAnimation(int itemId, Vec3 startPos, Vec3 targetPos, float scale, Owner owner = Owner::Run(),

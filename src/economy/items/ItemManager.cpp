@@ -51,7 +51,9 @@ void TrackSpend(Item item, int amount, std::string_view propsName, ItemChangeRea
 void ShowShortage(Item item) {
   if (item == Item::Ticket) UIManager::Instance().ShowWindow("TicketTipView");
   if (item != Item::Diamond) return;
-  GlobalFunction::ShowTip(TextEnum::Tips_OutDiam_Text);
+  // Below the shop's goods and its free gift, and gone with the shop, so that it never lies over what the shop
+  // opened from.
+  GlobalFunction::ShowTipAtFoot(TextEnum::Tips_OutDiam_Text);
   UIManager::Instance().ShowWindow("ShopView");
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/Text.h"
+#include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
 namespace {
@@ -31,6 +32,7 @@ constexpr float kHeadFadeTime = 0.6f;
 constexpr float kPopUpsDelay = 0.8f;
 constexpr float kFirstPopUpDelay = 0.3f;
 constexpr float kPopUpPollSeconds = 0.5f;
+constexpr std::string_view kTipView = "ShowTipView";
 /// The banner's cards are drawn wider than the shop's; it is shrunk to the width of the list.
 constexpr float kBannerScale = 0.915f;
 
@@ -135,6 +137,8 @@ void ShopView::OnShow() {
 void ShopView::OnClose() {
   countTween_.Kill();
   CloseBanner();
+  // A tip over the shop spoke of it: the shortage that opened it.
+  UIManager::Instance().CloseWindow(kTipView);
   BaseWindow::OnClose();
   Bus::Publish(ConstDefine::Event_ShowShopView, false);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,8 @@ public:
   OrderedMap<std::string, bool> optionReadRecordDic;
   /// The nodes finished.
   OrderedMap<std::string, bool> tempNodeReadRecordDic;
+  /// The nodes whose choice was made before this run, by node key; taken from the choices as they were loaded.
+  std::set<std::string> answeredBeforeRun;
   OrderedMap<int, bool> chapterRewardRecordDic;
   std::string currentViewName;
   int currentChapter = 1;

@@ -41,6 +41,10 @@ void StoryBook::LoadServerData(const BookServerData& serverData) {
     tempNodeReadRecordDic = nodeReadRecordDic;
   }
   if (!serverData.optionReadRecordDic.empty()) optionReadRecordDic = serverData.optionReadRecordDic;
+  for (const auto& [option, chosen] : optionReadRecordDic) {
+    // An option key is its node's key, "_" and the option's index.
+    if (chosen) answeredBeforeRun.insert(option.substr(0, option.rfind('_')));
+  }
   AddWithNumberKeys(serverData.chapterRewardRecordDic, chapterRewardRecordDic, Id());
   AddWithNumberKeys(serverData.lockChapterDic, lockChapterDic, Id());
   AddWithNumberKeys(serverData.chapterReadParagraphDic, chapterReadParagraphDic, Id());

@@ -148,19 +148,12 @@ void OptionItem::OnClickExchange() {
   if (clickEffect_) clickEffect_->Destroy();
   isDiammond_ = !isDiammond_;
   UpateCost();
-  if (onCurrencySwapped_) onCurrencySwapped_();
-}
-
-std::optional<AskedPrice> OptionItem::PriceAsked() const {
-  if (diamond_ <= 0 || isHavePay_) return std::nullopt;
-  return isDiammond_ ? AskedPrice{Item::Diamond, diamond_} : AskedPrice{Item::Ticket, ticket_};
 }
 
 void OptionItem::SetPay(int diamond, int ticket, bool isHavePay) {
   diamond_ = diamond;
   ticket_ = ticket;
   isDiammond_ = true;
-  isHavePay_ = isHavePay;
   const bool isPriced = diamond > 0;
   const bool isSure = node_ && node_->isSureAppearanceNode();
   costObj_->SetActive(isPriced);
@@ -295,11 +288,10 @@ void OptionItem::SucceedHandle(const BranchParams& params, std::optional<Item> c
     Log::Info("做选择");
   }
   if (optionType_ != OptionType::Branch) return;
-  // A node's points come with the first choice made on it, in whichever run; a node shown before a relaunch and
-  // never answered still has them to give, and reading it again gives nothing.
-  const bool answeredBefore = IsNodeChosenBefore();
+  // A node's points come with every choice made on it in this run, as when its chapter is read again; one answered in
+  // an earlier run has given them, while one only shown before a relaunch still has them to give.
   MarkOptionChosen(optionIndex_);
-  if (params.amount >= 1 && !answeredBefore) {
+  if (params.amount >= 1 && !IsNodeAnsweredBeforeRun()) {
     const int role = node->m_data.role != 0 ? node->m_data.role : ReaderStage::MainRoleId();
     ReaderStage::AddAttribute(role, params.attribute, params.amount);
     Bus::Publish(ConstDefine::Event_StoryRoleAddAttribute, params.parts);

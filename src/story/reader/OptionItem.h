@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,12 +42,6 @@ std::vector<std::string> ChoiceParams(const StoryModel::BookNode& node);
 /// Tickets that may be paid in place of `diamond`, or 0 when the choice takes diamonds only.
 int TicketPrice(int diamond, bool isExchange);
 
-/// What a choice still asks for: none once it is free or paid.
-struct AskedPrice {
-  Item currency;
-  int amount;
-};
-
 /// One choice button of the reader or the phone: its wording, its price, and what one press of it does.
 class OptionItem {
 public:
@@ -66,10 +59,6 @@ public:
   int OptionIndex() const { return optionIndex_; }
   /// As tall as its lines need.
   float PillHeight() const;
-  /// In the currency that the player has chosen for it.
-  std::optional<AskedPrice> PriceAsked() const;
-  /// Called when the player swaps the currency of the price.
-  void OnCurrencySwapped(std::function<void()> callback) { onCurrencySwapped_ = std::move(callback); }
 
 private:
   void UpateCost();
@@ -97,12 +86,10 @@ private:
   StoryModel::OptionType optionType_ = StoryModel::OptionType::None;
   std::string param_;
   std::shared_ptr<StoryModel::BookNode> node_;
-  std::function<void()> onCurrencySwapped_;
   int optionIndex_ = 0;
   int diamond_ = 0;
   int ticket_ = 0;
   bool isDiammond_ = true;
-  bool isHavePay_ = false;
   bool isStopClickEffect_ = false;
 };
 

@@ -38,11 +38,11 @@ void MarkOptionChosen(int optionIndex) {
   DataManager::Instance().SaveDataByType(ServerDataType::book);
 }
 
-bool IsNodeChosenBefore() {
-  for (int index = 1; index <= StoryModel::kOptionCount; ++index) {
-    if (IsOptionChosen(index)) return true;
-  }
-  return false;
+bool IsNodeAnsweredBeforeRun() {
+  const StoryBook* book = CurrentBook();
+  const ReadingPlace place = CurrentPlace();
+  return book &&
+         book->answeredBeforeRun.contains(StoryModel::NodeKey(place.chapter, place.paragraph, place.nodeNumber));
 }
 
 float ChapterProgress() {

@@ -28,8 +28,8 @@ ReadingPlace CurrentPlace();
 bool IsOptionChosen(int optionIndex);
 /// Records the choice and saves the books.
 void MarkOptionChosen(int optionIndex);
-/// Whether any choice of the node under the cursor was taken before, in any run.
-bool IsNodeChosenBefore();
+/// Whether a choice of the node under the cursor was taken in an earlier run of the game.
+bool IsNodeAnsweredBeforeRun();
 /// The share of the current chapter's paragraphs that have been begun: at least one.
 float ChapterProgress();
 /// The window that holds the story's screen instead of the reader, or empty.

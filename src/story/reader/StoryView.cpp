@@ -37,6 +37,7 @@ constexpr std::string_view kPhoneView = "PhoneView";
 /// The shared counter bar, which a priced choice shows.
 constexpr std::string_view kCounterBar = "TopPanel";
 constexpr int kChapterOpening = 10;
+constexpr float kJumpOfferSeconds = 15;
 constexpr float kTitleFadeInAfter = 1;
 constexpr float kTitleFadeOutAfter = 4;
 constexpr float kTitleFadeSeconds = 1;
@@ -77,10 +78,8 @@ void StoryView::Init() {
   AddEvent(ConstDefine::Event_StoryShowItemClicked, [this](int index) { OnStoryShowItemClicked(index); });
   AddEvent(ConstDefine::Event_StorySureAppearance, [this] { OnStorySureAppearance(); });
   AddEvent(ConstDefine::Event_StoryResetAppearance, [this] { OnResetAppearance(); });
-  // Diamonds bought or won while a priced choice or look waits, or tickets spent, change whether the puzzle tip
-  // applies.
+  // Diamonds bought or won while a priced choice or look waits change whether the puzzle tip applies.
   AddEvent(ConstDefine::Event_DiamondChange, [this] { UpdatePuzzleTip(); });
-  AddEvent(ConstDefine::Event_TicketChange, [this] { UpdatePuzzleTip(); });
 }
 
 void StoryView::OnShow() {
@@ -90,8 +89,7 @@ void StoryView::OnShow() {
   StoryModel::StoryManager& story = StoryModel::StoryManager::Instance();
   if (std::exchange(story.isShowJumpPanel, false)) {
     jumpText->SetText(story.isForwardJump ? "Jump to last reading plot?" : "Jump to Amazing plot?");
-    jumpPanel->SetActive(true);
-    AddTimer(15, [this] { jumpPanel->SetActive(false); });
+    OfferJump(kJumpOfferSeconds);
   }
   const int level = EliminateManager::Instance().Prepare2Level();
   currentLevelText->SetText(level > 0 ? std::to_string(level) : std::string());
@@ -126,6 +124,7 @@ void StoryView::OnHide() {
   stage_.Release();
   storyShowItems.clear();
   bookNode.reset();
+  jumpHeldSeconds_ = 0;
   TimerManager::Instance().RemoveAll(false);
   Util::SetEnabledEventSystem(true);
   SetDialogueSpeed(1);

@@ -134,6 +134,11 @@ private:
   void OnClothClick();
   void OnHomeClick();
   void OnJumpClick();
+  /// Shows the jump panel for `seconds`.
+  void OfferJump(float seconds);
+  /// While a question waits for its answer the jump panel is put by, and it comes back for the time it had left.
+  void HoldJump();
+  void ResumeJump();
   void OnGmClick();
   void HideAll();
   void NextAutoPlaySpeed();
@@ -143,6 +148,7 @@ private:
   void ShowBranchNode();
   void ShowSetNameNode();
   void OnSureNameBtnClick();
+  void ShowNameTip();
   void OnRandomName();
   void OnNameTap();
   void OnStoryRoleAddAttribute(const std::vector<std::string>& param);
@@ -150,7 +156,7 @@ private:
   void ShowOptionButtons(std::vector<std::unique_ptr<OptionItem>>& buttons);
   /// Of the choices that the node on screen shows, with the room between them.
   float ChoicesHeight();
-  /// Whether a priced choice on screen still asks for diamonds, or for tickets that the player lacks.
+  /// Whether the node offers a priced choice while the player has too few diamonds.
   bool NeedsPuzzleTip();
   /// Over priced choices the puzzle tip stands on the card, clear of the speaker's face.
   void PlaceGuideOverCard();
@@ -312,6 +318,9 @@ private:
   Timer timer;
   Timer quickReadTimer;
   Timer completeCallbackTimer;
+  Timer jumpTimer_;
+  double jumpEndsAt_ = 0;
+  float jumpHeldSeconds_ = 0;
 
   int curSceneId = 0;
   int curDayOrNight = 0;

@@ -24,8 +24,10 @@ namespace {
 
 using StoryModel::BookNode;
 
-/// Below this a priced choice brings the hint to earn diamonds by puzzles.
+/// Below this a priced choice brings the hint to earn diamonds by puzzles, whatever its price and currency.
 constexpr int kGuideDiamonds = 24;
+/// Between the naming panel and the tip that asks for a name.
+constexpr float kNameTipGap = 24;
 constexpr Color kSuggestedName{125.0f / 255, 125.0f / 255, 125.0f / 255, 1};
 constexpr Color kTypedName{0x3A / 255.0f, 0x27 / 255.0f, 0x42 / 255.0f, 1};
 
@@ -117,14 +119,7 @@ void StoryView::ShowBranchNode() {
 }
 
 bool StoryView::NeedsPuzzleTip() {
-  if (ItemManager::Instance().GetItemCount(Item::Diamond) >= kGuideDiamonds) return false;
-  const int tickets = ItemManager::Instance().GetItemCount(Item::Ticket);
-  const auto& buttons = PanelFor(*bookNode);
-  for (int i = 0; i < showOptionItemNum && i < static_cast<int>(buttons.size()); ++i) {
-    const std::optional<AskedPrice> price = buttons[i]->PriceAsked();
-    if (price && (price->currency == Item::Diamond || price->amount > tickets)) return true;
-  }
-  return false;
+  return ItemManager::Instance().GetItemCount(Item::Diamond) < kGuideDiamonds && OffersPricedChoice(*bookNode);
 }
 
 void StoryView::UpdateChoiceGuide() {
@@ -192,10 +187,17 @@ void StoryView::OnNameTap() {
   nameInput->Focus();
 }
 
+// Under the panel, clear of what it asks and of the field the name goes in.
+void StoryView::ShowNameTip() {
+  Node& panel = *FindDeep("namePanel");
+  const float below = panel.Rect().LocalRect().min.y - kNameTipGap;
+  GlobalFunction::ShowTipUnder("please input name!", panel.ToWorld(Vec3(0, below, 0)).y);
+}
+
 void StoryView::OnSureNameBtnClick() {
   const std::string name = nameInput->GetText();
   // A name of blanks only would leave the name tab empty: it is no name.
-  if (Engine::Trim(name).empty()) return GlobalFunction::ShowTip("please input name!", 0);
+  if (Engine::Trim(name).empty()) return ShowNameTip();
   selectNamePanel->SetActive(false);
   const int role = stage_.BodyRoleId();
   ReaderStage::NameRole(role, name);

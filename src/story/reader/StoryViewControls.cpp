@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "bridge/SDKBridge.h"
 #include "bridge/attribution/AdjustDotManager.h"
 #include "bridge/tracking/DataTrackManager.h"
@@ -16,6 +19,7 @@
 #include "economy/items/ItemManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
@@ -115,9 +119,6 @@ void StoryView::FindWidgets() {
   FindLookWidgets();
   optionItems = OptionItem::MakeAll(optionsObj, OptionItemType::Default);
   optionItems2 = OptionItem::MakeAll(optionsNoRoleObj, OptionItemType::Default);
-  for (auto* buttons : {&optionItems, &optionItems2}) {
-    for (const auto& button : *buttons) button->OnCurrencySwapped([this] { UpdateChoiceGuide(); });
-  }
 }
 
 void StoryView::FindLookWidgets() {
@@ -247,6 +248,23 @@ void StoryView::OnJumpClick() {
   if (!book) return;
   if (StoryModel::StoryManager::Instance().isForwardJump) return book->PlayLastNode();
   if (const auto node = book->GetNotPayNode()) book->Play(*node);
+}
+
+void StoryView::OfferJump(float seconds) {
+  jumpPanel->SetActive(true);
+  jumpEndsAt_ = Time::Now() + seconds;
+  jumpTimer_ = AddTimer(seconds, [this] { jumpPanel->SetActive(false); });
+}
+
+void StoryView::HoldJump() {
+  if (!jumpPanel->IsActive()) return;
+  jumpHeldSeconds_ = static_cast<float>(std::max(jumpEndsAt_ - Time::Now(), 0.0));
+  RemoveTimer(jumpTimer_);
+  jumpPanel->SetActive(false);
+}
+
+void StoryView::ResumeJump() {
+  if (jumpHeldSeconds_ > 0) OfferJump(std::exchange(jumpHeldSeconds_, 0.0f));
 }
 
 void StoryView::OnGmClick() {

@@ -284,13 +284,16 @@ void StoryView::ShowQuestion() {
   // Switched off and on, its fade plays from the start.
   questionObj->SetActive(false);
   questionObj->SetActive(true);
-  // The scene's name, shown a while after the picture changes, stands where the question does: it gives way.
+  // The scene's name, shown a while after the picture changes, stands where the question does: it gives way, and so
+  // does the jump offer, which the panel's dim would cover.
   sceneDescGroup->GetNode().SetActive(false);
+  HoldJump();
 }
 
 void StoryView::HideQuestion() {
   questionObj->SetActive(false);
   sceneDescGroup->GetNode().SetActive(true);
+  ResumeJump();
 }
 
 void StoryView::UpdatePickDialogueBtn() {

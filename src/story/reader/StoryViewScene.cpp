@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/text/Text.h"
 #include "match3/props/effects/EffectManager.h"
@@ -56,6 +57,7 @@ constexpr float kSpeakerLean = 100;
 // which must never show.
 constexpr float kDrawnAspect = 1080.0f / 1920;
 constexpr int kEyeOrder = 300;
+constexpr std::string_view kFirstSceneMask = "open";
 
 void Fade(const Ref<CanvasGroup>& group, float alpha, float seconds) {
   Tween::Value(*group, group->Alpha(), alpha, seconds, [group](float value) { group->SetAlpha(value); });
@@ -67,15 +69,25 @@ void StoryView::ChangeScene() {
   const BookNode& node = *bookNode;
   const int oldScene = std::exchange(curSceneId, node.sceneId);
   const int oldTime = std::exchange(curDayOrNight, node.dayOrNight);
-  // Switched off and on, the overlay's fade plays from its start.
+  // Switched off and on, the overlay's fade plays from its start. The first scene comes after the loading screen,
+  // which was the way out of the last one: it only rises out of the dusk.
   sceneMask->SetActive(false);
   sceneMask->SetActive(true);
   if (bgEffectObj) bgEffectObj->Destroy();
   const bool isFirst = oldScene == 0;
-  if (isFirst) ChangeBgImage(curSceneId);
+  if (isFirst) {
+    sceneMask->Get<ClipPlayer>()->Play(kFirstSceneMask);
+    ChangeBgImage(curSceneId);
+  }
   AddTimer(kPictureChangeAfter, [this, isFirst, changed = oldScene != curSceneId || oldTime != curDayOrNight] {
     if (isFirst) return;
     if (changed) ChangeBgImage(curSceneId);
+    // The roles of the last scene leave with it, in the dark, and their mood's glow, unless the speaker's card stays
+    // open across.
+    if (!m_isNotPackUpDialogue) {
+      stage_.HideAll();
+      headBg->GetNode().SetActive(false);
+    }
     bgMoveAni->Play("move");
   });
   AddTimer(isFirst ? kFirstSceneSeconds : bgMoveAni->Length("move") + kPictureChangeAfter, [this] { UpdateNode(); });

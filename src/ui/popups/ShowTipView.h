@@ -14,6 +14,10 @@ class ShowTipView final : public BaseWindow {
 public:
   /// `posY` is a height in the world.
   void SetData(std::string_view msg, float posY);
+  /// Lands with its top at the height `top` in the world; the tip's own size is taken as drawn.
+  void SetDataUnder(std::string_view msg, float top);
+  /// Lands just above the foot of the screen.
+  void SetDataAtFoot(std::string_view msg);
 
 private:
   void Init() override;

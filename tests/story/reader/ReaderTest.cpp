@@ -147,9 +147,9 @@ TEST_F(ReaderTest, TheCounterBarOfAPricedChoiceLeadsToTheShopAndCountsDown) {
   EXPECT_EQ(diamonds->GetText(), "19");
 }
 
-// A node's points come with the first choice made on it, whichever run showed it: a node begun before a relaunch and
-// never answered still gives them; reading it again, or answering otherwise a node answered before, gives nothing.
-TEST_F(ReaderTest, AChoiceAddsItsPointsOnceWhicheverRunShowedIt) {
+// A node's points come with every choice made on it in this run, as when its chapter is read again: a node begun
+// before a relaunch and never answered gives them too; a node answered in an earlier run gives none.
+TEST_F(ReaderTest, AChoiceAddsItsPointsInThisRunUnlessAnsweredInAnEarlierOne) {
   constexpr int kTomas = 11;
   const auto charm = [] { return RoleManager::Instance().FindRole(kTomas)->m_attribute.ValueOr(RoleAttribute::Charm); };
   const auto choose = [this] {
@@ -166,12 +166,11 @@ TEST_F(ReaderTest, AChoiceAddsItsPointsOnceWhicheverRunShowedIt) {
   choose();
   EXPECT_EQ(charm(), before + 2) << "shown before a relaunch, answered after it";
   choose();
-  EXPECT_EQ(charm(), before + 2) << "read again";
+  EXPECT_EQ(charm(), before + 4) << "read again in this run";
 
-  book_->optionReadRecordDic.clear();
-  book_->optionReadRecordDic[node + "_2"] = true;
+  book_->LoadServerData(book_->SaveServerData());  // as at the next launch
   choose();
-  EXPECT_EQ(charm(), before + 2) << "answered otherwise before";
+  EXPECT_EQ(charm(), before + 4) << "answered in an earlier run";
 }
 
 // The wardrobe dresses the role on screen only when it is a strategy role; otherwise the heroine.

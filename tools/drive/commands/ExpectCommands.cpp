@@ -5,12 +5,16 @@
 #include "drive/Driver.h"
 #include "drive/Registry.h"
 #include "drive/Widgets.h"
+#include "engine/assets/Bitmap.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasElement.h"
+#include "engine/ui/canvas/ForEachElement.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace Drive {
 namespace {
@@ -22,6 +26,12 @@ constexpr std::string_view kWidthPrefix = "width:";
 constexpr std::string_view kShownPrefix = "shown:";
 constexpr std::string_view kRectPrefix = "rect:";
 constexpr std::string_view kOverlapPrefix = "overlap:";
+constexpr std::string_view kAlphaPrefix = "alpha:";
+constexpr std::string_view kPixelPrefix = "pixel:";
+/// Where `pixel:` points are given.
+constexpr float kDesignWidth = 1080;
+constexpr float kDesignHeight = 1920;
+constexpr float kAlphaSteps = 100;
 constexpr std::string_view kBoard = "board";
 /// Wider than any world that is drawn, so that nothing is left out of a measure.
 constexpr float kFarAway = 1e6f;
@@ -120,6 +130,35 @@ std::optional<JsonValue> WidgetRect(std::string_view path) {
   return dot == std::string_view::npos ? std::optional(edges) : Field(edges, path.substr(dot + 1));
 }
 
+/// The opacity that the widget is drawn with, its own colour's and every fade above it, in hundredths.
+std::optional<JsonValue> WidgetAlpha(std::string_view path) {
+  Node* widget = TryFindShownWidget(path);
+  if (!widget) return std::nullopt;
+  const Graphic* graphic = widget->Get<Graphic>();
+  float alpha = graphic ? graphic->GetColor().a : 1;
+  for (const Node* node = widget; node; node = node->Parent()) {
+    ForEachElement(*node, [&](const CanvasElement& element) { alpha *= element.Opacity(); });
+  }
+  return JsonValue(static_cast<double>(RoundToInt(alpha * kAlphaSteps)) / kAlphaSteps);
+}
+
+/// "X,Y" in pixels of 1080 x 1920 from the top left: the colour drawn there, {r, g, b} of 0 to 255; "X,Y.C" gives
+/// one of them. It draws a frame.
+std::optional<JsonValue> ScreenPixel(std::string_view place) {
+  const std::size_t comma = place.find(',');
+  const std::size_t dot = place.find('.');
+  const auto x = ParseNumber<float>(place.substr(0, comma));
+  const auto y =
+      comma == std::string_view::npos ? std::nullopt : ParseNumber<float>(place.substr(comma + 1, dot - comma - 1));
+  if (!x || !y) return std::nullopt;
+  const Bitmap frame = Graphics::Capture();
+  const int column = std::clamp(static_cast<int>(*x / kDesignWidth * frame.Width()), 0, frame.Width() - 1);
+  const int row = std::clamp(static_cast<int>(*y / kDesignHeight * frame.Height()), 0, frame.Height() - 1);
+  const Pixel pixel = frame.At(column, row);
+  const JsonValue colour = JsonValue::Object({{"r", int{pixel.r}}, {"g", int{pixel.g}}, {"b", int{pixel.b}}});
+  return dot == std::string_view::npos ? std::optional(colour) : Field(colour, place.substr(dot + 1));
+}
+
 /// "PATH,PATH": how many pixels the two have in common.
 std::optional<JsonValue> Overlap(std::string_view paths) {
   const std::size_t comma = paths.find(',');
@@ -162,6 +201,8 @@ private:
     if (path_.starts_with(kWidthPrefix)) return WidgetWidth(std::string_view(path_).substr(kWidthPrefix.size()));
     if (path_.starts_with(kRectPrefix)) return WidgetRect(std::string_view(path_).substr(kRectPrefix.size()));
     if (path_.starts_with(kOverlapPrefix)) return Overlap(std::string_view(path_).substr(kOverlapPrefix.size()));
+    if (path_.starts_with(kPixelPrefix)) return ScreenPixel(std::string_view(path_).substr(kPixelPrefix.size()));
+    if (path_.starts_with(kAlphaPrefix)) return WidgetAlpha(std::string_view(path_).substr(kAlphaPrefix.size()));
     if (path_.starts_with(kShownPrefix)) {
       return JsonValue(TryFindShownWidget(std::string_view(path_).substr(kShownPrefix.size())) != nullptr);
     }
