@@ -1,3 +1,4 @@
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "core/app/SceneLoader.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
+#include "core/save/SaveFiles.h"
 #include "core/save/ServerDataType.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
@@ -16,6 +18,7 @@
 #include "economy/shop/ShopManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "level/EliminateManager.h"
 #include "progress/achievements/AchievementManager.h"
 #include "progress/recorders/RecorderManager.h"
 #include "story/model/StoryBook.h"
@@ -377,6 +380,91 @@ TEST_F(SaveTest, AnEmptiedFileWithoutACopyIsLogged) {
   EXPECT_THAT(log.Take(), testing::Contains("DataMananger LoadData exception item is empty and its copy holds nothing; "
                                             "it starts anew"));
 }
+
+/// Where a player stands: what the wallet holds, the level the hall offers and the place in the first book.
+struct Progress {
+  int diamonds;
+  int tickets;
+  int hallLevel;
+  std::array<int, 3> place;
+
+  bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+  *out << progress.diamonds << " diamonds, " << progress.tickets << " tickets, level " << progress.hallLevel
+       << ", book 1001 at " << progress.place[0] << "_" << progress.place[1] << "_" << progress.place[2];
+}
+
+Progress ProgressNow() {
+  const StoryModel::StoryBook& book = *StoryManager::Instance().FindBook(1001);
+  return {ItemManager::Instance().GetItemCount(Item::Diamond),
+          ItemManager::Instance().GetItemCount(Item::Ticket),
+          EliminateManager::Instance().GetHallShowLevel(),
+          {book.currentChapter, book.currentParagraph, book.currentNodeNumber}};
+}
+
+/// Every save file, the books' too.
+std::vector<std::string> SaveFileNames() {
+  std::vector<std::string> names;
+  for (const ServerDataType type : EnumValues<ServerDataType>()) names.emplace_back(EnumName(type));
+  for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder() / "allbook")) {
+    names.push_back("allbook/" + entry.path().filename().string());
+  }
+  return names;
+}
+
+// Only a clear of the data empties the copies, so a copy that holds a record is the player's whatever the other files
+// say. Made anew instead, the player would lose it all for good at the next launch, which copies the new files.
+TEST_F(SaveTest, EveryFileEmptiedAtOnceIsTakenFromItsCopy) {
+  Run("book 1001\nread 4\nboard 1\nplay\nhall");
+  ItemManager::Instance().SetItemCount(static_cast<int>(Item::Diamond), 126);
+  ItemManager::Instance().SetItemCount(static_cast<int>(Item::Ticket), 8);
+  Restart();
+  const Progress progress = ProgressNow();
+  ASSERT_EQ(progress.hallLevel, 2);
+  Game().Quit();
+  for (const std::string& name : SaveFileNames()) Files::Write(name, "");
+  LogCapture log;
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  EXPECT_EQ(ProgressNow(), progress);
+  const std::vector<std::string> lines = log.Take();
+  for (const std::string_view name : {"item", "eliminate", "allbook/book_1001"}) {
+    EXPECT_THAT(lines, testing::Contains(fmt::format(
+                           "DataMananger LoadData exception {} is empty; its copy stands in for it", name)));
+  }
+  Restart();
+  EXPECT_EQ(ProgressNow(), progress) << "the files were not written back";
+}
+
+/// Whether a launch copied the files before the data were cleared.
+class ClearedSaveTest : public SaveTest, public testing::WithParamInterface<bool> {};
+
+// Clearing the data empties every file with its copy, and the files that nothing saves stay empty for many launches:
+// none of them is a loss worth a line. A file that a crash empties still is.
+TEST_P(ClearedSaveTest, HisFilesAreNoLossAtTheLaunchesAfter) {
+  Run("hall");
+  if (GetParam()) Restart();
+  Run("hall\ntap-at 200 12\ntap-at 900 12\ntap-at 200 12\ntap-at 900 12\ntap-at 200 12\ntap-at 900 12");
+  Run("tap HallView clearBtn");
+  LogCapture log;
+  Restart();
+  Restart();
+  std::vector<std::string> losses = log.Take();
+  std::erase_if(losses, [](const std::string& line) { return !line.ends_with("it starts anew"); });
+  EXPECT_THAT(losses, testing::IsEmpty());
+  Game().Quit();
+  Files::Write("item", "");
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  EXPECT_THAT(log.Take(),
+              testing::Contains("DataMananger LoadData exception item is empty; its copy stands in for it"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ClearedSaveTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "CopiedBefore" : "InTheFirstRun";
+});
 
 }  // namespace
 }  // namespace Zorvik
