@@ -71,8 +71,10 @@ public:
   static void SaveGlobalDataByKey(std::string_view key, int value) { SaveGlobalDataByKey(key, std::to_string(value)); }
   static std::string GetGlobalDataByKey(std::string_view key);
 
-private:
+  /// The name of a book's file within the data folder.
   static std::string BookFileName(int bookId);
+
+private:
   SaveRecord& Record(ServerDataType type);
   void InitData();
   /// The common record keeps the latest moment the clock has shown.

@@ -466,5 +466,64 @@ INSTANTIATE_TEST_SUITE_P(Saves, ClearedSaveTest, testing::Bool(), [](const testi
   return info.param ? "CopiedBefore" : "InTheFirstRun";
 });
 
+/// A count or a key that a hand put into a file, what the game then shows, and the line that the log gives it.
+struct HandEditCase {
+  std::string name;
+  std::string file;
+  std::string text;
+  /// Drive commands; `{last_level}` is the last level there is, and `{last_chapter}` the last chapter of book 1001.
+  std::string shows;
+  std::string logged;
+};
+
+void PrintTo(const HandEditCase& edit, std::ostream* out) {
+  *out << edit.name;
+}
+
+constexpr std::string_view kSeenLevels = R"("HadGoToEliminate":true,"HadShowUIStart":true)";
+
+const HandEditCase kHandEdits[] = {
+    {"TheHighestLevel", "eliminate", fmt::format(R"({{"lastLevel":2147483647,"maxLevel":2147483647,{}}})", kSeenLevels),
+     "hall\nexpect HallView/currentLevelText {last_level}\ntap HallView gameBtn\nuntil window UIStart\n"
+     "expect UIStart/LevelText \"Puzzle {last_level}\"",
+     "eliminate.maxLevel: 2147483647 is out of 0 to 2806; it is 2806"},
+    {"ABooksChapter", "allbook/book_1001",
+     R"({"id":1001,"currentChapter":2147483647,"currentParagraph":10,"currentNodeNumber":10,"isRead":true})",
+     "book 1001\nexpect save:allbook/book_1001.currentChapter {last_chapter}",
+     "allbook/book_1001.currentChapter: 2147483647 is out of 1 to {last_chapter}; it is {last_chapter}"},
+    {"TheSignInDay", "sign", R"({"currentSignDay":99,"signInTime":3})", "hall",
+     "sign.currentSignDay: 99 is out of 0 to 7; it is 7"},
+    {"ARepeatedField", "eliminate", fmt::format(R"({{"lastLevel":5,"maxLevel":3,"maxLevel":5,{}}})", kSeenLevels),
+     "hall\nexpect HallView/currentLevelText 6", "eliminate.maxLevel: it is there more than once; the last is taken"},
+    {"ARepeatedKey", "item",
+     R"({"itemDic":{"1013":{"Type":1013,"RemainCount":5,"CurPrice":0,"HadPaid":false},)"
+     R"("1014":{"Type":1014,"RemainCount":2,"CurPrice":0,"HadPaid":false},)"
+     R"("1013":{"Type":1013,"RemainCount":126,"CurPrice":0,"HadPaid":false}}})",
+     "hall\nexpect diamonds 126", "item.itemDic.1013: it is there more than once; the last is taken"},
+};
+
+class HandEditedSaveTest : public SaveTest, public testing::WithParamInterface<HandEditCase> {};
+
+// Counts beyond their range once showed as negative levels and chapters that can never open; each is brought into
+// its range, and a repeated key keeps its last value, with a line in the log that names the file and the place.
+TEST_P(HandEditedSaveTest, IsTakenInRangeAndLogged) {
+  const HandEditCase& edit = GetParam();
+  Run("hall");
+  Game().Quit();
+  Files::Write(edit.file, edit.text);
+  LogCapture log;
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  const auto filled = [](const std::string& text) {
+    return fmt::format(fmt::runtime(text), fmt::arg("last_level", EliminateManager::Instance().LevelCap()),
+                       fmt::arg("last_chapter", StoryManager::Instance().FindBook(1001)->m_data.chapterNum));
+  };
+  Run(filled(edit.shows));
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr(filled(edit.logged))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, HandEditedSaveTest, testing::ValuesIn(kHandEdits),
+                         [](const testing::TestParamInfo<HandEditCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace Zorvik
