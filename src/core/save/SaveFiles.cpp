@@ -78,14 +78,15 @@ SaveFileState SaveFiles::Read(const std::string& name, SaveRecord& record) {
 
 SaveFileState SaveFiles::Restore(const std::string& name, SaveRecord& record) {
   const std::optional<JsonValue> copy = ReadCopy(name);
+  if (!copy) return SaveFileState::New;
   JsonMends mends;
-  if (copy) record.Read(*copy, name, mends);
-  if (!copy || record.IsNew()) return SaveFileState::New;
+  record.Read(*copy, name, mends);
   LogReadFailure(fmt::format("{} {}; its copy stands in for it", name, missing_.at(name)));
   for (const std::string& mend : mends) LogReadFailure(mend);
   missing_.erase(name);
+  // Also a record that holds nothing yet: left empty, a file that nothing saves would be a loss at every launch.
   Write(name, record.Write());
-  return SaveFileState::Held;
+  return record.IsNew() ? SaveFileState::New : SaveFileState::Held;
 }
 
 void SaveFiles::ReportLoss(const std::string& name) const {

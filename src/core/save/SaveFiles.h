@@ -38,7 +38,8 @@ public:
   /// Whether the file held no record at its latest reading: it was absent, empty (as a crash leaves a file on many
   /// file systems) or held no JSON object.
   bool WasMissing(const std::string& name) const { return missing_.contains(name); }
-  /// Reads a file that was missing from its copy, and writes it back. New when the copy holds nothing.
+  /// Reads a file that was missing from its copy, where there is one, and writes it back. New when the copy holds no
+  /// more than a new record.
   SaveFileState Restore(const std::string& name, SaveRecord& record);
   /// Logs that a file which is still missing starts anew, unless that is what it was left as: absent, as a record new
   /// since the last launch is, or emptied with its copy by a clear of the data.

@@ -424,18 +424,22 @@ TEST_F(SaveTest, EveryFileEmptiedAtOnceIsTakenFromItsCopy) {
   const Progress progress = ProgressNow();
   ASSERT_EQ(progress.hallLevel, 2);
   Game().Quit();
-  for (const std::string& name : SaveFileNames()) Files::Write(name, "");
+  const std::vector<std::string> names = SaveFileNames();
+  for (const std::string& name : names) Files::Write(name, "");
   LogCapture log;
   Game().Launch();
   Drive::FinishLoading(Game());
   EXPECT_EQ(ProgressNow(), progress);
   const std::vector<std::string> lines = log.Take();
-  for (const std::string_view name : {"item", "eliminate", "allbook/book_1001"}) {
+  for (const std::string& name : names) {
     EXPECT_THAT(lines, testing::Contains(fmt::format(
                            "DataMananger LoadData exception {} is empty; its copy stands in for it", name)));
   }
   Restart();
   EXPECT_EQ(ProgressNow(), progress) << "the files were not written back";
+  std::vector<std::string> losses = log.Take();
+  std::erase_if(losses, [](const std::string& line) { return !line.starts_with("DataMananger LoadData exception"); });
+  EXPECT_THAT(losses, testing::IsEmpty()) << "every file holds its record again, also those that nothing saves";
 }
 
 /// Whether a launch copied the files before the data were cleared.
