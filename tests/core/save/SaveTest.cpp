@@ -447,7 +447,7 @@ class ClearedSaveTest : public SaveTest, public testing::WithParamInterface<bool
 
 // Clearing the data empties every file with its copy, and the files that nothing saves stay empty for many launches:
 // none of them is a loss worth a line. A file that a crash empties still is.
-TEST_P(ClearedSaveTest, HisFilesAreNoLossAtTheLaunchesAfter) {
+TEST_P(ClearedSaveTest, ItsFilesAreNoLossAtTheLaunchesAfter) {
   Run("hall");
   if (GetParam()) Restart();
   Run("hall\ntap-at 200 12\ntap-at 900 12\ntap-at 200 12\ntap-at 900 12\ntap-at 200 12\ntap-at 900 12");
@@ -508,7 +508,7 @@ const HandEditCase kHandEdits[] = {
 
 class HandEditedSaveTest : public SaveTest, public testing::WithParamInterface<HandEditCase> {};
 
-// Counts beyond their range once showed as negative levels and chapters that can never open; each is brought into
+// A count beyond its range would show a negative level or a chapter that can never open; each is brought into
 // its range, and a repeated key keeps its last value, with a line in the log that names the file and the place.
 TEST_P(HandEditedSaveTest, IsTakenInRangeAndLogged) {
   const HandEditCase& edit = GetParam();
