@@ -156,9 +156,9 @@ TEST_F(WalletTest, SavedCountsOutOfRangeAreBroughtInAndNamed) {
   };
   const Case cases[] = {
       {"item", R"("1013":{"Type":1013,"RemainCount":)", 1'000'000, [] { return Items().GetItemCount(Item::Diamond); },
-       999'999, "item.itemDic.1013.RemainCount: 1000000 is above the cap; it is 999999"},
+       999'999, "item.itemDic.1013.RemainCount: 1000000 is out of 0 to 999999; it is 999999"},
       {"item", R"("1014":{"Type":1014,"RemainCount":)", 10'000, [] { return Items().GetItemCount(Item::Ticket); }, 9999,
-       "item.itemDic.1014.RemainCount: 10000 is above the cap; it is 9999"},
+       "item.itemDic.1014.RemainCount: 10000 is out of 0 to 9999; it is 9999"},
       {"heart", R"("HeartNum":)", 1'000'000, [] { return Hearts().HeartNum(); }, 5,
        "heart.HeartNum: 1000000 is out of 0 to 5; it is 5"},
   };

@@ -49,11 +49,13 @@ void DataManager::LoadData() {
   for (const ServerDataType type : EnumValues<ServerDataType>()) {
     states_[type] = files_.Read(EnumName(type), Record(type));
   }
-  // A file gone while the others show a player who has played is lost, not new: its copy stands in for it.
+  // Only a clear of the data empties the copies, so a copy that holds a record is the player's whatever the other
+  // files say: every file gone is taken from it before any is judged.
   for (const ServerDataType type : EnumValues<ServerDataType>()) {
     const std::string name(EnumName(type));
-    if (files_.WasMissing(name) && HoldsProgressBesides(type)) states_[type] = files_.Restore(name, Record(type));
+    if (files_.WasMissing(name)) states_[type] = files_.Restore(name, Record(type));
   }
+  for (const ServerDataType type : EnumValues<ServerDataType>()) ReportLoss(std::string(EnumName(type)), type);
   isLoaded_ = true;
   SaveOwners::HandOver();
   InitData();
@@ -163,6 +165,11 @@ void DataManager::InitData() {
     common.isHadLogin = true;
   }
   SaveDataByType(ServerDataType::common);
+}
+
+void DataManager::ReportLoss(const std::string& name, std::optional<ServerDataType> file) const {
+  // Nothing is lost to a player who has not played yet.
+  if (files_.WasMissing(name) && HoldsProgressBesides(file)) files_.ReportLoss(name);
 }
 
 bool DataManager::HoldsProgressBesides(std::optional<ServerDataType> file) const {

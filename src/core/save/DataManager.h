@@ -60,7 +60,8 @@ public:
     SaveRecordOf<Book> record;
     const std::string name = BookFileName(bookId);
     files_.Read(name, record);
-    if (files_.WasMissing(name) && HoldsProgressBesides(std::nullopt)) files_.Restore(name, record);
+    if (files_.WasMissing(name)) files_.Restore(name, record);
+    ReportLoss(name, std::nullopt);
     return std::move(record.value);
   }
   void WriteBookFile(int bookId, std::string_view json) { files_.Write(BookFileName(bookId), json); }
@@ -70,12 +71,16 @@ public:
   static void SaveGlobalDataByKey(std::string_view key, int value) { SaveGlobalDataByKey(key, std::to_string(value)); }
   static std::string GetGlobalDataByKey(std::string_view key);
 
-private:
+  /// The name of a book's file within the data folder.
   static std::string BookFileName(int bookId);
+
+private:
   SaveRecord& Record(ServerDataType type);
   void InitData();
   /// The common record keeps the latest moment the clock has shown.
   static void StampLatestMoment();
+  /// Logs a file still missing, which is `file` or a book's, where the others show a player who has played.
+  void ReportLoss(const std::string& name, std::optional<ServerDataType> file) const;
   /// Whether any record file but `file` held anything, or was damaged, at the latest load.
   bool HoldsProgressBesides(std::optional<ServerDataType> file) const;
   /// Whether any file but those that a first run writes holds anything, or was damaged.

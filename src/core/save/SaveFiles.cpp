@@ -77,22 +77,22 @@ SaveFileState SaveFiles::Read(const std::string& name, SaveRecord& record) {
 }
 
 SaveFileState SaveFiles::Restore(const std::string& name, SaveRecord& record) {
-  const auto missing = missing_.find(name);
-  const std::string held = missing != missing_.end() ? missing->second : std::string(kAbsent);
   const std::optional<JsonValue> copy = ReadCopy(name);
+  if (!copy) return SaveFileState::New;
   JsonMends mends;
-  if (copy) record.Read(*copy, name, mends);
-  if (!copy || record.IsNew()) {
-    // An absent file is also what a record new since the last launch looks like; one that lost its bytes is worth a
-    // word.
-    if (held != kAbsent) LogReadFailure(fmt::format("{} {} and its copy holds nothing; it starts anew", name, held));
-    return SaveFileState::New;
-  }
-  LogReadFailure(fmt::format("{} {}; its copy stands in for it", name, held));
+  record.Read(*copy, name, mends);
+  LogReadFailure(fmt::format("{} {}; its copy stands in for it", name, missing_.at(name)));
   for (const std::string& mend : mends) LogReadFailure(mend);
   missing_.erase(name);
+  // Also a record that holds nothing yet: left empty, a file that nothing saves would be a loss at every launch.
   Write(name, record.Write());
-  return SaveFileState::Held;
+  return record.IsNew() ? SaveFileState::New : SaveFileState::Held;
+}
+
+void SaveFiles::ReportLoss(const std::string& name) const {
+  const auto missing = missing_.find(name);
+  if (missing == missing_.end() || missing->second == kAbsent || IsCopyForgotten(name)) return;
+  LogReadFailure(fmt::format("{} {} and its copy holds nothing; it starts anew", name, missing->second));
 }
 
 void SaveFiles::Write(const std::string& name, std::string_view json) const {
@@ -109,8 +109,7 @@ void SaveFiles::Write(const std::string& name, std::string_view json) const {
 void SaveFiles::ForgetCopy(const std::string& name) {
   // Emptied in turn with the files, rather than removed at once: a copy whose writes wait would come back over a
   // removal.
-  const std::string copyName = CopyName(name);
-  if (Files::Exists(copyName)) Files::WriteSoon(copyName, "");
+  Files::WriteSoon(CopyName(name), "");
 }
 
 std::string SaveFiles::CopyName(const std::string& name) {
@@ -126,6 +125,14 @@ std::optional<JsonValue> SaveFiles::ReadCopy(const std::string& name) {
     LogReadFailure(error.what());
   }
   return std::nullopt;
+}
+
+bool SaveFiles::IsCopyForgotten(const std::string& name) {
+  try {
+    return Files::Read(CopyName(name)) == "";
+  } catch (const Error&) {
+    return false;
+  }
 }
 
 JsonValue SaveFiles::Salvaged(const std::string& name, std::string_view text, JsonMends& mends) {

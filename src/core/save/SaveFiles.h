@@ -25,7 +25,8 @@ enum class SaveFileState {
 /// Each file that reads whole at a launch is copied into `kCopyFolder`. A file that breaks off, or goes wrong part
 /// way, keeps what stood whole before that place and takes the rest from its copy; a value that does not fit its field
 /// is taken from the copy where that has it, and otherwise leaves the field at its default. Each such mend is logged
-/// with the file and the place, and the damaged file is copied to its name and ".bad".
+/// with the file and the place, and the damaged file is copied to its name and ".bad". A file that holds no record at
+/// all can be taken whole from its copy.
 class SaveFiles {
 public:
   static constexpr std::string_view kCopyFolder = "backup";
@@ -37,14 +38,20 @@ public:
   /// Whether the file held no record at its latest reading: it was absent, empty (as a crash leaves a file on many
   /// file systems) or held no JSON object.
   bool WasMissing(const std::string& name) const { return missing_.contains(name); }
-  /// Reads a file that was missing from its copy, and writes it back. New when the copy holds nothing.
+  /// Reads a file that was missing from its copy, where there is one, and writes it back. New when the copy holds no
+  /// more than a new record.
   SaveFileState Restore(const std::string& name, SaveRecord& record);
-  /// Empties the copy of the file, along with the writes that clear its records.
+  /// Logs that a file which is still missing starts anew, unless that is what it was left as: absent, as a record new
+  /// since the last launch is, or emptied with its copy by a clear of the data.
+  void ReportLoss(const std::string& name) const;
+  /// Empties the copy of the file, along with the writes that clear its records. A copy that was never made is made
+  /// empty, so that the launches after can tell the clear from a loss.
   static void ForgetCopy(const std::string& name);
 
 private:
   static std::string CopyName(const std::string& name);
   static std::optional<JsonValue> ReadCopy(const std::string& name);
+  static bool IsCopyForgotten(const std::string& name);
   static JsonValue Salvaged(const std::string& name, std::string_view text, JsonMends& mends);
   SaveFileState Mended(const std::string& name, const JsonMends& mends);
 

@@ -10,6 +10,7 @@
 #include "core/TextEnum.h"
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
+#include "core/save/SavedCount.h"
 #include "core/util/GlobalFunction.h"
 #include "economy/lives/HeartManager.h"
 #include "engine/base/Log.h"
@@ -78,11 +79,8 @@ void ItemManager::LoadServerData() {
     }
     data.Type = Item{*id};
     // Only a changed file can hold more than the cap, and nothing else would bring such a count down.
-    if (const int cap = ItemObject::UpperLimit(data.Type); data.RemainCount > cap) {
-      Log::Warning("{}.itemDic.{}.RemainCount: {} is above the cap; it is {}", EnumName(AllItemServerData::kType), key,
-                   data.RemainCount, cap);
-      data.RemainCount = cap;
-    }
+    data.RemainCount = SavedCount(fmt::format("{}.itemDic.{}.RemainCount", EnumName(AllItemServerData::kType), key),
+                                  data.RemainCount, 0, ItemObject::UpperLimit(data.Type));
     itemObjDict_.Add(data.Type, ItemObject(data));
   }
 }

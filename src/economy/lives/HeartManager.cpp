@@ -8,6 +8,7 @@
 
 #include "core/ConstDefine.h"
 #include "core/save/DataManager.h"
+#include "core/save/SavedCount.h"
 #include "core/timer/TimerManager.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
@@ -70,11 +71,7 @@ void HeartManager::Init() {
 
 void HeartManager::LoadServerData() {
   const HeartServerData saved = DataManager::Instance().GetData<HeartServerData>();
-  if (saved.HeartNum < 0 || saved.HeartNum > HEART_MAX) {
-    Log::Warning("{}.HeartNum: {} is out of 0 to {}; it is {}", EnumName(HeartServerData::kType), saved.HeartNum,
-                 HEART_MAX, std::clamp(saved.HeartNum, 0, HEART_MAX));
-  }
-  SetHeartNum(saved.HeartNum);
+  SetHeartNum(SavedCount(fmt::format("{}.HeartNum", EnumName(HeartServerData::kType)), saved.HeartNum, 0, HEART_MAX));
   data_.lastGetHeartTime = WithinCalendar(saved.lastGetHeartTime);
   data_.infiniteEndTime = WithinCalendar(saved.infiniteEndTime);
   data_.refillCount = saved.refillCount;

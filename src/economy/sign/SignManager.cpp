@@ -7,6 +7,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
+#include "core/save/SavedCount.h"
 #include "core/timer/TimerManager.h"
 #include "economy/items/ItemManager.h"
 #include "engine/base/Log.h"
@@ -51,11 +52,12 @@ void SignManager::LoadServerData() {
   for (int day = 0; day < maxAwardDay; ++day) {
     if (!signAwardMap.contains(day)) signAwardMap.Add(day, false);
   }
-  currentSignDay = std::clamp(saved.currentSignDay, 0, kDaysPerCycle);
+  const std::string file(EnumName(SignServerData::kType));
+  currentSignDay = SavedCount(fmt::format("{}.currentSignDay", file), saved.currentSignDay, 0, kDaysPerCycle);
   lastSignTime = saved.lastSignTime;
   lastSignZone_ = ZoneOfSavedSignIn(saved);
   isTodaySignIn = saved.isTodaySignIn;
-  signInTime = std::clamp(saved.signInTime, 0, maxAwardDay);
+  signInTime = SavedCount(fmt::format("{}.signInTime", file), saved.signInTime, 0, maxAwardDay);
 }
 
 void SignManager::StartDay() {

@@ -27,7 +27,8 @@
 /// Reading is strict. An unknown property or a value of the wrong kind (1.0 for an `int`, null for a number) throws an
 /// `Error` with the path to it; an absent property leaves its field's default. `FromValueLeniently`, for records that
 /// must not be lost over one bad value, keeps going instead: such a field keeps its default, and such a property, map
-/// entry or list item is left out.
+/// entry or list item is left out. A property or key that an object holds more than once has its last value; a
+/// lenient read notes it.
 namespace Engine::Json {
 
 template <class T>

@@ -26,6 +26,10 @@ void JsonPath::Fail(std::string_view reason) const {
   throw Error("{}: {}", Spell(), reason);
 }
 
+void JsonPath::NoteRepeated() const {
+  if (mends_) mends_->push_back(fmt::format("{}: it is there more than once; the last is taken", Spell()));
+}
+
 void JsonPath::Refuse(std::string_view reason, std::string_view outcome) const {
   Tolerates([&] { Fail(reason); }, outcome);
 }
@@ -89,11 +93,14 @@ JsonReader::JsonReader(const JsonValue& json, const JsonPath& path)
 
 const JsonValue* JsonReader::Take(std::string_view name) {
   const JsonValue* last = nullptr;
+  bool isRepeated = false;
   for (std::size_t i = 0; i < members_.size(); ++i) {
     if (members_[i].key != name) continue;
     isTaken_[i] = true;
+    isRepeated = last != nullptr;
     last = &members_[i].value;
   }
+  if (isRepeated) JsonPath(path_, name).NoteRepeated();
   return last;
 }
 

@@ -45,6 +45,9 @@ public:
   void Note(const Error& error, std::string_view outcome) const {
     if (mends_) mends_->push_back(fmt::format("{}; {}", error.what(), outcome));
   }
+  /// Notes, on a lenient path, a key that the object holds more than once, of which the last one is read. Strictly
+  /// too the last one counts, silently.
+  void NoteRepeated() const;
   /// What the older copy holds at this place, when it has a value there that reads.
   template <class T>
   std::optional<T> ReadOlder() const;

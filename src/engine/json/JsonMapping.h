@@ -109,6 +109,7 @@ struct JsonMapping<Map> {
                 JsonMapping<Value>::Read(member.value, value, entryPath);
               },
               "it is left out")) {
+        if (map.contains(key)) entryPath.NoteRepeated();
         map[key] = std::move(value);
       }
     }

@@ -3,6 +3,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/save/DataManager.h"
+#include "core/save/SavedCount.h"
 #include "economy/items/ItemManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -138,8 +139,10 @@ void EliminateManager::SavePropUnlockPresent(Item item) {
 
 void EliminateManager::LoadServerData() {
   const EliminateServerData& saved = DataManager::Instance().GetData<EliminateServerData>();
-  lastLevel_ = saved.lastLevel;
-  maxLevel_ = saved.maxLevel;
+  // Out of range, the next level's number would overflow.
+  const std::string file(EnumName(EliminateServerData::kType));
+  lastLevel_ = SavedCount(fmt::format("{}.lastLevel", file), saved.lastLevel, 0, MAX_LEVEL);
+  maxLevel_ = SavedCount(fmt::format("{}.maxLevel", file), saved.maxLevel, 0, MAX_LEVEL);
   SetPrepare2Level(lastLevel_ + 1);
   lastLevelState_ = saved.LastLevelState;
   hadGoToEliminate_ = saved.HadGoToEliminate;

@@ -1,3 +1,7 @@
+#include <limits>
+
+#include "core/save/DataManager.h"
+#include "core/save/SavedCount.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "story/model/StoryBook.h"
@@ -28,7 +32,11 @@ void AddWithNumberKeys(const OrderedMap<std::string, Value>& saved, OrderedMap<i
 
 void StoryBook::LoadServerData(const BookServerData& serverData) {
   currentViewName = serverData.currentViewName;
-  currentChapter = serverData.currentChapter;
+  // Of a cursor never written it is 0; any other chapter beyond the book's could never be opened.
+  const int chapters = m_data.chapterNum > 0 ? m_data.chapterNum : std::numeric_limits<int>::max();
+  currentChapter = serverData.currentChapter == 0 ? 0
+                                                  : SavedCount(DataManager::BookFileName(Id()) + ".currentChapter",
+                                                               serverData.currentChapter, 1, chapters);
   currentParagraph = serverData.currentParagraph;
   currentNodeNumber = serverData.currentNodeNumber;
   recentReadOrder = serverData.recentReadOrder;

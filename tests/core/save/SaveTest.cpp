@@ -1,3 +1,4 @@
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "core/app/SceneLoader.h"
 #include "core/save/CommonServerData.h"
 #include "core/save/DataManager.h"
+#include "core/save/SaveFiles.h"
 #include "core/save/ServerDataType.h"
 #include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
@@ -16,6 +18,7 @@
 #include "economy/shop/ShopManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "level/EliminateManager.h"
 #include "progress/achievements/AchievementManager.h"
 #include "progress/recorders/RecorderManager.h"
 #include "story/model/StoryBook.h"
@@ -377,6 +380,154 @@ TEST_F(SaveTest, AnEmptiedFileWithoutACopyIsLogged) {
   EXPECT_THAT(log.Take(), testing::Contains("DataMananger LoadData exception item is empty and its copy holds nothing; "
                                             "it starts anew"));
 }
+
+/// Where a player stands: what the wallet holds, the level the hall offers and the place in the first book.
+struct Progress {
+  int diamonds;
+  int tickets;
+  int hallLevel;
+  std::array<int, 3> place;
+
+  bool operator==(const Progress&) const = default;
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+  *out << progress.diamonds << " diamonds, " << progress.tickets << " tickets, level " << progress.hallLevel
+       << ", book 1001 at " << progress.place[0] << "_" << progress.place[1] << "_" << progress.place[2];
+}
+
+Progress ProgressNow() {
+  const StoryModel::StoryBook& book = *StoryManager::Instance().FindBook(1001);
+  return {ItemManager::Instance().GetItemCount(Item::Diamond),
+          ItemManager::Instance().GetItemCount(Item::Ticket),
+          EliminateManager::Instance().GetHallShowLevel(),
+          {book.currentChapter, book.currentParagraph, book.currentNodeNumber}};
+}
+
+/// Every save file, the books' too.
+std::vector<std::string> SaveFileNames() {
+  std::vector<std::string> names;
+  for (const ServerDataType type : EnumValues<ServerDataType>()) names.emplace_back(EnumName(type));
+  for (const auto& entry : std::filesystem::directory_iterator(Files::DataFolder() / "allbook")) {
+    names.push_back("allbook/" + entry.path().filename().string());
+  }
+  return names;
+}
+
+// Only a clear of the data empties the copies, so a copy that holds a record is the player's whatever the other files
+// say. Made anew instead, the player would lose it all for good at the next launch, which copies the new files.
+TEST_F(SaveTest, EveryFileEmptiedAtOnceIsTakenFromItsCopy) {
+  Run("book 1001\nread 4\nboard 1\nplay\nhall");
+  ItemManager::Instance().SetItemCount(static_cast<int>(Item::Diamond), 126);
+  ItemManager::Instance().SetItemCount(static_cast<int>(Item::Ticket), 8);
+  Restart();
+  const Progress progress = ProgressNow();
+  ASSERT_EQ(progress.hallLevel, 2);
+  Game().Quit();
+  const std::vector<std::string> names = SaveFileNames();
+  for (const std::string& name : names) Files::Write(name, "");
+  LogCapture log;
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  EXPECT_EQ(ProgressNow(), progress);
+  const std::vector<std::string> lines = log.Take();
+  for (const std::string& name : names) {
+    EXPECT_THAT(lines, testing::Contains(fmt::format(
+                           "DataMananger LoadData exception {} is empty; its copy stands in for it", name)));
+  }
+  Restart();
+  EXPECT_EQ(ProgressNow(), progress) << "the files were not written back";
+  std::vector<std::string> losses = log.Take();
+  std::erase_if(losses, [](const std::string& line) { return !line.starts_with("DataMananger LoadData exception"); });
+  EXPECT_THAT(losses, testing::IsEmpty()) << "every file holds its record again, also those that nothing saves";
+}
+
+/// Whether a launch copied the files before the data were cleared.
+class ClearedSaveTest : public SaveTest, public testing::WithParamInterface<bool> {};
+
+// Clearing the data empties every file with its copy, and the files that nothing saves stay empty for many launches:
+// none of them is a loss worth a line. A file that a crash empties still is.
+TEST_P(ClearedSaveTest, ItsFilesAreNoLossAtTheLaunchesAfter) {
+  Run("hall");
+  if (GetParam()) Restart();
+  Run("hall\ntap-at 200 12\ntap-at 900 12\ntap-at 200 12\ntap-at 900 12\ntap-at 200 12\ntap-at 900 12");
+  Run("tap HallView clearBtn");
+  LogCapture log;
+  Restart();
+  Restart();
+  std::vector<std::string> losses = log.Take();
+  std::erase_if(losses, [](const std::string& line) { return !line.ends_with("it starts anew"); });
+  EXPECT_THAT(losses, testing::IsEmpty());
+  Game().Quit();
+  Files::Write("item", "");
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  EXPECT_THAT(log.Take(),
+              testing::Contains("DataMananger LoadData exception item is empty; its copy stands in for it"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, ClearedSaveTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "CopiedBefore" : "InTheFirstRun";
+});
+
+/// A count or a key that a hand put into a file, what the game then shows, and the line that the log gives it.
+struct HandEditCase {
+  std::string name;
+  std::string file;
+  std::string text;
+  /// Drive commands; `{last_level}` is the last level there is, and `{last_chapter}` the last chapter of book 1001.
+  std::string shows;
+  std::string logged;
+};
+
+void PrintTo(const HandEditCase& edit, std::ostream* out) {
+  *out << edit.name;
+}
+
+constexpr std::string_view kSeenLevels = R"("HadGoToEliminate":true,"HadShowUIStart":true)";
+
+const HandEditCase kHandEdits[] = {
+    {"TheHighestLevel", "eliminate", fmt::format(R"({{"lastLevel":2147483647,"maxLevel":2147483647,{}}})", kSeenLevels),
+     "hall\nexpect HallView/currentLevelText {last_level}\ntap HallView gameBtn\nuntil window UIStart\n"
+     "expect UIStart/LevelText \"Puzzle {last_level}\"",
+     "eliminate.maxLevel: 2147483647 is out of 0 to 2806; it is 2806"},
+    {"ABooksChapter", "allbook/book_1001",
+     R"({"id":1001,"currentChapter":2147483647,"currentParagraph":10,"currentNodeNumber":10,"isRead":true})",
+     "book 1001\nexpect save:allbook/book_1001.currentChapter {last_chapter}",
+     "allbook/book_1001.currentChapter: 2147483647 is out of 1 to {last_chapter}; it is {last_chapter}"},
+    {"TheSignInDay", "sign", R"({"currentSignDay":99,"signInTime":3})", "hall",
+     "sign.currentSignDay: 99 is out of 0 to 7; it is 7"},
+    {"ARepeatedField", "eliminate", fmt::format(R"({{"lastLevel":5,"maxLevel":3,"maxLevel":5,{}}})", kSeenLevels),
+     "hall\nexpect HallView/currentLevelText 6", "eliminate.maxLevel: it is there more than once; the last is taken"},
+    {"ARepeatedKey", "item",
+     R"({"itemDic":{"1013":{"Type":1013,"RemainCount":5,"CurPrice":0,"HadPaid":false},)"
+     R"("1014":{"Type":1014,"RemainCount":2,"CurPrice":0,"HadPaid":false},)"
+     R"("1013":{"Type":1013,"RemainCount":126,"CurPrice":0,"HadPaid":false}}})",
+     "hall\nexpect diamonds 126", "item.itemDic.1013: it is there more than once; the last is taken"},
+};
+
+class HandEditedSaveTest : public SaveTest, public testing::WithParamInterface<HandEditCase> {};
+
+// A count beyond its range would show a negative level or a chapter that can never open; each is brought into
+// its range, and a repeated key keeps its last value, with a line in the log that names the file and the place.
+TEST_P(HandEditedSaveTest, IsTakenInRangeAndLogged) {
+  const HandEditCase& edit = GetParam();
+  Run("hall");
+  Game().Quit();
+  Files::Write(edit.file, edit.text);
+  LogCapture log;
+  Game().Launch();
+  Drive::FinishLoading(Game());
+  const auto filled = [](const std::string& text) {
+    return fmt::format(fmt::runtime(text), fmt::arg("last_level", EliminateManager::Instance().LevelCap()),
+                       fmt::arg("last_chapter", StoryManager::Instance().FindBook(1001)->m_data.chapterNum));
+  };
+  Run(filled(edit.shows));
+  EXPECT_THAT(log.Take(), testing::Contains(testing::HasSubstr(filled(edit.logged))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, HandEditedSaveTest, testing::ValuesIn(kHandEdits),
+                         [](const testing::TestParamInfo<HandEditCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Zorvik
