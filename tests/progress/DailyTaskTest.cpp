@@ -1,4 +1,7 @@
+#include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/config/ItemRecords.h"
 #include "core/timer/TimerManager.h"
@@ -56,6 +59,26 @@ TEST_F(DailyTaskTest, TheDayTurnsAtFiveInTheMorningUtc) {
   EXPECT_EQ(TaskView::RemainTime2Str(3725), "01:02:05");
   EXPECT_EQ(TaskView::RemainTime2Str(86399), "23:59:59");
   EXPECT_EQ(TaskView::RemainTime2Str(59), "00:00:59");
+}
+
+TEST_F(DailyTaskTest, TheLogTellsTheDayAndEachTaskAsItIsSaved) {
+  options.clock = Engine::Clock::FromUtc({2024, 2, 29, 23, 30, 15});
+  OpenTasks();
+  const Engine::DateTime now = DailyTaskManager::GetCurDateTime();
+  EXPECT_EQ((std::array{now.year, now.month, now.day, now.hour}), (std::array{2024, 2, 29, 23}));
+  Engine::LogCapture log;
+  Tasks().DebugForTest();
+  std::vector<std::string> expected;
+  for (const auto& [key, handler] : Tasks().DailyTaskDict()) {
+    const DailyTask& task = *handler->Data();
+    expected.emplace_back("//--------------------  任务信息：--------------------//");
+    expected.push_back(fmt::format(
+        "表Id:{} -- 任务类型:{} -- 是否完成:否 -- 是否领取奖励:否\n任务有效期:2024-3-1-5:0:0", task.Id, task.Genre));
+    DailyTaskData record;
+    task.Save(record);
+    EXPECT_EQ(record.ToString(), task.ToString());
+  }
+  EXPECT_EQ(log.Take(), expected);
 }
 
 TEST_F(DailyTaskTest, AClockSetBackKeepsTheDaysTasksAndCountsDownToTheirRealEnd) {

@@ -55,8 +55,14 @@ void DailyTask::Save(DailyTaskData& data) const {
 }
 
 std::string DailyTask::ToString() const {
-  return fmt::format("表Id:{} -- 任务类型:{} -- 是否完成:{} -- 是否领取奖励:{}\n任务有效期:{}", Id, Genre,
-                     YesNo(HasCompeleted), YesNo(HasGottenPrize), DailyTaskManager::GetDateTimeStr(VaildTime));
+  DailyTaskData data;
+  Save(data);
+  return data.ToString();
+}
+
+std::string DailyTaskData::ToString() const {
+  return fmt::format("表Id:{} -- 任务类型:{} -- 是否完成:{} -- 是否领取奖励:{}\n任务有效期:{}", id, genre,
+                     YesNo(hasCompeleted), YesNo(hasGottenPrize), DailyTaskManager::GetDateTimeStr(vaildTime));
 }
 
 DailyTaskHandler::DailyTaskHandler(std::string saveKey) : saveKey_(std::move(saveKey)) {
@@ -99,6 +105,11 @@ void DailyTaskHandler::Load() {
   }
   data_.emplace();
   data_->Load(*record);
+}
+
+void DailyTaskHandler::DebugForTest() const {
+  Log::Warning("//--------------------  任务信息：--------------------//");
+  if (data_) Log::Warning("{}", data_->ToString());
 }
 
 }  // namespace Zorvik

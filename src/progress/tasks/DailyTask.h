@@ -31,6 +31,9 @@ struct DailyTaskData {
     ar("vaildTime", vaildTime);
     ar("alreadyCount", alreadyCount);
   }
+
+  /// For the log: as the live task's.
+  std::string ToString() const;
 };
 
 /// The live state of one task. A negative `VaildTime` marks it expired: it takes no progress and cannot be claimed.
@@ -74,6 +77,8 @@ public:
   void AddTargetCount(int addCount);
   void Save() const;
   void Load();
+  /// Logs the task's state.
+  void DebugForTest() const;
 
 private:
   std::string saveKey_;

@@ -328,8 +328,8 @@ void DailyTaskManager::InitDailyTask() {
 }
 
 std::int64_t DailyTaskManager::GetRefreshTaskTime(int intervalDay) {
-  const std::int64_t now = Now();
-  return now - now % kTicksPerDay + intervalDay * kTicksPerDay + DailyTaskRefreshTime;
+  const DateTime today = GetCurDateTime();
+  return Clock::FromUtc({today.year, today.month, today.day}) + intervalDay * kTicksPerDay + DailyTaskRefreshTime;
 }
 
 std::int64_t DailyTaskManager::GetTaskVaildTime(TaskType type) {
@@ -350,6 +350,14 @@ std::int64_t DailyTaskManager::GetTaskVaildTime(TaskType type) {
 std::int64_t DailyTaskManager::GetVaildRemainTime(TaskType type) {
   // With the clock set back the day's tasks still last until their own end, not the turn before it.
   return std::max(Instance().dailyTaskVaildTime_, GetTaskVaildTime(type)) - Now();
+}
+
+DateTime DailyTaskManager::GetCurDateTime() {
+  return Clock::ToUtc(Now());
+}
+
+void DailyTaskManager::DebugForTest() const {
+  for (const auto& [key, handler] : mDailyTaskDict_) handler->DebugForTest();
 }
 
 std::string DailyTaskManager::GetDateTimeStr(std::int64_t ticks) {

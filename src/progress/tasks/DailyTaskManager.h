@@ -16,6 +16,7 @@
 #include "core/timer/Timer.h"
 #include "engine/base/Math.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/platform/Clock.h"
 #include "progress/tasks/DailyTask.h"
 #include "progress/tasks/TaskTarget.h"
 
@@ -107,8 +108,12 @@ public:
   static std::int64_t GetTaskVaildTime(TaskType type);
   /// Until the tasks at hand end, or those drawn now would.
   static std::int64_t GetVaildRemainTime(TaskType type);
+  /// The current time in UTC, whose date the day turns on.
+  static DateTime GetCurDateTime();
   /// "year-month-day-hour:minute:second", for the log.
   static std::string GetDateTimeStr(std::int64_t ticks);
+  /// Logs the state of each of the day's tasks.
+  void DebugForTest() const;
 
   // Progress, claims and the gift box.
   void AddTaskTarget(TaskTarget targetType, int count, bool immediatelyApply);

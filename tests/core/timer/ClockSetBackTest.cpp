@@ -321,7 +321,8 @@ TEST_P(SmallSetsTest, TheLivesComeBackWithTheRealTimeAndNotWithWhatTheSetsLeftBe
 
 INSTANTIATE_TEST_SUITE_P(Sets, SmallSetsTest,
                          testing::Values(SmallSets{"2000 sets of 1.5 s over 33 min", 3, 2000, 1.5, 0.99},
-                                         SmallSets{"300 sets of 1.9 s", 1, 300, 1.9, 0.48}),
+                                         SmallSets{"300 sets of 1.9 s", 1, 300, 1.9, 0.48},
+                                         SmallSets{"600 sets back by 1.5 s", 1, 600, -1.5, 0.99}),
                          NameOf<SmallSets>);
 
 class KilledSetBackTest : public Drive::KillTest {};
