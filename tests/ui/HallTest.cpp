@@ -14,6 +14,7 @@
 #include "drive/Roads.h"
 #include "economy/items/ItemChangeReason.h"
 #include "economy/items/ItemManager.h"
+#include "economy/promotions/PromotionManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"
@@ -68,6 +69,22 @@ TEST_F(HallTest, AFirstVisitShowsTheTasksOfAModuleAlreadyOpen) {
   Windows().ShowWindow("HallView");
   Step();
   EXPECT_TRUE(Hall()->FindDeep("taskTrans")->IsActive());
+}
+
+// A new player's first visit brings neither the promotions nor the day's tasks; once the hall has closed, the next
+// visit brings both.
+TEST_F(HallTest, ANewPlayersFirstVisitOpensNoPromotionAndDrawsNoTasks) {
+  ASSERT_TRUE(CommonData().isFirstToHall);
+  Run("wait 3");
+  const DailyTaskManager& tasks = DailyTaskManager::Instance();
+  EXPECT_THAT(tasks.DailyTaskDict(), testing::IsEmpty());
+  EXPECT_THAT(PromotionManager::Instance().showedPopWind, testing::IsEmpty());
+
+  Windows().CloseWindow("HallView");
+  Windows().ShowWindow("HallView");
+  Run("wait 1\nhall\nwait 1");
+  EXPECT_THAT(PromotionManager::Instance().showedPopWind, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(tasks.DailyTaskDict().size(), 3u);
 }
 
 TEST_F(HallTest, TabsTurnThePagesAndSwipesMoveTheMarks) {

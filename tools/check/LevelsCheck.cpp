@@ -8,6 +8,7 @@
 #include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/LabelString.h"
 #include "match3/board/file/LevelParser.h"
+#include "match3/board/file/LevelPlayability.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ void CheckLevel(int number) {
   const auto text = ConfigReader::ReadConfig(number);
   if (!text) throw Error("is missing: the levels are numbered from 1, without gaps");
   const LevelData level = ParseStrictly(*text, number);
+  LevelPlayability::RequireSomeMatch(level);
   CheckGoals(level, ConfigReader::TargetStrToMap(*text), WrittenCells(level));
   CheckFootCloth(level);
   CheckLists(level);

@@ -55,9 +55,9 @@ char LetterOf(const Ref<Grid>& grid) {
 
 }  // namespace
 
-void Build(Driver& driver, int level) {
+void Build(Driver& driver, int level, LevelLoader::Use use) {
   if (!DataManager::Instance().IsLoaded()) LoadGame(driver);
-  if (!LevelLoader::Instance().CreateMap(level)) throw Error("the game refuses level {}", level);
+  if (!LevelLoader::Instance().CreateMap(level, use)) throw Error("the game refuses level {}", level);
   EliminateManager::Instance().SetPrepareLevel(level);
   // A level left at its victory, before the bonus that would unlock the input, must not keep the next one locked.
   EliminateManager::Instance().SetClickLock(false);

@@ -5,6 +5,7 @@
 
 #include "drive/Driver.h"
 #include "match3/board/GridPosition.h"
+#include "match3/board/file/LevelLoader.h"
 
 /// Reaching the board of a level, and working on it by pointer.
 namespace Drive::Boards {
@@ -13,7 +14,8 @@ using Zorvik::GridPosition;
 
 /// Builds a level in its scene with none of the windows that lead there. On a game that has only just been launched it
 /// first loads the bundles, tables and saves. The board is shown, but nothing falls and no input is taken.
-void Build(Driver& driver, int level);
+void Build(Driver& driver, int level,
+           Zorvik::Match3Core::LevelLoader::Use use = Zorvik::Match3Core::LevelLoader::Use::Play);
 /// Begins play as the level's introduction does.
 void BeginPlay();
 

@@ -143,13 +143,12 @@ void HallView::OnShow() {
   ShowLevelGift();
   FindDeep("taskTrans")->SetActive(DailyTaskManager::Instance().IsOpen());
 
-  // A new player's first visit is left to the book and the puzzle; later visits bring the promotions.
-  // The day's tasks are drawn when a pop-up of the hall has closed, or at once when it has none to show.
+  // A new player's first visit is left to the book and the puzzle: neither the promotions nor the day's tasks come
+  // before the hall has closed once. Later, the tasks are drawn when a pop-up of the hall has closed, or at once when
+  // it has none to show.
   auto promotions = [hall = Ref<HallView>(this)] {
-    const auto allowDraw = [] { DailyTaskManager::Instance().OpenRefreshTask(true); };
-    if (!hall) return;
-    if (CommonData().isFirstToHall) return allowDraw();
-    hall->InitActivityView({}, allowDraw);
+    if (!hall || CommonData().isFirstToHall) return;
+    hall->InitActivityView({}, [] { DailyTaskManager::Instance().OpenRefreshTask(true); });
   };
   if (SignManager::Instance().IsCanSignIn()) {
     ShowSignIn(std::move(promotions));

@@ -1,4 +1,5 @@
 #include "core/app/LevelRun.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
@@ -21,7 +22,14 @@
 namespace Zorvik {
 namespace {
 
-using BoardTest = LevelTest;
+class BoardTest : public LevelTest {
+protected:
+  /// As a level to play, which a board that only shows its cells may not be.
+  void LoadToPlay(const std::string& levelText) {
+    Resources::Supply(fmt::format("Levels/MainMap/level_001_{:03}", levelNumber), levelText);
+    Run(fmt::format("board {}", levelNumber));
+  }
+};
 using Drive::Boards::PointOf;
 using testing::ElementsAre;
 using testing::Pair;
@@ -99,6 +107,70 @@ TEST_F(BoardTest, RefillsOfOneColourAreRefused) {
     EXPECT_THAT(log, testing::Contains(testing::HasSubstr(std::string(reason))));
   }
   Build(Sketch{.rows = {"* * *", "* * *"}, .goals = weights("color_weight", "0:0:1:9:0")});
+}
+
+/// A tutorial of one swap step between two cells.
+std::string DragStep(std::string_view cells) {
+  return fmt::format(
+      "[target_s5]999[target_s5][help][stage1][type]3[type][area]{0}[area][picpos]1[picpos]"
+      "[text]Swap.[text][point]{0}[point][stage1][help]",
+      cells);
+}
+
+/// Every spawn point of a three by three board scripted so.
+std::string Scripts(std::string_view first, std::string_view second, std::string_view third) {
+  return fmt::format("[new_cell_data]2,0,{}\n2,1,{}\n2,2,{}[new_cell_data]", first, second, third);
+}
+
+// A level that could never end is refused when it is loaded, and the log says why and where: a board on which no swap
+// can line up three, refills that begin with one colour everywhere, a timer bomb that goes off at the first move, a
+// tutorial step that waits for a swap on holes. What is one cell, one colour or one move away from them is played.
+TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
+  const std::vector<std::string> square(3, "* * *");
+  const std::string noSwap = "map: no swap on this board can line up three pieces";
+  const std::string oneColour = Scripts("REPEAT(5000:0)", "REPEAT(5000:0)", "REPEAT(5000:0)");
+  const std::pair<Sketch, std::string> refused[] = {
+      {{.rows = {"* * *"}}, noSwap},
+      {{.rows = {"*"}}, noSwap},
+      {{.rows = {"* x * x", "x * x *", "* x * x", "x * x *"}}, noSwap},
+      {{.rows = {"* * * *"}, .screen = "[bar]0,0,0,1\n0,2,0,3[bar]"}, noSwap},
+      {{.rows = {"* * * ZZ"}}, noSwap},
+      {{.rows = {"* x", "* x", "* factory_1"}}, noSwap},
+      {{.rows = square, .screen = oneColour}, "new_cell_data: every spawn point brings at least 3 pieces of colour 0"},
+      {{.rows = {"* * *", "* * *", "* * timer_1_0"}}, "middle, row 0, column 2: timer_1_0: 0 is not between 1"},
+      {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("1,1,2,1")},
+       "help, stage1: row 1, column 1; row 2, column 1 can hold no piece, so the step could never be completed"}};
+  for (const auto& [sketch, reason] : refused) {
+    std::vector<std::string> log;
+    const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+    EXPECT_THROW(LoadToPlay(sketch), Error) << reason;
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr(reason)));
+  }
+  const Sketch played[] = {
+      {.rows = {"* * * *"}},
+      {.rows = {"* x", "* x", "* *"}},
+      {.rows = {"* * * *"}, .screen = "[bar]0,2,0,3[bar]"},
+      {.rows = square, .screen = Scripts("REPEAT(5000:0)", "REPEAT(5000:0)", "REPEAT(5000:1)")},
+      {.rows = square, .screen = Scripts("0,0,REPEAT(5000:1)", "REPEAT(5000:0)", "REPEAT(5000:0)")},
+      {.rows = {"* * *", "* * *", "* * timer_1_1"}},
+      {.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,0,1")}};
+  for (const Sketch& sketch : played) EXPECT_NO_THROW(LoadToPlay(sketch)) << std::string(sketch);
+}
+
+// A goal that the level leaves out is logged by its key: a count of 0 or below, and one that three others come before.
+TEST_F(BoardTest, GoalsThatTheLevelLeavesOutAreLoggedByTheirKeys) {
+  std::vector<std::string> log;
+  const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
+  Build(Sketch{.rows = RandomBoard(3, 3).rows,
+               .goals = "[target_s0]0[target_s0][target_s1]-4[target_s1][target_s2]5[target_s2][target_s3]6[target_s3]"
+                        "[target_s4]7[target_s4][target_s5]8[target_s5][target_line]2[target_line]"});
+  using testing::HasSubstr;
+  EXPECT_THAT(
+      log, testing::IsSupersetOf(
+               {HasSubstr("target_s0: a goal of 0 counts nothing"), HasSubstr("target_s1: a goal of -4 counts nothing"),
+                HasSubstr("target_s5: 3 goals come before it"), HasSubstr("target_line: 3 goals come before it")}));
+  EXPECT_THAT(LevelLoader::Instance().goalCounts,
+              ElementsAre(Pair(GoalType::color2, 5), Pair(GoalType::color3, 6), Pair(GoalType::color4, 7)));
 }
 
 TEST_F(BoardTest, TheListsSkipWhatIsNotOnTheBoard) {

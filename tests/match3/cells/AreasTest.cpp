@@ -1,5 +1,6 @@
 #include "core/ConstDefine.h"
 #include "drive/play/Player.h"
+#include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellObjectPool.h"
@@ -308,6 +309,28 @@ TEST_F(AreasTest, AHitOnChocolateCostsItTheNextGrowthOnly) {
   Wait(kGrowth);
   EXPECT_EQ(ChocolateOnBoard(), 2);
   EXPECT_TRUE(chocolate.CanSpread);
+}
+
+// A chocolate of more hits than its two stages lets go of its cell after each blast that hits it, as the last stage
+// does, and looks as at two until it is down to one: at every seed, no lock waits for its safety release.
+TEST_F(AreasTest, ChocolateOfManyHitsLetsGoOfItsCellAfterEveryBlast) {
+  constexpr int kSeeds = 20;
+  for (const int hits : {3, 7}) {
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+      SCOPED_TRACE(fmt::format("chocolate_{}, seed {}", hits, seed));
+      Random::Seed(seed);
+      Open({.rows = {"* * * * *", "* F * * *", fmt::format("* B chocolate_{} * *", hits), "* * * * *"}}, true);
+      Swap({1, 1}, {0, 1});
+      EXPECT_NO_THROW(Run("check-board"));
+      const int left = At(1, 2).GetMiddleCellType() == CellType::chocolate ? At(1, 2).GetMiddleCell()->info.HP : 0;
+      EXPECT_LT(left, hits);
+      if (left > 1) {
+        EXPECT_EQ(SpriteOf(*At(1, 2).GetMiddleCell()), "chocolate2");
+      }
+      if (left > 0) Swap({2, 1}, {3, 1});
+      EXPECT_NO_THROW(Run("check-board"));
+    }
+  }
 }
 
 TEST_F(AreasTest, ChocolateThatABottleHidJoinsTheArea) {

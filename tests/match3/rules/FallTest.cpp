@@ -49,6 +49,8 @@ TEST_F(FallTest, PiecesFallAroundHolesAndWallsAlongDiagonalsAndThroughPortals) {
 // hangs under its grid, and the count of moves holds.
 TEST_F(FallTest, MovesOnABoardOfPortalsWallsAndRoadsLeaveItSound) {
   options.overlay = FixtureLevels::Folder();
+  // A seed at which the level is not won within those moves.
+  options.seed = 4;
   Run(fmt::format("level {}", FixtureLevels::kWays));
   EXPECT_EQ(Run("play 12").Find("moves_used")->AsInt(), 12);
 }

@@ -42,7 +42,7 @@ Sketch::operator std::string() const {
 void LevelTest::Build(const std::string& levelText) {
   Drive::Driver& game = Game();
   Resources::Supply(fmt::format("Levels/MainMap/level_001_{:03}", levelNumber), levelText);
-  Drive::Boards::Build(game, levelNumber);
+  Drive::Boards::Build(game, levelNumber, Match3Core::LevelLoader::Use::Look);
 }
 
 void LevelTest::Start(const std::string& levelText) {

@@ -53,7 +53,8 @@ struct Taken {
 /// {row, column} with row 0 at the bottom.
 class LevelTest : public Drive::GameTest {
 protected:
-  /// Builds and shows the board, and runs no frame after that: nothing falls, matches or takes input.
+  /// Builds and shows the board, and runs no frame after that: nothing falls, matches or takes input. The board may be
+  /// one that no swap could ever match, such as a single cell, which a level to play may not.
   /// A second call leaves the first level as the game would. Throws when the level is refused.
   void Build(const std::string& levelText);
   /// `Build`, and play begins.

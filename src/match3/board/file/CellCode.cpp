@@ -107,7 +107,7 @@ std::optional<CellCode> Decode(const CodeRule& rule, std::string_view entry, Lay
       break;
     case Shape::ColorCountdown:
       ReadColor(code, parts[1], entry);
-      code.number = health(2);
+      code.number = RequireNumber(parts[2], entry, LevelLimits::kCountdown);
       break;
     case Shape::Variant:
       if (parts[1] != "1" && parts[1] != "2") return std::nullopt;

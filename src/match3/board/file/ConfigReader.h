@@ -40,8 +40,10 @@ TextTable AnalysisMatrixHaveSplitMap(std::string_view map, int row, int column, 
 TextTable AnalysisNoMatrixHaveSplitMap(std::string_view map);
 
 // These take the level's whole text.
-/// Throws an `Error` when a count is no number.
+/// Throws an `Error` when a count is no number. A count of 0 or below is logged: it adds no goal that the level keeps.
 GoalCounts TargetStrToMap(std::string_view text);
+/// The key or the tag that writes a goal, for messages.
+std::string GoalKey(GoalType goal);
 BoosterStates BoosterToolsToMap(std::string_view text);
 BoosterStates MagicToolsToMap(std::string_view text);
 

@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/LabelString.h"
@@ -12,13 +13,13 @@ namespace {
 
 using enum GoalType;
 
-struct GoalKey {
+struct WrittenGoal {
   std::string_view key;
   GoalType goal;
 };
 
 // The order of these tables is the order in which a level shows its goals.
-constexpr GoalKey kCountedGoals[] = {
+constexpr WrittenGoal kCountedGoals[] = {
     {"target_s0", color0},
     {"target_s1", color1},
     {"target_s2", color2},
@@ -60,7 +61,7 @@ constexpr GoalKey kCountedGoals[] = {
     {"target_bottle", bottle},
 };
 
-constexpr GoalKey kAutomaticGoals[] = {
+constexpr WrittenGoal kAutomaticGoals[] = {
     {"[target_stone_0_auto]", stone0_auto},
     {"[target_stone_1_auto]", stone1_auto},
     {"[target_stone_10_auto]", stone10_auto},
@@ -111,14 +112,25 @@ GoalCounts TargetStrToMap(std::string_view text) {
   GoalCounts goals;
   for (const auto& [key, goal] : kCountedGoals) {
     const std::string_view value = ReadKey(text, key);
-    if (!value.empty() && value != "0")
-      goals.Add(goal, LevelLimits::RequireNumber(value, key, LevelLimits::kGoalCount));
+    if (value.empty()) continue;
+    const int count = LevelLimits::RequireNumber(value, key, LevelLimits::kGoalCount);
+    if (count <= 0) Log::Warning("{}: a goal of {} counts nothing, so the level does not have it", key, count);
+    if (value != "0") goals.Add(goal, count);
   }
   for (const auto& [tag, goal] : kAutomaticGoals) {
     if (Contains(text, tag)) goals.Add(goal, 0);
   }
   for (const GoalType goal : kImplicitGoals) goals.Add(goal, 0);
   return goals;
+}
+
+std::string GoalKey(GoalType goal) {
+  const std::span<const WrittenGoal> tables[] = {kCountedGoals, kAutomaticGoals};
+  for (const std::span<const WrittenGoal> table : tables) {
+    const auto found = std::ranges::find(table, goal, &WrittenGoal::goal);
+    if (found != table.end()) return std::string(found->key);
+  }
+  return fmt::format("{}", goal);
 }
 
 BoosterStates BoosterToolsToMap(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ struct LevelData {
   /// The texts of the weight sections for refills, eggs and luck pieces. Every weight in them is a number within
   /// limits, and no list of colour weights is all zeros.
   std::string ratioStr, ratioeggStr, ratioluckStr;
+  /// The board cells that can ever hold a piece: neither dead nor a factory's.
+  std::set<GridPosition> playableCells;
 
   int GetEmptyRowFromTop() const;
   int GetEmptyRowFromBottom() const;

@@ -1,6 +1,8 @@
 #include "match3/board/file/LevelGoals.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "match3/board/file/ConfigReader.h"
 #include "match3/board/file/JellyBears.h"
 #include "match3/board/file/LabelString.h"
 #include "match3/board/file/LevelLimits.h"
@@ -76,7 +78,14 @@ void CheckData(LevelData& level) {
   CountObstacles(level.NormalMapData, level.goalCounts);
   CountFootCloth(level);
   CountJellyBears(level.NormalMapData, level.goalCounts);
-  level.goalCounts = FilterGoals(level.goalCounts);
+  GoalCounts kept = FilterGoals(level.goalCounts);
+  for (const auto& [goal, count] : level.goalCounts) {
+    if (count > 0 && !kept.contains(goal)) {
+      Log::Warning("{}: {} goals come before it, so the level does not have it", ConfigReader::GoalKey(goal),
+                   kMaxGoals);
+    }
+  }
+  level.goalCounts = std::move(kept);
 }
 
 GoalCounts FilterGoals(const GoalCounts& goals) {

@@ -22,6 +22,8 @@ inline constexpr Range kMoves{1, 99'999};
 inline constexpr Range kGoalCount{-999'999, 999'999};
 /// Hit points and countdowns.
 inline constexpr Range kHealth{0, 9'999};
+/// A timer bomb at 0 would lose the level at the first move.
+inline constexpr Range kCountdown{1, kHealth.max};
 inline constexpr Range kColorWeight{0, 100'000};
 inline constexpr Range kChance{0, 1'000'000'000};
 inline constexpr std::size_t kPortals = 2'048;

@@ -8,9 +8,12 @@ namespace Zorvik::Match3Core {
 /// Holds the level last loaded. Building and playing change the data, so every play loads its file anew.
 class LevelLoader final : public Singleton<LevelLoader>, public LevelData {
 public:
+  /// A board to be looked at may be one on which no swap could ever match, such as a single cell.
+  enum class Use { Play, Look };
+
   /// False when the file is missing or refused: the reason is logged, and the level loaded before stays whole.
   /// The caller then tells the player, and starts and spends nothing.
-  [[nodiscard]] bool CreateMap(int levelnum);
+  [[nodiscard]] bool CreateMap(int levelnum, Use use = Use::Play);
   /// Loads the present level again.
   [[nodiscard]] bool GetLevelData() { return CreateMap(level); }
 

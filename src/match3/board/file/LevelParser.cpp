@@ -14,6 +14,7 @@
 #include "match3/board/file/LabelString.h"
 #include "match3/board/file/LevelGoals.h"
 #include "match3/board/file/LevelLimits.h"
+#include "match3/board/file/LevelPlayability.h"
 
 namespace Zorvik::Match3Core {
 namespace {
@@ -222,7 +223,20 @@ std::set<GridPosition> DeadCells(const LevelData& level, const Codes& middle) {
   return dead;
 }
 
-void CheckBoard(const LevelData& level) {
+/// A factory never leaves its cell, and a dead cell takes no piece.
+LevelPlayability::Cells PlayableCells(const LevelData& level, const Codes& middle) {
+  const std::set<GridPosition> dead = DeadCells(level, middle);
+  LevelPlayability::Cells playable;
+  for (const GridPosition pos : level.SpecialMapData.map.Positions()) {
+    const auto code = middle.find(pos);
+    const bool isFactory = code != middle.end() && code->second && code->second->type == CellType::factory;
+    if (level.SpecialMapData.HasCell(pos) && !dead.contains(pos) && !isFactory) playable.insert(pos);
+  }
+  return playable;
+}
+
+/// The cells that can hold a piece.
+LevelPlayability::Cells CheckBoard(const LevelData& level) {
   const LevelLayout& layout = level.SpecialMapData;
   if (level.GetVaildRow() == 0) throw Error("{}: the board has no cell", kMap);
 
@@ -243,6 +257,7 @@ void CheckBoard(const LevelData& level) {
     }
     throw Error("{}: pieces would go round for ever through the portals {}", kFrom, named);
   }
+  return PlayableCells(level, middle);
 }
 
 }  // namespace
@@ -267,11 +282,13 @@ LevelData ParseLevel(std::string_view text, int levelNumber) {
   const ScreenReader reader(screen, level);
   level.SpecialMapData = reader.ReadLayout();
   level.NormalMapData = reader.ReadLayers();
-  CheckBoard(level);
+  level.playableCells = CheckBoard(level);
   CheckData(level);
 
   level.HelpData = ConfigReader::AnalysisHelpDatas(ReadKey(text, kHelp));
+  LevelPlayability::RequireTutorialOnTheBoard(level.HelpData, level.playableCells);
   level.newCellDataController = NewCellDataController(screen, level.row, level.column);
+  LevelPlayability::RequireRestingScripts(level);
   return level;
 }
 

@@ -54,7 +54,7 @@ std::optional<ScriptedCell> DecodeTimerBomb(std::string_view code) {
 }
 
 std::optional<ScriptedCell> Decode(std::string_view code) {
-  if (code.size() == 1 && code[0] >= '0' && code[0] <= '5') return ScriptedCell{normal, ColorType(code[0] - '0')};
+  if (const auto color = NewCellDataController::PieceColor(code)) return ScriptedCell{normal, *color};
   for (const PlainCode& plain : kPlainCodes) {
     if (code == plain.code) return ScriptedCell{plain.type, ColorType::none, plain.health};
   }
@@ -159,7 +159,17 @@ std::optional<std::string> NewCellDataController::PopNextNew(int move, int r, in
   return code;
 }
 
-NewCellDataController::Queue* NewCellDataController::DueQueue(int move, int r, int c) {
+std::vector<std::string_view> NewCellDataController::ScriptedCodes(int move, int r, int c) const {
+  const Queue* queue = HasNextNew(move, r, c) ? DueQueue(move, r, c) : nullptr;
+  return queue ? std::vector<std::string_view>(queue->begin(), queue->end()) : std::vector<std::string_view>{};
+}
+
+std::optional<ColorType> NewCellDataController::PieceColor(std::string_view code) {
+  const bool isPiece = code.size() == 1 && code[0] >= '0' && code[0] <= '5';
+  return isPiece ? std::optional(ColorType(code[0] - '0')) : std::nullopt;
+}
+
+const NewCellDataController::Queue* NewCellDataController::DueQueue(int move, int r, int c) const {
   for (auto stage = newCellDatas_.rbegin(); stage != newCellDatas_.rend(); ++stage) {
     const auto found = stage->lists.find({r, c});
     if (stage->move <= move && found != stage->lists.end() && !found->second.empty()) return &found->second;

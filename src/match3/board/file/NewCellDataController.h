@@ -42,8 +42,13 @@ public:
   /// Takes the next code as it is written.
   std::optional<std::string> PopNextNew(int move, int r, int c);
 
+  /// The codes that the point brings while it stays scripted, at so many moves left; none when it brings random cells.
+  std::vector<std::string_view> ScriptedCodes(int move, int r, int c) const;
+
   /// Writes out each REPEAT(n:code) of a script line.
   static std::string ParseRepeat(std::string_view row);
+  /// The colour of a code that brings a plain piece.
+  static std::optional<ColorType> PieceColor(std::string_view code);
 
 private:
   using Queue = std::deque<std::string>;
@@ -55,7 +60,8 @@ private:
   };
 
   void Parse(std::string_view script, int move, int rows, int columns);
-  Queue* DueQueue(int move, int r, int c);
+  const Queue* DueQueue(int move, int r, int c) const;
+  Queue* DueQueue(int move, int r, int c) { return const_cast<Queue*>(std::as_const(*this).DueQueue(move, r, c)); }
 
   std::vector<NewCellData> newCellDatas_;
 };

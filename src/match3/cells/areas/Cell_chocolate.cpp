@@ -1,5 +1,7 @@
 #include "match3/cells/areas/Cell_chocolate.h"
 
+#include <algorithm>
+
 #include "core/ConstDefine.h"
 #include "core/audio/AudioType.h"
 #include "core/util/Collections.h"
@@ -14,6 +16,9 @@
 
 namespace Zorvik::Match3Core {
 namespace {
+
+/// Its art has a picture for each of the last two.
+constexpr int kStages = 2;
 
 const RegisterCell<Cell_chocolate> kChocolate(CellType::chocolate);
 const RegisterCell<Cell_chocolate_machine> kMachine(CellType::chocolate_machine);
@@ -35,9 +40,11 @@ void Cell_chocolate::SetInBoard(const Ref<Node>& parent) {
 void Cell_chocolate::BeTriggered(EliminateReason reason, GridPosition selfPos) {
   if (!reason.IsAround() && !reason.IsPropHit()) return;
   --info.HP;
-  if (info.HP == 1) {
+  if (info.HP > 0) {
+    // A chocolate of more hits than it has stages keeps the look of its last stage until it is down to it, and lets go
+    // of its cell after every hit, as the last stage does.
     PlayEffect("effect_particle_chocolate2", selfPos);
-    InitSkin(CellType::chocolate, ColorType::none, 1);
+    InitSkin(CellType::chocolate, ColorType::none, std::min(info.HP, kStages));
     Chocolate().CanSpread = false;
     GridAt(selfPos).SetLockTypeNone(LockReasonType::eliminating, GetDieTime(reason.reasonType));
   } else if (info.HP == 0) {

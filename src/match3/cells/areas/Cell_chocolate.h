@@ -4,7 +4,7 @@
 
 namespace Zorvik::Match3Core {
 
-/// Chocolate in a piece's place. Matches beside it and blasts break it, in at most two stages.
+/// Chocolate in a piece's place. Matches beside it and blasts break it, a hit at a time; it is drawn in two stages.
 class Cell_chocolate final : public MiddleCell {
 public:
   using MiddleCell::MiddleCell;

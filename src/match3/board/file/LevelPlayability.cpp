@@ -1,0 +1,110 @@
+#include "match3/board/file/LevelPlayability.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/Error.h"
+#include "match3/board/file/LabelString.h"
+
+namespace Zorvik::Match3Core::LevelPlayability {
+namespace {
+
+constexpr int kMatchLength = 3;
+constexpr std::array<GridPosition, 2> kLines{GridPosition::right, GridPosition::up};
+
+bool HasWallBetween(const LevelLayout& layout, GridPosition a, GridPosition b) {
+  return std::ranges::any_of(layout.walls, [&](const TwoPosGroup& wall) {
+    return (wall.Key == a && wall.Value == b) || (wall.Key == b && wall.Value == a);
+  });
+}
+
+/// Neighbours whose pieces the player may swap.
+bool CanSwap(const LevelLayout& layout, const Cells& playable, GridPosition a, GridPosition b) {
+  const GridPosition apart = b - a;
+  return std::abs(apart.row) + std::abs(apart.column) == 1 && playable.contains(a) && playable.contains(b) &&
+         !HasWallBetween(layout, a, b);
+}
+
+/// Whether a piece swapped into `into` from `from` could stand in a line of three with two other cells.
+bool CanLineUpAt(const Cells& playable, GridPosition into, GridPosition from) {
+  for (const GridPosition step : kLines) {
+    for (int first = 1 - kMatchLength; first <= 0; ++first) {
+      bool fits = true;
+      for (int i = first; i < first + kMatchLength && fits; ++i) {
+        const GridPosition pos = into + step * i;
+        fits = pos != from && playable.contains(pos);
+      }
+      if (fits) return true;
+    }
+  }
+  return false;
+}
+
+std::string Place(GridPosition pos) {
+  return fmt::format("row {}, column {}", pos.row, pos.column);
+}
+
+/// A swap step waits for both of its cells, a booster step for any one.
+bool CanBeCompleted(const HelpStep& step, const Cells& playable) {
+  const auto holdsPiece = [&](GridPosition pos) { return playable.contains(pos); };
+  switch (step.gt) {
+    case GuideType::ClickBorad: return std::ranges::any_of(step.ctrlPos, holdsPiece);
+    case GuideType::Drag: return std::ranges::all_of(step.ctrlPos, holdsPiece);
+    default: return true;
+  }
+}
+
+/// The colour and the number of the plain pieces that a script begins with; none for a point that brings random cells.
+std::pair<ColorType, int> FirstRun(const std::vector<std::string_view>& codes) {
+  const auto color = codes.empty() ? std::nullopt : NewCellDataController::PieceColor(codes.front());
+  if (!color) return {ColorType::none, 0};
+  const auto other = std::ranges::find_if(
+      codes, [&](std::string_view code) { return NewCellDataController::PieceColor(code) != color; });
+  return {*color, static_cast<int>(other - codes.begin())};
+}
+
+}  // namespace
+
+void RequireSomeMatch(const LevelData& level) {
+  const LevelLayout& layout = level.SpecialMapData;
+  const Cells& playable = level.playableCells;
+  for (const GridPosition into : playable) {
+    for (const GridPosition step : GridPosition::fourNeighbours) {
+      if (CanSwap(layout, playable, into, into + step) && CanLineUpAt(playable, into, into + step)) return;
+    }
+  }
+  throw Error("{}: no swap on this board can line up three pieces, so it could never be played", LabelString::kMap);
+}
+
+void RequireTutorialOnTheBoard(const std::vector<HelpStep>& steps, const Cells& playable) {
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const HelpStep& step = steps[i];
+    if (CanBeCompleted(step, playable)) continue;
+    std::string cells;
+    for (const GridPosition pos : step.ctrlPos) {
+      if (!playable.contains(pos)) cells += fmt::format("{}{}", cells.empty() ? "" : "; ", Place(pos));
+    }
+    throw Error("{}, {}{}: {} can hold no piece, so the step could never be completed", LabelString::kHelp,
+                LabelString::kStage, i + 1, cells.empty() ? "no cell is named, and none" : cells);
+  }
+}
+
+void RequireRestingScripts(const LevelData& level) {
+  const LevelLayout& layout = level.SpecialMapData;
+  const int longRun = std::max(kMatchLength, level.row);
+  ColorType color = ColorType::none;
+  for (const GridPosition point : layout.SpawnPointsInUse()) {
+    if (!layout.HasCell(point)) continue;
+    const auto [first, run] =
+        FirstRun(level.newCellDataController.ScriptedCodes(level.stepCount, point.row, point.column));
+    if (run < longRun || (color != ColorType::none && first != color)) return;
+    color = first;
+  }
+  if (color == ColorType::none) return;
+  throw Error(
+      "new_cell_data: every spawn point brings at least {} pieces of colour {} first; each match would make the "
+      "next, so the board would never rest",
+      longRun, ToInt(color));
+}
+
+}  // namespace Zorvik::Match3Core::LevelPlayability
