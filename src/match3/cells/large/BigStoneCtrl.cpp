@@ -76,12 +76,10 @@ void BigStoneCtrl::Collect() {
 void BigStoneCtrl::Break() {
   RecordRemoval();
   AddScore(ScoreReason::Obstacle_Big);
-  for (const GridPosition pos : gplist) {
-    GridAt(pos).DespawnMoveGridAndCell();
-  }
+  ClearCells();
   collectBG_->SetActive(false);
-  gplist.clear();
-  Managers::specialCtrlManager->RemoveCtrl(*this);
+  // Its wares have counted one by one.
+  LeaveBoard();
 }
 
 }  // namespace Zorvik::Match3Core

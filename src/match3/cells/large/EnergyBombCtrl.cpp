@@ -32,17 +32,14 @@ void EnergyBombCtrl::CellBeCollect(const GoalMessage& message) {
 void EnergyBombCtrl::Fire() {
   CellActions::RecordRemoval();
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
-    if (!grid || grid->IsLocked() || grid->IsFallDown()) continue;
-    if (!Covers(grid->gridPosition)) {
+    if (grid && !grid->IsLocked() && !grid->IsFallDown() && !Covers(grid->gridPosition)) {
       grid->BeTriggered(kEnergyWave, true);
-      continue;
     }
-    grid->DespawnMoveGridAndCell();
   }
+  ClearCells();
   if (skin) skin->transform->SetActive(false);
-  gplist.clear();
   collectEvent_.Dispose();
-  Managers::specialCtrlManager->RemoveCtrl(*this);
+  LeaveBoard();
 }
 
 }  // namespace Zorvik::Match3Core

@@ -50,13 +50,14 @@ bool HasJelly(GridPosition pos) {
 void JellyBearCtrl::Check() {
   if (gplist.empty() || std::ranges::any_of(gplist, HasJelly)) return;
   CellActions::PlayAudio(AudioType::sound_clear_bear);
-  Bus::Publish(ConstDefine::Event_CellBeCollect,
-               {.cellType = CellType::jelly_bear, .position = JellyBearObj->Position()});
   JellyBearObj->SetLocalScale(originScale_);
   After(*this, kWakeUpDelay, [this] { WakeUp(); });
   After(*this, kRaiseDelay, [this] { Raise(); });
-  gplist.clear();
-  Managers::specialCtrlManager->RemoveCtrl(*this);
+  LeaveBoard();
+}
+
+std::optional<GoalMessage> JellyBearCtrl::DepartureGoal() const {
+  return GoalMessage{.cellType = CellType::jelly_bear, .position = JellyBearObj->Position()};
 }
 
 void JellyBearCtrl::WakeUp() {
