@@ -8,8 +8,6 @@
 #include "match3/board/CellInfos.h"
 #include "match3/board/Grid.h"
 #include "match3/cells/CellActions.h"
-#include "match3/cells/CellObjectPool.h"
-#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/goals/ScoreManager.h"
 

@@ -5,8 +5,6 @@
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/cells/CellActions.h"
-#include "match3/cells/CellObjectPool.h"
-#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/goals/GoalManager.h"
 
 namespace Zorvik::Match3Core {

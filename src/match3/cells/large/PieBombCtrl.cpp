@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "core/ConstDefine.h"
 #include "core/audio/AudioType.h"
-#include "engine/base/Bus.h"
 #include "engine/tween/Tween.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/cells/CellActions.h"
-#include "match3/cells/CellObjectPool.h"
 #include "match3/cells/SpriteManager.h"
-#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/props/effects/EffectManager.h"
 #include "match3/props/effects/GridShakeManager.h"
 #include "match3/props/input/CellInputManager.h"
