@@ -99,8 +99,8 @@ std::optional<Rect> ScreenRect() {
   return area;
 }
 
-void Swap(Driver& driver, GridPosition from, GridPosition to) {
-  driver.Drag(PointOf(from), PointOf(to));
+void Swap(Driver& driver, GridPosition from, GridPosition to, float seconds) {
+  driver.Drag(PointOf(from), PointOf(to), seconds);
 }
 
 std::string Picture() {

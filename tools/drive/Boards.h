@@ -23,7 +23,8 @@ void BeginPlay();
 Engine::Vec2 PointOf(GridPosition pos);
 /// Where the board's cells are drawn, in screen pixels; nothing when no level runs.
 std::optional<Engine::Rect> ScreenRect();
-void Swap(Driver& driver, GridPosition from, GridPosition to);
+/// By pointer, from the middle of one cell to the middle of the other; 0 seconds is one move, a flick.
+void Swap(Driver& driver, GridPosition from, GridPosition to, float seconds = Driver::kDragSeconds);
 
 /// One line for each row, the top one first, and one character for each grid: a plain piece's colour; - | B F S for
 /// the row, column, bomb, butterfly and colour bomb pieces; # for any other cell; . for none; a blank for a hole.

@@ -1,5 +1,7 @@
 #include "economy/promotions/PromotionPopWindow.h"
 
+#include <optional>
+
 #include "bridge/SDKBridge.h"
 #include "core/ConstDefine.h"
 #include "core/resource/RTemplate.h"
@@ -21,19 +23,35 @@ constexpr std::string_view kPackWindow = "PromotionPopWindPackView";
 const RegisterComponent<PromotionPopWindGemsView> kGemsRegistration(kGemsWindow);
 const RegisterComponent<PromotionPopWindPackView> kPackRegistration(kPackWindow);
 
+/// The window that shows the gift's good, or nothing for a good that is neither a pack nor diamonds.
+std::optional<std::string_view> WindowOf(const PromotionData& gift) {
+  const int content = PromotionManager::GetGoodDataByPromotion(gift).contentType;
+  if (content != kPack && content != kDiamonds) return std::nullopt;
+  return content == kPack ? kPackWindow : kGemsWindow;
+}
+
 }  // namespace
 
 Ref<PromotionPopWindow> PromotionPopWindow::Open(const PromotionData& gift) {
-  const int content = PromotionManager::GetGoodDataByPromotion(gift).contentType;
-  if (content != kPack && content != kDiamonds) return {};
-  const Ref<PromotionPopWindow> window =
-      UIManager::Instance().ShowWindow<PromotionPopWindow>(content == kPack ? kPackWindow : kGemsWindow);
+  const auto name = WindowOf(gift);
+  if (!name) return {};
+  const Ref<PromotionPopWindow> window = UIManager::Instance().ShowWindow<PromotionPopWindow>(*name);
   if (window) window->InitData(gift);
   return window;
 }
 
 bool PromotionPopWindow::IsAnyShown() {
   return UIManager::Instance().IsShowWindow(kGemsWindow) || UIManager::Instance().IsShowWindow(kPackWindow);
+}
+
+bool PromotionPopWindow::IsAnyShownOver(const BaseWindow& window) {
+  const UIManager& windows = UIManager::Instance();
+  return windows.IsShowWindowOver(kGemsWindow, window) || windows.IsShowWindowOver(kPackWindow, window);
+}
+
+bool PromotionPopWindow::IsWindowTaken(const PromotionData& gift) {
+  const auto name = WindowOf(gift);
+  return name && UIManager::Instance().IsShowWindow(*name);
 }
 
 void PromotionPopWindow::Init() {

@@ -17,6 +17,10 @@ public:
   /// Shows the window that suits the gift's good; empty for a good that is neither a pack nor diamonds.
   static Ref<PromotionPopWindow> Open(const PromotionData& gift);
   static bool IsAnyShown();
+  /// Whether one is shown over `window`, which may wait for it to close.
+  static bool IsAnyShownOver(const BaseWindow& window);
+  /// Whether the window that would show the gift is shown already, with an offer of its own.
+  static bool IsWindowTaken(const PromotionData& gift);
 
   void InitData(const PromotionData& gift);
   const PromotionData& Data() const { return data_; }

@@ -181,7 +181,9 @@ void ShopView::ShowItemAnim(int index) {
   AddTimer(kIntervalShowItemTime, [this, index] { ShowItemAnim(index + 1); });
 }
 
-// The shop's own offers come one after another, each once the one before has closed.
+// The shop's own offers come one after another, each once the one before has closed. An offer beneath the shop, the
+// one it was opened from say, cannot close while the shop stands, so it holds none of them back; it keeps its window,
+// and the shop's offer for that window waits for another visit.
 void ShopView::ShowGiftPopWindow() {
   popPds_ = PromotionPopManager::Instance().GetPopWindowByViewType(PromotionActiveType::Shop);
   if (popPds_.empty()) return viewMask_->SetActive(false);
@@ -192,9 +194,9 @@ void ShopView::ShowGiftPopWindow() {
 Routine ShopView::OpenPromotionPop() {
   while (curShowIndex_ < popPds_.size()) {
     co_await Seconds(kPopUpPollSeconds);
-    if (PromotionPopWindow::IsAnyShown()) continue;
-    PromotionPopWindow::Open(popPds_[curShowIndex_]);
-    ++curShowIndex_;
+    if (PromotionPopWindow::IsAnyShownOver(*this)) continue;
+    const PromotionData& gift = popPds_[curShowIndex_++];
+    if (!PromotionPopWindow::IsWindowTaken(gift)) PromotionPopWindow::Open(gift);
   }
   viewMask_->SetActive(false);
 }

@@ -234,7 +234,8 @@ void UIGuide::Update() {
 }
 
 void UIGuide::TakePress() {
-  startDragPos_ = Match3Core::CellInputManager::GetGridPositionByMousePoint(Engine::Input::PointerPosition());
+  startDragPoint_ = Engine::Input::PointerPosition();
+  startDragPos_ = Match3Core::CellInputManager::GetGridPositionByMousePoint(startDragPoint_);
   if (!HoldsPiece(startDragPos_)) return;
   auto* input = Input();
   switch (step_.gt) {
@@ -268,10 +269,9 @@ void UIGuide::TakePress() {
 }
 
 void UIGuide::FollowDrag() {
-  const GridPosition over = Match3Core::CellInputManager::GetGridPositionByMousePoint(Engine::Input::PointerPosition());
+  const GridPosition over =
+      Match3Core::CellInputManager::DraggedOnto(startDragPos_, startDragPoint_, Engine::Input::PointerPosition());
   if (!IsControl(step_, over) || !IsControl(step_, startDragPos_)) return;
-  const GridPosition apart = over - startDragPos_;
-  if (std::abs(apart.row) + std::abs(apart.column) != 1) return;
   mouseDown_ = false;
   AllowBoardInput(true);
   if (auto* input = Input()) input->Swap(startDragPos_, over);

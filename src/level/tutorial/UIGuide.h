@@ -95,6 +95,7 @@ private:
   bool canOpen_ = true;
   bool mouseDown_ = false;
   GridPosition startDragPos_ = GridPosition::none;
+  Vec2 startDragPoint_{0};
   float time_ = 0;
   bool holeOnBoard_ = false;
 

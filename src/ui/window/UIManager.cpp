@@ -96,6 +96,14 @@ bool UIManager::IsShowWindow(std::string_view windowName) const {
   return static_cast<bool>(currentShowWindows_.ValueOr(windowName));
 }
 
+bool UIManager::IsShowWindowOver(std::string_view windowName, const BaseWindow& window) const {
+  const Ref<BaseWindow> other = currentShowWindows_.ValueOr(windowName);
+  if (!other || other.Get() == &window) return false;
+  const UILayer layer = other->UiType.uiLayer;
+  if (layer != window.UiType.uiLayer) return layer > window.UiType.uiLayer;
+  return other->GetNode().SiblingIndex() > window.GetNode().SiblingIndex();
+}
+
 std::vector<std::string> UIManager::ShownWindows() const {
   std::vector<std::string> names;
   for (const Ref<BaseWindow>& window : Snapshot(currentShowWindows_)) names.push_back(window->WindowName());

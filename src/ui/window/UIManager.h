@@ -52,6 +52,9 @@ public:
   void RemoveWindow(const BaseWindow& window);
 
   bool IsShowWindow(std::string_view windowName) const;
+  /// Whether that window is shown and drawn over `window`: on a higher layer, or later on the same one. A window
+  /// waits only for such a one to close, as one beneath it cannot be reached while it stands.
+  bool IsShowWindowOver(std::string_view windowName, const BaseWindow& window) const;
   /// In the order of showing.
   std::vector<std::string> ShownWindows() const;
   bool HaveVisibleWindowExceptParam(std::string_view windowName) const;

@@ -113,13 +113,15 @@ TEST_F(ObstaclesTest, PieLosesASliceAHitAndItsLastSetsOffAWaveOverTheRestOfTheBo
   for (const GridPosition pos : {GridPosition{0, 2}, {1, 3}, {2, 0}, {2, 3}}) EXPECT_EQ(CellAt(pos)->info.HP, 1);
   EXPECT_FALSE(At(0, 0).GetMiddleCell() || At(1, 1).GetMiddleCell());
 
-  // The whole-board blast sweeps it away with no wave and no report.
+  // The whole-board blast sweeps it away with no wave, and it counts once, with slices left, as it leaves.
   Open(sketch, true);
   pie = Sole<PieBombCtrl>();
   Hit(kCorner, line);
-  Hit(kCorner, full_bomb);
+  // Every cell of it takes the blast's hit.
+  const std::vector<GridPosition> cells = pie->gplist;
+  for (const GridPosition pos : cells) Hit(pos, full_bomb);
   Wait(1);
-  EXPECT_THAT(reports, IsEmpty());
+  EXPECT_THAT(reports, ElementsAre("pie_bomb1"));
   EXPECT_FALSE(At(0, 0).GetMiddleCell());
   EXPECT_EQ(CellAt({0, 2})->info.HP, 2);
 }

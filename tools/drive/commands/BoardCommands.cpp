@@ -46,9 +46,10 @@ const Command kBoard("board", "LEVEL", [](Driver& driver, Arguments& arguments) 
   driver.UntilRest();
 });
 
-const Command kSwap("swap", "ROW COL ROW COL", [](Driver& driver, Arguments& arguments) {
+const Command kSwap("swap", "ROW COL ROW COL [SECONDS]", [](Driver& driver, Arguments& arguments) {
   const GridPosition from = ReadPosition(arguments);
-  Boards::Swap(driver, from, ReadPosition(arguments));
+  const GridPosition to = ReadPosition(arguments);
+  Boards::Swap(driver, from, to, arguments.IsEmpty() ? Driver::kDragSeconds : arguments.Seconds());
 });
 
 const Command kTapCell("tap-cell", "ROW COL", [](Driver& driver, Arguments& arguments) {

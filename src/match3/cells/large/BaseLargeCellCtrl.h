@@ -1,11 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "match3/board/GridPosition.h"
 #include "match3/board/LevelObject.h"
 #include "match3/cells/CellType.h"
+#include "match3/rules/goals/GoalMessage.h"
 
 namespace Zorvik::Match3Core {
 
@@ -27,6 +29,15 @@ public:
 
   std::vector<GridPosition> gplist;
   CellType cellType;
+
+protected:
+  /// Its cells on the grids it covers go back with their layers.
+  void ClearCells() const;
+  /// The one way off the board: it lets go of its grids and leaves the manager, and counts toward its goal, whatever
+  /// took it away, so that no goal waits for an obstacle that is gone.
+  void LeaveBoard();
+  /// What it counts toward as it leaves; nothing for one that counts in parts while it stands.
+  virtual std::optional<GoalMessage> DepartureGoal() const { return std::nullopt; }
 };
 
 }  // namespace Zorvik::Match3Core

@@ -8,8 +8,6 @@
 #include "match3/board/CellInfos.h"
 #include "match3/board/Grid.h"
 #include "match3/cells/CellActions.h"
-#include "match3/cells/CellObjectPool.h"
-#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 #include "match3/rules/goals/ScoreManager.h"
 
@@ -76,12 +74,10 @@ void BigStoneCtrl::Collect() {
 void BigStoneCtrl::Break() {
   RecordRemoval();
   AddScore(ScoreReason::Obstacle_Big);
-  for (const GridPosition pos : gplist) {
-    GridAt(pos).DespawnMoveGridAndCell();
-  }
+  ClearCells();
   collectBG_->SetActive(false);
-  gplist.clear();
-  Managers::specialCtrlManager->RemoveCtrl(*this);
+  // Its wares have counted one by one.
+  LeaveBoard();
 }
 
 }  // namespace Zorvik::Match3Core

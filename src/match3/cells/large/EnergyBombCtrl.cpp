@@ -5,8 +5,6 @@
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/cells/CellActions.h"
-#include "match3/cells/CellObjectPool.h"
-#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/goals/GoalManager.h"
 
 namespace Zorvik::Match3Core {
@@ -32,17 +30,14 @@ void EnergyBombCtrl::CellBeCollect(const GoalMessage& message) {
 void EnergyBombCtrl::Fire() {
   CellActions::RecordRemoval();
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
-    if (!grid || grid->IsLocked() || grid->IsFallDown()) continue;
-    if (!Covers(grid->gridPosition)) {
+    if (grid && !grid->IsLocked() && !grid->IsFallDown() && !Covers(grid->gridPosition)) {
       grid->BeTriggered(kEnergyWave, true);
-      continue;
     }
-    grid->DespawnMoveGridAndCell();
   }
+  ClearCells();
   if (skin) skin->transform->SetActive(false);
-  gplist.clear();
   collectEvent_.Dispose();
-  Managers::specialCtrlManager->RemoveCtrl(*this);
+  LeaveBoard();
 }
 
 }  // namespace Zorvik::Match3Core

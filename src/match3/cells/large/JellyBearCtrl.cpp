@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ConstDefine.h"
 #include "core/audio/AudioType.h"
 #include "core/util/BezierCurveHelper.h"
 #include "core/util/Util.h"
-#include "engine/base/Bus.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
 #include "level/hud/UILevelPanel.h"
@@ -16,7 +14,6 @@
 #include "match3/board/MatchGlobalConfig.h"
 #include "match3/cells/CellActions.h"
 #include "match3/cells/CellFactory.h"
-#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/rules/goals/GoalManager.h"
 #include "match3/rules/goals/GoalMessage.h"
 
@@ -50,13 +47,14 @@ bool HasJelly(GridPosition pos) {
 void JellyBearCtrl::Check() {
   if (gplist.empty() || std::ranges::any_of(gplist, HasJelly)) return;
   CellActions::PlayAudio(AudioType::sound_clear_bear);
-  Bus::Publish(ConstDefine::Event_CellBeCollect,
-               {.cellType = CellType::jelly_bear, .position = JellyBearObj->Position()});
   JellyBearObj->SetLocalScale(originScale_);
   After(*this, kWakeUpDelay, [this] { WakeUp(); });
   After(*this, kRaiseDelay, [this] { Raise(); });
-  gplist.clear();
-  Managers::specialCtrlManager->RemoveCtrl(*this);
+  LeaveBoard();
+}
+
+std::optional<GoalMessage> JellyBearCtrl::DepartureGoal() const {
+  return GoalMessage{.cellType = CellType::jelly_bear, .position = JellyBearObj->Position()};
 }
 
 void JellyBearCtrl::WakeUp() {

@@ -24,6 +24,7 @@ private:
   void WakeUp();
   void Raise();
   void Fly();
+  std::optional<GoalMessage> DepartureGoal() const override;
 
   Vec3 originScale_{1};
 };

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "core/ConstDefine.h"
 #include "core/audio/AudioType.h"
-#include "engine/base/Bus.h"
 #include "engine/tween/Tween.h"
 #include "match3/board/Board.h"
 #include "match3/board/Managers.h"
 #include "match3/cells/CellActions.h"
-#include "match3/cells/CellObjectPool.h"
 #include "match3/cells/SpriteManager.h"
-#include "match3/cells/large/SpecialCtrlManager.h"
 #include "match3/props/effects/EffectManager.h"
 #include "match3/props/effects/GridShakeManager.h"
 #include "match3/props/input/CellInputManager.h"
@@ -54,7 +50,7 @@ void PieBombCtrl::BeTrigger(EliminateReason reason, GridPosition selfPos) {
   if (hp_ <= 0) return;
   if (reason.reasonType != EliminateReasonType::full_bomb) return TakeSlice(selfPos);
 
-  // Swept away whole by the board-wide blast: no wave, and nothing to count.
+  // Swept away whole by the board-wide blast: no wave, but it has left the board, so it counts.
   PlayAudio(AudioType::sound_done_pie_bomb1);
   hp_ = 0;
   for (const GridPosition pos : gplist) {
@@ -62,8 +58,7 @@ void PieBombCtrl::BeTrigger(EliminateReason reason, GridPosition selfPos) {
   }
   ClearCells();
   if (skin) skin->transform->SetActive(false);
-  gplist.clear();
-  Managers::specialCtrlManager->RemoveCtrl(*this);
+  LeaveBoard();
 }
 
 void PieBombCtrl::TakeSlice(GridPosition selfPos) {
@@ -104,20 +99,15 @@ void PieBombCtrl::TriggerGrid(Grid& grid) {
   if (prepare2Trigger_.erase(grid.gridPosition) > 0) grid.BeTriggered(kPieWave, true);
 }
 
-void PieBombCtrl::ClearCells() {
-  for (const GridPosition pos : gplist) {
-    GridAt(pos).DespawnMoveGridAndCell();
-  }
-}
-
 void PieBombCtrl::Remove() {
   ClearCells();
-  const Vec3 where = skin ? skin->transform->Position() : Vec3(0);
   if (skin) Tween::Scale(skin->transform, 0, kShrinkSeconds);
-  gplist.clear();
-  Managers::specialCtrlManager->RemoveCtrl(*this);
   Managers::cellInputManager->SetAllowOperation(true);
-  Bus::Publish(ConstDefine::Event_CellBeCollect, {.cellType = CellType::pie_bomb1, .position = where});
+  LeaveBoard();
+}
+
+std::optional<GoalMessage> PieBombCtrl::DepartureGoal() const {
+  return GoalMessage{.cellType = CellType::pie_bomb1, .position = skin ? skin->transform->Position() : Vec3(0)};
 }
 
 }  // namespace Zorvik::Match3Core

@@ -30,8 +30,8 @@ private:
   void Blast(GridPosition centre);
   /// The wave has reached `grid`.
   void TriggerGrid(Grid& grid);
-  void ClearCells();
   void Remove();
+  std::optional<GoalMessage> DepartureGoal() const override;
 
   int hp_ = kSlices;
   std::set<GridPosition> prepare2Trigger_;

@@ -33,6 +33,16 @@ bool IsNeighbour(GridPosition a, GridPosition b) {
   return std::ranges::count(GridPosition::fourNeighbours, a - b) > 0;
 }
 
+/// The side step that a drag from `from` to `to` on the screen takes on the board, or `none` without a board camera.
+GridPosition MainDirection(Vec2 from, Vec2 to) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return GridPosition::none;
+  // Columns run along the world's x and rows along its y, whatever way the screen's axes point.
+  const Vec3 way = camera->ScreenToWorldPoint(to) - camera->ScreenToWorldPoint(from);
+  if (std::abs(way.x) >= std::abs(way.y)) return way.x < 0 ? GridPosition::left : GridPosition::right;
+  return way.y < 0 ? GridPosition::down : GridPosition::up;
+}
+
 bool CanClick(GridPosition pos) {
   const Ref<Grid> grid = Managers::board->FindGrid(pos);
   if (!grid) return false;
@@ -119,10 +129,19 @@ void CellInputManager::FireByTap(GridPosition pos) {
                           true);
 }
 
+GridPosition CellInputManager::DraggedOnto(GridPosition pressed, Vec2 pressPoint, Vec2 pointer) {
+  if (GetGridPositionByMousePoint(pointer) == pressed) return GridPosition::none;
+  // A quick flick may pass the neighbour between two frames: what counts is the way it went, not where it is now.
+  const GridPosition step = MainDirection(pressPoint, pointer);
+  if (step == GridPosition::none || !Managers::board->IsVaildPos(pressed + step)) return GridPosition::none;
+  return pressed + step;
+}
+
 void CellInputManager::Drag() {
   if (!pointer_.CanSwap()) return;
-  const GridPosition reached = GetGridPositionByMousePoint(Input::PointerPosition());
-  if (!IsNeighbour(pressedGrid_, reached)) return;
+  // Toward the edge or a hole there is nothing to swap with, and the drag may yet turn.
+  const GridPosition reached = DraggedOnto(pressedGrid_, pointer_.PressPoint(), Input::PointerPosition());
+  if (reached == GridPosition::none) return;
   dragDirection_ = reached - pressedGrid_;
   Swap(pressedGrid_, reached);
   selection_.Clear();

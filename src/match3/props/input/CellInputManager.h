@@ -24,6 +24,9 @@ public:
 
   /// The grid under a screen point, or `GridPosition::none`.
   static GridPosition GetGridPositionByMousePoint(Vec2 point);
+  /// The side neighbour of `pressed` that a drag from `pressPoint` goes toward once `pointer` has left that grid,
+  /// however far it went; `GridPosition::none` while it has not, and where that way has no grid.
+  static GridPosition DraggedOnto(GridPosition pressed, Vec2 pressPoint, Vec2 pointer);
 
   void OneClick2(GridPosition pos) { Click(pos, false); }
   void DoubleClick2(GridPosition pos) { Click(pos, true); }
