@@ -61,7 +61,8 @@ public:
   void WatchClockFrom(std::int64_t saved) { WatchClockFrom(ClockLook{.wall = saved}); }
   /// The whole days of a span that the clock was set back by, allowing a minute; negative for a clock set forward.
   static std::int64_t WholeDaysOf(std::int64_t span);
-  /// The whole days of a span that a start found the clock behind by: the nearest ones, since the time closed is in it.
+  /// The whole days of a span that a start found the clock behind by, where the running time cannot tell the time
+  /// closed that is in it: the nearest ones.
   static std::int64_t NearestWholeDaysOf(std::int64_t span);
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);
