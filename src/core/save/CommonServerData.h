@@ -38,6 +38,10 @@ struct CommonServerData {
   std::int64_t latestTimeTicks = 0;
   /// Kept so that older files read; no longer acted on.
   std::int64_t setBackTicks = 0;
+  /// The machine's running time at the latest moment, and the boot it counts on: at the next start on that boot they
+  /// tell the time closed. An empty boot is unknown.
+  std::int64_t latestElapsedTicks = 0;
+  std::string latestBootId;
 
   template <class Archive>
   void Fields(Archive& ar) {
@@ -60,6 +64,8 @@ struct CommonServerData {
     ar("isShowFingerAni", isShowFingerAni);
     ar("latestTimeTicks", latestTimeTicks);
     ar("setBackTicks", setBackTicks);
+    ar("latestElapsedTicks", latestElapsedTicks);
+    ar("latestBootId", latestBootId);
   }
 };
 

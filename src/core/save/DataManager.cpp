@@ -135,15 +135,23 @@ SaveRecord& DataManager::Record(ServerDataType type) {
 }
 
 void DataManager::StampLatestMoment() {
-  CommonData().latestTimeTicks = TimerManager::Instance().LatestMoment();
+  CommonServerData& common = CommonData();
+  const ClockLook latest = TimerManager::Instance().LatestLook();
+  common.latestTimeTicks = latest.wall;
+  common.latestElapsedTicks = latest.elapsed;
+  common.latestBootId = latest.boot;
 }
 
 void DataManager::InitData() {
   CommonServerData& common = CommonData();
   // A clock set back while the game was closed is found here, before any owner counts from its saved moments. A save
   // that keeps no latest moment has the start of the launch before.
-  TimerManager::Instance().WatchClockFrom(common.latestTimeTicks != 0 ? common.latestTimeTicks
-                                                                      : common.lastLoginTimeTicks);
+  if (common.latestTimeTicks != 0) {
+    TimerManager::Instance().WatchClockFrom(
+        {.wall = common.latestTimeTicks, .elapsed = common.latestElapsedTicks, .boot = common.latestBootId});
+  } else {
+    TimerManager::Instance().WatchClockFrom(common.lastLoginTimeTicks);
+  }
   SaveOwners::JudgeMoments();
   common.lastLoginTimeTicks = TimerManager::GetCurrentTime();
   const bool hasPlayed = HasPlayed();

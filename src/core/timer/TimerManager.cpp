@@ -83,23 +83,35 @@ void TimerManager::CheckDayChange() {
   if (IsNewDay(CommonData().lastLoginTimeTicks)) Bus::Publish(ConstDefine::Event_StartNewDay, "");
 }
 
-void TimerManager::WatchClockFrom(std::int64_t saved) {
+void TimerManager::WatchClockFrom(const ClockLook& saved) {
   LookFromHere();
   runSetBack_ = 0;
   runSpan_ = 0;
-  const Ticks span = std::clamp<Ticks>(saved, 0, kLatestMoment) - latestMoment_;
-  if (span < kSmallestSet) return;
+  const Ticks behind = std::clamp<Ticks>(saved.wall, 0, kLatestMoment) - latestMoment_;
+  if (behind < kSmallestSet) return;
   Log::Warning("the clock is {} s behind the latest moment it showed: the saved moments go back with it",
-               span / kTicksPerSecond);
-  // A clock set right by whole days is seen short of them by the time closed.
-  runSetBack_ = NearestWholeDaysOf(span);
-  Publish(span, runSetBack_);
+               behind / kTicksPerSecond);
+  if (const std::optional<Ticks> closed = TimeClosedSince(saved)) {
+    PublishSet(behind + *closed);
+    return;
+  }
+  // The time closed is unknown, and it shortens a clock set right by whole days.
+  runSetBack_ = NearestWholeDaysOf(behind);
+  Publish(behind, runSetBack_);
+}
+
+std::optional<std::int64_t> TimerManager::TimeClosedSince(const ClockLook& saved) const {
+  if (saved.boot.empty() || saved.boot != Clock::BootId()) return std::nullopt;
+  // A damaged or foreign running time, from the future or too far back to subtract.
+  if (saved.elapsed > elapsedAtLook_ || saved.elapsed < elapsedAtLook_ - kLatestMoment) return std::nullopt;
+  return elapsedAtLook_ - saved.elapsed;
 }
 
 void TimerManager::WatchClock() {
   const Ticks now = Clock::Now();
   latestMoment_ = now;
-  const Ticks span = wallAtLook_ + (Clock::Elapsed() - elapsedAtLook_) - now;
+  latestElapsed_ = Clock::Elapsed();
+  const Ticks span = wallAtLook_ + (latestElapsed_ - elapsedAtLook_) - now;
   if (std::abs(span) < kSmallestSet) return;
   Log::Warning("the clock was set {} by {} s: the saved moments move with it", span > 0 ? "back" : "forward",
                std::abs(span) / kTicksPerSecond);
@@ -123,6 +135,7 @@ void TimerManager::LookFromHere() {
   wallAtLook_ = Clock::Now();
   elapsedAtLook_ = Clock::Elapsed();
   latestMoment_ = wallAtLook_;
+  latestElapsed_ = elapsedAtLook_;
 }
 
 std::int64_t TimerManager::WholeDaysOf(std::int64_t span) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,19 @@
 #include "core/timer/ClockSet.h"
 #include "core/timer/Timer.h"
 #include "engine/base/Enum.h"
+#include "engine/platform/Clock.h"
 
 namespace Zorvik {
 
 ENGINE_ENUM(TimeUnit, Ticks, Millisecond, Second);
+
+/// A look at the clock: the wall clock, the machine's running time, and the boot that counts it.
+struct ClockLook {
+  std::int64_t wall = 0;
+  std::int64_t elapsed = 0;
+  /// Empty where unknown, as in a save written before the running time was kept.
+  std::string boot;
+};
 
 /// The game's delays and repetitions, and its calendar.
 class TimerManager final : public Singleton<TimerManager> {
@@ -39,14 +49,20 @@ public:
   static std::int64_t TodayZeroTicks();
   /// The latest moment the clock has shown: the last look at it.
   std::int64_t LatestMoment() const { return latestMoment_; }
-  /// Looks at the clock against the latest moment that the save remembers, at a start. Nothing but the wall clock
-  /// witnesses the time closed, so a clock ahead of that moment counts as time that passed, and a clock behind it
-  /// publishes "Event_ClockSetBack": the saved moments go back by the span. From here on the clock is watched against
-  /// the machine's running time (`Clock::Elapsed`).
-  void WatchClockFrom(std::int64_t saved);
+  /// The latest look, with the running time at that moment.
+  ClockLook LatestLook() const { return {latestMoment_, latestElapsed_, Clock::BootId()}; }
+  /// Looks at the clock against the latest look that the save remembers, at a start. A clock ahead of that moment
+  /// counts as time that passed; a clock behind it publishes "Event_ClockSetBack". On the same boot the running time
+  /// tells the time closed, so the set is known and is judged as one made while the game runs. Otherwise the saved
+  /// moments go back by what the clock is behind, and the calendar's by its nearest whole days. From here on the clock
+  /// is watched against the machine's running time (`Clock::Elapsed`).
+  void WatchClockFrom(const ClockLook& saved);
+  /// With no running time saved.
+  void WatchClockFrom(std::int64_t saved) { WatchClockFrom(ClockLook{.wall = saved}); }
   /// The whole days of a span that the clock was set back by, allowing a minute; negative for a clock set forward.
   static std::int64_t WholeDaysOf(std::int64_t span);
-  /// The whole days of a span that a start found the clock behind by: the nearest ones, since the time closed is in it.
+  /// The whole days of a span that a start found the clock behind by, where the running time cannot tell the time
+  /// closed that is in it: the nearest ones.
   static std::int64_t NearestWholeDaysOf(std::int64_t span);
   /// The days between two tick counts, rounded up.
   static int GetIntervalDays(std::int64_t last, std::int64_t now);
@@ -63,10 +79,13 @@ private:
   void PublishSet(std::int64_t span);
   void Publish(std::int64_t span, std::int64_t days);
   void LookFromHere();
+  /// The time closed since a saved look, where the running time tells it.
+  std::optional<std::int64_t> TimeClosedSince(const ClockLook& saved) const;
 
   std::vector<Timer> timerList_;
   int currentFrame_ = 0;
   std::int64_t latestMoment_ = 0;
+  std::int64_t latestElapsed_ = 0;
   /// Both clocks at the last set, or at the start of the watch.
   std::int64_t wallAtLook_ = 0;
   std::int64_t elapsedAtLook_ = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <random>
 
 #include <fmt/format.h>
 
@@ -24,6 +26,24 @@ enum class Source { System, Frames, Held };
 Source source = Source::System;
 Ticks offset = 0;         // From the system's clock, or the whole time for the other sources.
 Ticks elapsedOffset = 0;  // From the system's running time, or the whole of it for the other sources.
+// Once the tools have moved the running time away from the system's, it belongs to a boot of their own.
+std::optional<std::string> simulatedBoot;
+
+std::string SystemBootId() {
+  std::ifstream file("/proc/sys/kernel/random/boot_id");
+  std::string id;
+  std::getline(file, id);
+  return id;
+}
+
+void StartSimulatedBoot() {
+  std::random_device device;
+  simulatedBoot = fmt::format("simulated-{:08x}{:08x}", device(), device());
+}
+
+void Simulate() {
+  if (!simulatedBoot) StartSimulatedBoot();
+}
 
 Ticks SystemNow() {
   using Duration = std::chrono::duration<Ticks, std::ratio<1, kTicksPerSecond>>;
@@ -61,6 +81,7 @@ Ticks Join(const DateTime& time, std::time_t (*convert)(std::tm*)) {
 }
 
 void Use(Source newSource, Ticks newOffset) {
+  if (newSource != Source::System) Simulate();
   const Ticks wallBefore = Now();
   const Ticks elapsedBefore = Elapsed();
   source = newSource;
@@ -77,6 +98,11 @@ Ticks Now() {
 
 Ticks Elapsed() {
   return source == Source::System ? SystemElapsed() + elapsedOffset : elapsedOffset;
+}
+
+const std::string& BootId() {
+  static const std::string system = SystemBootId();
+  return simulatedBoot ? *simulatedBoot : system;
 }
 
 DateTime ToUtc(Ticks moment) {
@@ -126,12 +152,17 @@ void Hold(Ticks moment) {
 }
 
 void Skip(Ticks span) {
+  Simulate();
   offset += span;
   elapsedOffset += span;
 }
 
 void Adjust(Ticks span) {
   offset += span;
+}
+
+void Reboot() {
+  StartSimulatedBoot();
 }
 
 void SetTimeZone(const std::string& zone) {

@@ -36,6 +36,9 @@ Ticks Now();
 /// How long the machine has run, suspended or not, from an arbitrary start. Nobody can set it, so a wall clock that
 /// moves otherwise than this was set.
 Ticks Elapsed();
+/// The boot of the machine that the running time counts from: running times of two boots tell nothing of the time
+/// between them. Empty where the system names none.
+const std::string& BootId();
 
 DateTime ToUtc(Ticks moment);
 DateTime ToLocal(Ticks moment);
@@ -60,6 +63,9 @@ void Hold(Ticks moment);
 void Skip(Ticks span);
 /// The wall clock is set, either way, as a hand at the settings or the network's time does. The running time stays.
 void Adjust(Ticks span);
+/// The machine starts again, as while the game is closed: another boot. The running time goes on as it was, since
+/// what it counts from is nothing to the game.
+void Reboot();
 /// An IANA name such as "Asia/Tokyo", or a POSIX rule.
 void SetTimeZone(const std::string& zone);
 

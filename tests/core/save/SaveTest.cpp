@@ -34,7 +34,8 @@ constexpr std::string_view kFirstCommon =
     R"({"goodBuyMap":{},"isOpenMusic":true,"isOpenSound":true,"isOpenNotify":false,"playerName":null,)"
     R"("isHadLogin":true,"isFirstLogin":false,"isFirstToHall":true,"currentMainRoleId":0,"isClickRateUs":false,)"
     R"("currentChapterGetRewardCount":0,"payCount":0,"lastLoginTimeTicks":638397072000000000,"openShopCount":0,)"
-    R"("openGarderobeCount":0,"lastPayTime":0,"isShowFingerAni":false,"latestTimeTicks":638397072000000000,"setBackTicks":0})";
+    R"("openGarderobeCount":0,"lastPayTime":0,"isShowFingerAni":false,"latestTimeTicks":638397072000000000,"setBackTicks":0,)"
+    R"("latestElapsedTicks":)";
 
 class SaveTest : public Drive::GameTest {
 protected:
@@ -56,7 +57,9 @@ TEST_F(SaveTest, AFirstLoadMakesEveryFileAndTheSecondGrantsNothing) {
     EXPECT_TRUE(Files::Exists(EnumName(type))) << EnumName(type);
   EXPECT_EQ(std::ssize(EnumValues<ServerDataType>()), 17);
   EXPECT_TRUE(std::filesystem::is_directory(Files::DataFolder() / "allbook"));
-  EXPECT_EQ(Files::Read("common"), kFirstCommon);
+  // The clock is held, so its running time is that of the latest look.
+  EXPECT_EQ(Files::Read("common"),
+            fmt::format(R"({}{},"latestBootId":"{}"}})", kFirstCommon, Clock::Elapsed(), Clock::BootId()));
   EXPECT_EQ(Count(Item::Diamond), 25);
   EXPECT_EQ(Count(Item::Ticket), 2);
   EXPECT_EQ(HeartManager::Instance().HeartNum(), 5);

@@ -171,8 +171,8 @@ std::string Repeated(std::string_view lines, int times) {
 struct ClockMoves {
   std::string_view name;
   std::string_view script;
-  /// Seconds closed while the clock was set back, which a start cannot tell from the set: the waits counted in
-  /// seconds keep them.
+  /// Seconds closed while the clock was set back, which a start on another boot cannot tell from the set: the waits
+  /// counted in seconds keep them.
   std::int64_t closedUnseen = 0;
 };
 
@@ -192,10 +192,16 @@ const ClockMoves kMoves[] = {
     {"asleep two hours", "wait 2\nskip-clock 7200"},
     {"back 2 hours and left so", "set-clock -7200\nwait 2"},
     {"forward 1.9 s 300 times", kSmallSetsForward},
-    // Time closed shortens a set by whole days, as the start sees it.
+    // On the same boot the running time tells the time closed from the set.
     {"a day fast, set right while closed half an hour",
-     "set-clock 86400\nwait 2\nset-clock -86400\nskip-clock 1800\nrestart\nhall", 1800},
-    {"back a week while closed 21 min", "skip-clock 1260\nset-clock -604800\nrestart\nhall", 1260},
+     "set-clock 86400\nwait 2\nset-clock -86400\nskip-clock 1800\nrestart\nhall"},
+    {"back a week while closed 21 min", "skip-clock 1260\nset-clock -604800\nrestart\nhall"},
+    {"a day fast, set right while closed 13 h",
+     "set-clock 86400\nwait 2\nset-clock -86400\nskip-clock 46800\nrestart\nhall"},
+    // On another, time closed shortens a set by whole days, as the start sees it.
+    {"a day fast, set right while closed half an hour, on another boot",
+     "set-clock 86400\nwait 2\nset-clock -86400\nskip-clock 1800\nreboot\nhall", 1800},
+    {"back a week while closed 21 min, on another boot", "skip-clock 1260\nset-clock -604800\nreboot\nhall", 1260},
 };
 
 class ClockMovesTest : public ClockSetBackTest, public testing::WithParamInterface<ClockMoves> {
@@ -258,7 +264,8 @@ TEST_P(ClockMovesTest, EveryWaitEndsWhenItWouldHaveAndEveryRealDayHasItsDailyThi
   const std::vector<std::int64_t> before = Read(waits);
   Run(GetParam().script);
   Wait(1);
-  if (GetParam().script.find("restart") != std::string_view::npos) {
+  if (GetParam().script.find("restart") != std::string_view::npos ||
+      GetParam().script.find("reboot") != std::string_view::npos) {
     PromotionManager::Instance().Init(PromotionActiveType::Hall);
   }
   const std::int64_t passed = Seconds(RealNow() - wallAtStart_);

@@ -120,9 +120,9 @@ TEST_F(TimerTest, AClockIsSetOnlyWhereItMovesOtherwiseThanTheRunningTime) {
                                                                       {-kTicksPerDay, -kTicksPerDay},
                                                                       {-6 * kTicksPerDay, -6 * kTicksPerDay}}));
 
-  // At a start, a clock ahead of the saved latest moment is time closed; one behind it goes back by the span, and
-  // nothing of the last run's sets is carried. The time closed shortens a set by whole days, so the calendar's days
-  // follow the nearest whole days, and a later set in the run counts from them.
+  // At a start with no running time saved, a clock ahead of the saved latest moment is time closed; one behind it
+  // goes back by the span, and nothing of the last run's sets is carried. The time closed shortens a set by whole
+  // days, so the calendar's days follow the nearest whole days, and a later set in the run counts from them.
   sets.clear();
   TimerManager::Instance().WatchClockFrom(Clock::Now() - kTicksPerDay - 29 * kMinute);
   TimerManager::Instance().WatchClockFrom(Clock::Now() + kWeek - 10 * kMinute);

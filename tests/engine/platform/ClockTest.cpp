@@ -50,5 +50,20 @@ TEST(ClockTest, TheRunningTimeSeesTimePassButNoClockThatIsSet) {
   EXPECT_NEAR(setBy(), -kTicksPerDay, kTicksPerMillisecond);
 }
 
+TEST(ClockTest, TheRunningTimeKeepsItsBootUntilTheMachineStartsAgain) {
+  Clock::FollowGameTime(kNoon);
+  const std::string boot = Clock::BootId();
+  EXPECT_FALSE(boot.empty());
+  Clock::Skip(kTicksPerDay);
+  Clock::Hold(kNoon);
+  Clock::UseRealTime();
+  EXPECT_EQ(Clock::BootId(), boot) << "the tools' running time stays that of their own boot";
+  Clock::Reboot();
+  const std::string next = Clock::BootId();
+  EXPECT_NE(next, boot);
+  Clock::Reboot();
+  EXPECT_NE(Clock::BootId(), next);
+}
+
 }  // namespace
 }  // namespace Engine

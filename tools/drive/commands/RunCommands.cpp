@@ -49,6 +49,13 @@ const Command kSetClock("set-clock", "SECONDS",
 
 const Command kRestart("restart", "", [](Driver& driver, Arguments&) { driver.Launch(); });
 
+// The machine starts again while the game is closed, so that its running time says nothing of the time closed.
+const Command kReboot("reboot", "", [](Driver& driver, Arguments&) {
+  driver.Quit();
+  Clock::Reboot();
+  driver.Launch();
+});
+
 const Command kHelp("help", "", [](Driver&, Arguments&) {
   std::set<std::string> lines;
   for (const Command* command : Command::All())
