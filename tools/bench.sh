@@ -15,6 +15,11 @@ readonly CASCADE_LEVELS=(5 12 20 28 36 44 52 60)
 readonly DRAWN_LEVELS=(12 36 60)
 readonly BOOK=1001
 readonly LAUNCH_FRAMES=120
+# The largest board that a level may have, played for some moves at each seed.
+readonly LARGE_SIDE=32
+readonly LARGE_LEVEL=990
+readonly LARGE_SEEDS=(1 2 3)
+readonly LARGE_MOVES=10
 
 does_build=1 times_build=0
 for argument in "$@"; do
@@ -114,6 +119,33 @@ for level in "${CASCADE_LEVELS[@]}"; do
 done
 speed=$(awk -v g="$logic_seconds" -v w="$logic_wall" 'BEGIN { print g / w }')
 
+echo "measuring the largest board without drawing" >&2
+# Stones along its sides and its bottom, which the blasts beside them break, and a goal that the moves never meet.
+large="$work/large/Levels/MainMap"
+mkdir -p "$large"
+{
+  printf '[config]\n[row_count]%d[row_count]\n[column_count]%d[column_count]\n' "$LARGE_SIDE" "$LARGE_SIDE"
+  printf '[color_count]5[color_count]\n[moves_total]30[moves_total]\n[config]\n[target_s0]9999[target_s0]\n'
+  printf '[screen]\n[middle]\n'
+  awk -v n="$LARGE_SIDE" 'BEGIN {
+    for (row = 0; row < n; ++row) {
+      line = ""
+      for (column = 0; column < n; ++column) {
+        line = line (column ? ", " : "") (row == n - 1 || column == 0 || column == n - 1 ? "stone_1" : "normal_*")
+      }
+      print line
+    }
+  }'
+  printf '[middle]\n[screen]\n'
+} >"$large/level_001_$LARGE_LEVEL.txt"
+large_p99=0 large_worst=0
+for seed in "${LARGE_SEEDS[@]}"; do
+  printf 'board %d\nstats\nplay %d\nstats\n' "$LARGE_LEVEL" "$LARGE_MOVES" |
+    drive "large$seed" --seed "$seed" --overlay "$work/large"
+  large_p99=$(awk -v a="$large_p99" -v b="$(field "large$seed" 4 .update_ms.p99)" 'BEGIN { print (a > b ? a : b) }')
+  large_worst=$(awk -v a="$large_worst" -v b="$(field "large$seed" 4 .update_ms.max)" 'BEGIN { print (a > b ? a : b) }')
+done
+
 echo "measuring drawn levels" >&2
 for level in "${DRAWN_LEVELS[@]}"; do
   cp -r "$work/player" "$work/player$level"
@@ -170,6 +202,8 @@ row "first picture; hall ready" "0.7 s; 1.5 s" \
   "$(fixed "$first_picture") s; $(fixed "$hall_ready") s (shown at $(fixed "$hall_shown") s; at rest with the day's sign-in at $(fixed "$hall_signing") s)" \
   0.7 "$first_picture" 1.5 "$hall_ready"
 row "game logic in a frame, in heavy cascades" "p99 1 ms" "p99 $(fixed "$logic_p99") ms" 1 "$logic_p99"
+row "game logic in a frame, on a 32 x 32 board" "p99 1 ms; worst 8 ms" \
+  "p99 $(fixed "$large_p99") ms; worst $(fixed "$large_worst" 1) ms" 1 "$large_p99" 8 "$large_worst"
 row "drawing a level frame" "p50 9 ms; p99 16 ms" "p50 $(fixed "$draw_p50" 1) ms; p99 $(fixed "$draw_p99" 1) ms" \
   9 "$draw_p50" 16 "$draw_p99"
 row "draw calls in a level frame" "40" "$draw_calls" 40 "$draw_calls"

@@ -64,7 +64,10 @@ public:
       ++refusals_;
       return false;
     }
-    const bool wasInUse = std::erase(inUse_, &object) > 0;
+    // Objects mostly come back in the order they went out, so the search stops near the front.
+    const auto place = std::ranges::find(inUse_, &object);
+    const bool wasInUse = place != inUse_.end();
+    if (wasInUse) inUse_.erase(place);
     if (deinitializer) deinitializer(object);
     if (wasInUse) free_.push_back(&object);
     return true;

@@ -28,6 +28,8 @@ public:
   Ref<Grid> GetGrid(int row, int column) const { return GetGrid({row, column}); }
   /// Empty for a hole and outside the board.
   Ref<Grid> FindGrid(GridPosition pos) const;
+  /// The same without taking a handle, for the passes over the whole board that every frame makes.
+  Grid* GridAt(GridPosition pos) const { return IsOutOfBoundary(pos) ? nullptr : grids_[IndexOf(pos)].get(); }
   /// Row by row from the bottom, each from the left; no holes.
   const std::vector<Ref<Grid>>& AllGrids() const { return allGrids_; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "match3/board/GridPosition.h"
+#include "match3/cells/CellHold.h"
 #include "match3/cells/CellType.h"
 
 namespace Zorvik::Match3Core {
@@ -20,7 +21,7 @@ struct FixedGridData {
   Ref<BottomObstacleCell> GetCell(CellType type) const;
 
   Ref<Node> transform;
-  std::vector<Ref<BottomObstacleCell>> bottomCells;
+  std::vector<CellHold<BottomObstacleCell>> bottomCells;
 };
 
 }  // namespace Zorvik::Match3Core

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "match3/board/GridPosition.h"
 #include "match3/board/LevelObject.h"
+#include "match3/cells/CellHold.h"
 #include "match3/cells/CellType.h"
 #include "match3/cells/ColorType.h"
 
@@ -68,8 +69,8 @@ public:
 
   Ref<Node> transform;
   /// The outermost first.
-  std::vector<Ref<TopObstacleCell>> topObstacles;
-  Ref<MiddleCell> middleCell;
+  std::vector<CellHold<TopObstacleCell>> topObstacles;
+  CellHold<MiddleCell> middleCell;
   bool IsFallDown = false;
   int poolIndex = 0;
 

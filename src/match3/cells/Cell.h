@@ -28,6 +28,8 @@ public:
   Owner Use() const { return use_; }
   /// It is out of its pool.
   bool IsSpawned() const { return isSpawned_; }
+  /// Some layer lists it. Never false while a grid holds it.
+  bool HasHolds() const { return holds_ > 0; }
 
   /// Puts its skin under `parent`, making it first when it has none.
   virtual void SetInBoard(const Ref<Node>& parent);
@@ -57,9 +59,12 @@ protected:
 
 private:
   friend class CellObjectPool;
+  template <class>
+  friend class CellHold;
 
   Scope use_;
   bool isSpawned_ = false;
+  int holds_ = 0;
 };
 
 /// A chain, oil or cover over a piece.

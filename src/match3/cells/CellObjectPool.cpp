@@ -27,9 +27,11 @@ int PoolSize(CellType type) {
   return type == chocolate_machine ? 1 : 10;
 }
 
-/// The grid that holds the cell; null when no grid does.
+/// The grid that holds the cell; null when no grid does. A cell that no layer lists, as every cell coming back
+/// should be, is answered at once, and one that is listed is most likely held where it stands.
 const Grid* HolderOf(const BaseCell& cell) {
-  if (!Managers::board) return nullptr;
+  if (!Managers::board || !cell.HasHolds()) return nullptr;
+  if (const Ref<Grid> own = Managers::board->FindGrid(cell.gridPos); own && own->Holds(cell)) return own.Get();
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
     if (grid && grid->Holds(cell)) return grid.Get();
   }

@@ -80,5 +80,26 @@ TEST_F(CellPoolTest, ACellThatAGridStillHoldsIsRefused) {
   EXPECT_EQ(Pool().RefusedCount(), 3);
 }
 
+// The pool answers from the cell's own count of the layers that list it, and searches the board only when some do.
+TEST_F(CellPoolTest, AGridHoldsACellWhereverItBelievesItselfAndALayerOffTheBoardHoldsNone) {
+  const Ref<BaseCell> misplaced = At(0, 0).GetMiddleCell();
+  ASSERT_TRUE(misplaced);
+  misplaced->gridPos = {1, 1};
+  MoveGridData* const offBoard = Pool().SpawnMoveGridData();
+  const Ref<MiddleCell> listed = Pool().Spawn<MiddleCell>(CellType::normal, true);
+  ASSERT_TRUE(offBoard && listed);
+  offBoard->middleCell = listed;
+  LogCapture log;
+
+  Pool().DespawnCell(misplaced);
+  Pool().DespawnCell(listed);
+  EXPECT_TRUE(misplaced->IsSpawned());
+  EXPECT_FALSE(listed->IsSpawned());
+  EXPECT_EQ(Pool().RefusedCount(), 1);
+  EXPECT_EQ(Pool().FirstRefusal(), "normal at row 0, column 0");
+  EXPECT_EQ(log.Take().size(), 1u);
+  Pool().DespawnMoveGridData(offBoard);
+}
+
 }  // namespace
 }  // namespace Zorvik

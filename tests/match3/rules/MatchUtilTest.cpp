@@ -1,5 +1,7 @@
 #include "match3/rules/matching/MatchUtil.h"
 
+#include <random>
+
 #include "engine/base/Strings.h"
 #include "support/engine/EngineTest.h"
 
@@ -62,6 +64,37 @@ TEST_F(MatchUtilTest, ListsARunsStartLastAndAThreesStartFirst) {
   EXPECT_EQ(matches[0].color, ColorType::color5);
   EXPECT_EQ(matches[0].matchedPoints, (Points{{0, 1}, {0, 2}, {0, 3}, {0, 0}}));
   EXPECT_EQ(matches[1].matchedPoints, (Points{{1, 0}, {1, 1}, {1, 2}}));
+}
+
+// The move search looks only at what a swapped piece reaches; it must find what a search of the whole board finds.
+TEST_F(MatchUtilTest, TheCellsThatAPieceReachesHoldItsWholeMatch) {
+  constexpr int kSide = 12;
+  constexpr int kBoards = 40;
+  std::mt19937 dice(7);
+  const auto matchAt = [](const std::vector<MatchResult>& matches, GridPosition pos) {
+    const auto match = std::ranges::find_if(matches, [pos](const MatchResult& each) { return each.Contains(pos); });
+    return match == matches.end() ? std::string("none")
+                                  : fmt::format("{} {} at {}: {}", match->matchType, match->color, match->combinePoint,
+                                                fmt::join(match->matchedPoints, " "));
+  };
+  for (int board = 0; board < kBoards; ++board) {
+    ColorMap map(kSide, kSide);
+    // Three colours and some holes make long runs, crosses and squares that touch one another.
+    for (int row = 0; row < kSide; ++row) {
+      for (int column = 0; column < kSide; ++column) {
+        const int roll = static_cast<int>(dice() % 7);
+        if (roll < 6) map.Set({row, column}, static_cast<ColorType>(roll / 2));
+      }
+    }
+    const auto whole = MatchUtil::GetMatchResult(map);
+    for (int row = 0; row < kSide; ++row) {
+      for (int column = 0; column < kSide; ++column) {
+        const GridPosition pos{row, column};
+        EXPECT_EQ(matchAt(MatchUtil::GetMatchResult(map, MatchUtil::ReachOf(map, pos)), pos), matchAt(whole, pos))
+            << fmt::format("board {} at {}", board, pos);
+      }
+    }
+  }
 }
 
 }  // namespace

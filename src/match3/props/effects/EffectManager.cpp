@@ -1,5 +1,6 @@
 #include "match3/props/effects/EffectManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/resource/RTemplate.h"
@@ -18,6 +19,8 @@ constexpr float kLifeSeconds = 5;
 constexpr float kKeep = -1;
 constexpr int kOnDemandSize = 5;
 constexpr int kSixColours = 6;
+/// The board that the pools' sizes are made for.
+constexpr int kUsualBoardCells = 9 * 9;
 
 /// How a level's pool is scaled: with the board, by a share of it, or not at all.
 struct LevelPool {
@@ -74,10 +77,14 @@ void EffectManager::InitLevelEffectPool() {
   allEffectPool_.clear();
   if (!effectPool_) MakePoolParent();
   const float ratio = Match3Core::Managers::board->AdjustBoardRatio();
-  const bool hasSixColours = Match3Core::LevelLoader::Instance().ColorCount == kSixColours;
+  const Match3Core::LevelLoader& level = Match3Core::LevelLoader::Instance();
+  const bool hasSixColours = level.ColorCount == kSixColours;
+  // A larger board's blasts set off as many more effects at once; making them there and then would stall the frame.
+  const int cells = level.row * level.column;
+  boardsWorth_ = std::max(1, (cells + kUsualBoardCells - 1) / kUsualBoardCells);
   for (const LevelPool& pool : kLevelPools) {
     if (pool.name == "effect_normal_5" && !hasSixColours) continue;
-    CreateAPool(pool.name, pool.count, pool.boardShare > 0 ? pool.boardShare * ratio : 1);
+    CreateAPool(pool.name, pool.count * boardsWorth_, pool.boardShare > 0 ? pool.boardShare * ratio : 1);
   }
 }
 
@@ -120,7 +127,7 @@ void EffectManager::Return(Slot& slot, float size) {
 
 Ref<EffectObject> EffectManager::SpawnEffect(std::string_view name, float delayDespawnTime) {
   const auto found = allEffectPool_.find(name);
-  Pool& pool = found != allEffectPool_.end() ? found->second : CreateAPool(name, kOnDemandSize, 1);
+  Pool& pool = found != allEffectPool_.end() ? found->second : CreateAPool(name, kOnDemandSize * boardsWorth_, 1);
   Slot& slot = pool.slots->Acquire();
   if (!slot.effect) {
     // A template that is missing has been logged; the empty slot waits for the next request.
@@ -187,6 +194,7 @@ void EffectManager::FreeAll() {
 }
 
 void EffectManager::Dispose() {
+  boardsWorth_ = 1;
   auto pools = std::exchange(allEffectPool_, {});
   for (auto& [name, pool] : pools) pool.slots->Dispose();
   if (effectPool_) {

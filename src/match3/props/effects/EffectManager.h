@@ -59,6 +59,8 @@ private:
 
   Ref<Node> effectPool_;
   std::map<std::string, Pool, std::less<>> allEffectPool_;
+  /// How many boards of 9 x 9 the level's board would fill: each pool is made that many times as large.
+  int boardsWorth_ = 1;
 };
 
 }  // namespace Zorvik

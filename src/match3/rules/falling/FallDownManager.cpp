@@ -110,7 +110,7 @@ void FallDownManager::CheckFallDownGrids() {
   const Board& board = *Managers::board;
   for (int column = 0; column < board.Columns(); ++column) {
     for (int row = 0; row < board.Rows(); ++row) {
-      const Ref<Grid> grid = board.GetGrid(row, column);
+      Grid* const grid = board.GridAt({row, column});
       if (!grid || grid->IsBusy()) continue;
       const GridPosition pos = grid->gridPosition;
       if (grid->IsMoveable()) {

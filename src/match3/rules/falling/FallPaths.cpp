@@ -60,7 +60,7 @@ bool IsAboutToClear(GridPosition pos) {
 }  // namespace
 
 bool FallDownManager::CanBeCellFall(GridPosition targetPos) const {
-  const Ref<Grid> grid = Managers::board->FindGrid(targetPos);
+  const Grid* const grid = Managers::board->GridAt(targetPos);
   return grid && !grid->moveGrid && !grid->IsLocked() && !IsSpawnPoint(targetPos);
 }
 

@@ -1,5 +1,6 @@
 #include "match3/rules/matching/MatchUtil.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/singleton/Singleton.h"
@@ -162,9 +163,15 @@ MatchResult NormalAt(const ColorMap& board, Pos start) {
   return match;
 }
 
-void Scan(ColorMap& board, std::vector<MatchResult>& result, MatchResult (*matchAt)(const ColorMap&, Pos)) {
-  for (int row = 0; row < board.Rows(); ++row) {
-    for (int column = 0; column < board.Columns(); ++column) {
+using MatchAt = MatchResult (*)(const ColorMap&, Pos);
+
+Area Whole(const ColorMap& board) {
+  return {{0, 0}, {board.Rows() - 1, board.Columns() - 1}};
+}
+
+void Scan(ColorMap& board, std::vector<MatchResult>& result, MatchAt matchAt, const Area& area) {
+  for (int row = area.first.row; row <= area.last.row; ++row) {
+    for (int column = area.first.column; column <= area.last.column; ++column) {
       if (board.At({row, column}) == ColorType::none) continue;
       MatchResult match = matchAt(board, {row, column});
       if (match.matchedPoints.empty()) continue;
@@ -177,10 +184,13 @@ void Scan(ColorMap& board, std::vector<MatchResult>& result, MatchResult (*match
 }  // namespace
 
 std::vector<MatchResult> GetMatchResult(ColorMap grids) {
+  const Area whole = Whole(grids);
+  return GetMatchResult(std::move(grids), whole);
+}
+
+std::vector<MatchResult> GetMatchResult(ColorMap grids, const Area& area) {
   std::vector<MatchResult> result;
-  for (const auto pass : {GetSameMatch, GetBombMatch, GetButterflyMatch, GetLineMatch, GetNormalMatch}) {
-    pass(grids, result);
-  }
+  for (const MatchAt matchAt : {SameAt, BombAt, ButterflyAt, LineAt, NormalAt}) Scan(grids, result, matchAt, area);
   return result;
 }
 
@@ -191,24 +201,46 @@ bool IsInPattern(const ColorMap& board, GridPosition pos) {
          std::ranges::any_of(corners, [&](Pos corner) { return !Square(board, pos, corner).empty(); });
 }
 
+Area ReachOf(const ColorMap& board, GridPosition pos) {
+  const ColorType color = board.At(pos);
+  Area box{pos, pos};
+  if (color == ColorType::none) return box;
+  const auto indexOf = [&board](GridPosition at) { return at.row * board.Columns() + at.column; };
+  std::vector<bool> isReached(board.Rows() * board.Columns());
+  std::vector<GridPosition> reached{pos};
+  isReached[indexOf(pos)] = true;
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    const GridPosition at = reached[next];
+    box.first = {std::min(box.first.row, at.row), std::min(box.first.column, at.column)};
+    box.last = {std::max(box.last.row, at.row), std::max(box.last.column, at.column)};
+    for (const GridPosition step : {GridPosition::down, GridPosition::left, GridPosition::right, GridPosition::up}) {
+      const GridPosition beside = at + step;
+      if (board.At(beside) != color || isReached[indexOf(beside)]) continue;
+      isReached[indexOf(beside)] = true;
+      reached.push_back(beside);
+    }
+  }
+  return box;
+}
+
 void GetSameMatch(ColorMap& board, std::vector<MatchResult>& result) {
-  Scan(board, result, SameAt);
+  Scan(board, result, SameAt, Whole(board));
 }
 
 void GetBombMatch(ColorMap& board, std::vector<MatchResult>& result) {
-  Scan(board, result, BombAt);
+  Scan(board, result, BombAt, Whole(board));
 }
 
 void GetButterflyMatch(ColorMap& board, std::vector<MatchResult>& result) {
-  Scan(board, result, ButterflyAt);
+  Scan(board, result, ButterflyAt, Whole(board));
 }
 
 void GetLineMatch(ColorMap& board, std::vector<MatchResult>& result) {
-  Scan(board, result, LineAt);
+  Scan(board, result, LineAt, Whole(board));
 }
 
 void GetNormalMatch(ColorMap& board, std::vector<MatchResult>& result) {
-  Scan(board, result, NormalAt);
+  Scan(board, result, NormalAt, Whole(board));
 }
 
 }  // namespace Zorvik::Match3Core::MatchUtil

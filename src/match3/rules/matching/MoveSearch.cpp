@@ -17,7 +17,7 @@ bool CanSwapWith(GridPosition pos, GridPosition other) {
 void ExchangeAndFindMatch(ColorMap& colors, GridPosition pos, GridPosition direction, std::vector<HintGrid>& moves) {
   colors.Exchange(pos, pos + direction);
   if (MatchUtil::IsInPattern(colors, pos)) {
-    for (MatchResult& match : MatchUtil::GetMatchResult(colors)) {
+    for (MatchResult& match : MatchUtil::GetMatchResult(colors, MatchUtil::ReachOf(colors, pos))) {
       if (std::erase(match.matchedPoints, pos) == 0) continue;
       match.matchedPoints.push_back(pos + direction);
       moves.push_back({pos, direction, match.matchType, std::move(match.matchedPoints)});
