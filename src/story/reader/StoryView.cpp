@@ -124,6 +124,7 @@ void StoryView::OnHide() {
   stage_.Release();
   storyShowItems.clear();
   bookNode.reset();
+  if (shutEyes_) std::exchange(shutEyes_, {})->Destroy();
   jumpHeldSeconds_ = 0;
   TimerManager::Instance().RemoveAll(false);
   Util::SetEnabledEventSystem(true);
@@ -262,6 +263,9 @@ void StoryView::PlayEndNode(const NodePtr& lastNode, std::function<void()> onCom
 void StoryView::StartNewNode() {
   const BookNode& node = *bookNode;
   if (node.m_data.functionTag == StoryModel::NodeFunctionTag::OpenEyeEffect) {
+    // On the first scene after the loading screen the lids are shut from the start, under the dusk, so that the room
+    // is not seen before the eyes open on it.
+    if (curSceneId == 0) ShutEyes();
     AddTimer(1, [this] { PlayEyeOpenEffect(); });
   }
   dialogueNoRoleObj->SetActive(false);
