@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "match3/props/effects/EffectManager.h"
@@ -203,11 +204,14 @@ void StoryView::PrefetchWindow(std::string_view name) {
 }
 
 // A role shown whole speaks from the narration card: a change between that and the role's own card opens the other.
+// A look or a naming asks on a panel of its own and says nothing in the card, which would go on showing the line
+// before with no one beside it.
 bool StoryView::KeepsCardOpen(const BookNode& old, const BookNode& next) {
+  const OptionType option = next.m_data.optionType;
   return next.m_data.role == old.m_data.role && next.m_data.dialguePos == old.m_data.dialguePos &&
          next.m_data.isShowBody == old.m_data.isShowBody && next.sceneId == old.sceneId &&
-         old.m_data.optionType == OptionType::None && next.m_data.optionType != OptionType::Apprearance &&
-         old.isHaveRole() && !IsPhoneNode(next);
+         old.m_data.optionType == OptionType::None && option != OptionType::Apprearance &&
+         option != OptionType::SetName && old.isHaveRole() && !IsPhoneNode(next);
 }
 
 void StoryView::ShowChapterTitle(const BookNode& node) {
@@ -285,6 +289,8 @@ void StoryView::UpdateNode() {
   apprearanceObj->SetActive(false);
   clothBtn->GetNode().SetActive(true);
   stage_.PlaceNodeRole(node);
+  // The speaker has left the stage, and her mood's glow with her, until a card brings one back.
+  headBg->GetNode().SetActive(false);
   const std::string held = HeldViewName();
   if (!held.empty() && held != WindowName()) return;
   if (node.m_data.sayEffect == SayEffectType::PhoneLetter) {
