@@ -156,7 +156,7 @@ pay_line() {
   case $1 in
     purchase) echo 8 ;;
     ticket) echo 4 ;;
-    naming) echo 5 ;;
+    naming) echo 6 ;;
     promotion_after_book) echo 9 ;;
     promotion_first_hall) echo 10 ;;
     unlock_gift) echo 1 ;;
@@ -172,7 +172,7 @@ until window PurchaseSheet\nwait 0.5\ntap PurchaseSheet buyBtn\nuntil window Rew
 until closed RewardView\nwait 100000\n' ;;
     ticket) printf 'book 1001\nuntil window NextChapterView\nwait 1\ntap NextChapterView continueBtn\nuntil closed NextChapterView
 read 3\nwait 100000\n' ;;
-    naming) printf 'book 1001\nread 3\ntap StoryView nameInput\ntype %s\ntap StoryView sureNameBtn\nread 3\nwait 100000\n' \
+    naming) printf 'book 1001\nread 3\nwait 1\ntap StoryView nameInput\ntype %s\ntap StoryView sureNameBtn\nread 3\nwait 100000\n' \
       "$player_name" ;;
     promotion_after_book) printf 'native pay success\nbook 1001\nread 1\nhall\nwait 1\ntap HallView rightOpenArrowBtn\nwait 1
 tap HallView %s/icon\ntap PromotionPopWindPackView buyBtn\nwait 100000\n' $promotion ;;

@@ -71,7 +71,7 @@ for _ in $(seq 12); do
   sleep 0.4
 done
 story=$(shot story)
-click 850 810
+click 850 870
 sleep 0.5
 click 540 1060
 sleep 1

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "level/EliminateManager.h"
 #include "match3/props/effects/EffectManager.h"
@@ -124,6 +125,7 @@ void StoryView::OnHide() {
   stage_.Release();
   storyShowItems.clear();
   bookNode.reset();
+  if (shutEyes_) std::exchange(shutEyes_, {})->Destroy();
   jumpHeldSeconds_ = 0;
   TimerManager::Instance().RemoveAll(false);
   Util::SetEnabledEventSystem(true);
@@ -202,11 +204,14 @@ void StoryView::PrefetchWindow(std::string_view name) {
 }
 
 // A role shown whole speaks from the narration card: a change between that and the role's own card opens the other.
+// A look or a naming asks on a panel of its own and says nothing in the card, which would go on showing the line
+// before with no one beside it.
 bool StoryView::KeepsCardOpen(const BookNode& old, const BookNode& next) {
+  const OptionType option = next.m_data.optionType;
   return next.m_data.role == old.m_data.role && next.m_data.dialguePos == old.m_data.dialguePos &&
          next.m_data.isShowBody == old.m_data.isShowBody && next.sceneId == old.sceneId &&
-         old.m_data.optionType == OptionType::None && next.m_data.optionType != OptionType::Apprearance &&
-         old.isHaveRole() && !IsPhoneNode(next);
+         old.m_data.optionType == OptionType::None && option != OptionType::Apprearance &&
+         option != OptionType::SetName && old.isHaveRole() && !IsPhoneNode(next);
 }
 
 void StoryView::ShowChapterTitle(const BookNode& node) {
@@ -262,6 +267,9 @@ void StoryView::PlayEndNode(const NodePtr& lastNode, std::function<void()> onCom
 void StoryView::StartNewNode() {
   const BookNode& node = *bookNode;
   if (node.m_data.functionTag == StoryModel::NodeFunctionTag::OpenEyeEffect) {
+    // On the first scene after the loading screen the lids are shut from the start, under the dusk, so that the room
+    // is not seen before the eyes open on it.
+    if (curSceneId == 0) ShutEyes();
     AddTimer(1, [this] { PlayEyeOpenEffect(); });
   }
   dialogueNoRoleObj->SetActive(false);
@@ -281,6 +289,8 @@ void StoryView::UpdateNode() {
   apprearanceObj->SetActive(false);
   clothBtn->GetNode().SetActive(true);
   stage_.PlaceNodeRole(node);
+  // The speaker has left the stage, and her mood's glow with her, until a card brings one back.
+  headBg->GetNode().SetActive(false);
   const std::string held = HeldViewName();
   if (!held.empty() && held != WindowName()) return;
   if (node.m_data.sayEffect == SayEffectType::PhoneLetter) {

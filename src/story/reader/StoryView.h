@@ -116,6 +116,9 @@ private:
   void SlideTowardsSpeaker();
   void UpdateNodeEffect(const StoryModel::BookNode& node);
   void PlayNodeSound();
+  /// The waking's lids, shut until they open.
+  Ref<Node> MakeEyes();
+  void ShutEyes();
   void PlayEyeOpenEffect();
 
   // The controls.
@@ -313,6 +316,8 @@ private:
   Ref<Node> bgEffectObj;
   Ref<Node> nodeEffectObj;
   Ref<Node> expressEffect;
+  /// Lids shut ahead of their opening.
+  Ref<Node> shutEyes_;
 
   RoutineHandle routine_dialogue;
   Timer timer;

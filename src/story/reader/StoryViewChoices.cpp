@@ -28,6 +28,7 @@ using StoryModel::BookNode;
 constexpr int kGuideDiamonds = 24;
 /// Between the naming panel and the tip that asks for a name.
 constexpr float kNameTipGap = 24;
+constexpr std::string_view kTipView = "ShowTipView";
 constexpr Color kSuggestedName{125.0f / 255, 125.0f / 255, 125.0f / 255, 1};
 constexpr Color kTypedName{0x3A / 255.0f, 0x27 / 255.0f, 0x42 / 255.0f, 1};
 
@@ -199,6 +200,8 @@ void StoryView::OnSureNameBtnClick() {
   // A name of blanks only would leave the name tab empty: it is no name.
   if (Engine::Trim(name).empty()) return ShowNameTip();
   selectNamePanel->SetActive(false);
+  // The tip that asked for a name goes with the panel, rather than lying over the next line.
+  UIManager::Instance().CloseWindow(kTipView);
   const int role = stage_.BodyRoleId();
   ReaderStage::NameRole(role, name);
   stage_.HideBody();

@@ -190,14 +190,27 @@ void StoryView::PlayNodeSound() {
   if (!sound.empty()) AudioManager::Instance().PlayAudio(sound, false, true);
 }
 
-void StoryView::PlayEyeOpenEffect() {
+Ref<Node> StoryView::MakeEyes() {
   const Ref<Node> eye = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "eye", GetNode());
+  if (eye) Util::SetSortingOrder(*eye, kEyeOrder, UiType.uiLayer);
+  return eye;
+}
+
+// Shut at once, they hold still until their opening is due.
+void StoryView::ShutEyes() {
+  shutEyes_ = MakeEyes();
+  if (const Ref<ClipPlayer> clip = shutEyes_ ? shutEyes_->GetInChildren<ClipPlayer>() : nullptr)
+    clip->SetEnabled(false);
+}
+
+void StoryView::PlayEyeOpenEffect() {
+  const Ref<Node> eye = shutEyes_ ? std::exchange(shutEyes_, {}) : MakeEyes();
   if (eye) {
-    Util::SetSortingOrder(*eye, kEyeOrder, UiType.uiLayer);
     // The lids open by a skeleton's "open", or else by the template's own clip.
     if (const Ref<SkeletonGraphic> skeleton = eye->GetInChildren<SkeletonGraphic>()) {
       skeleton->Play("open", *eye, [eye] { eye->Destroy(); });
     } else if (const Ref<ClipPlayer> clip = eye->GetInChildren<ClipPlayer>()) {
+      clip->SetEnabled(true);
       AddTimer(clip->Length(), [eye] {
         if (eye) eye->Destroy();
       });
