@@ -124,7 +124,8 @@ std::string Scripts(std::string_view first, std::string_view second, std::string
 
 // A level that could never end is refused when it is loaded, and the log says why and where: a board on which no swap
 // can line up three, refills that begin with one colour everywhere, a timer bomb that goes off at the first move, a
-// tutorial step that waits for a swap on holes. What is one cell, one colour or one move away from them is played.
+// tutorial step that waits for a swap on holes or between cells that are not neighbours. What is one cell, one colour
+// or one move away from them is played.
 TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
   const std::vector<std::string> square(3, "* * *");
   const std::string noSwap = "map: no swap on this board can line up three pieces";
@@ -139,7 +140,11 @@ TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
       {{.rows = square, .screen = oneColour}, "new_cell_data: every spawn point brings at least 3 pieces of colour 0"},
       {{.rows = {"* * *", "* * *", "* * timer_1_0"}}, "middle, row 0, column 2: timer_1_0: 0 is not between 1"},
       {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("1,1,2,1")},
-       "help, stage1: row 1, column 1; row 2, column 1 can hold no piece, so the step could never be completed"}};
+       "help, stage1: row 1, column 1; row 2, column 1 can hold no piece, so the step could never be completed"},
+      {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,0,2")},
+       "help, stage1: row 0, column 0; row 0, column 2 are not two neighbours to swap, so the step could never be"},
+      {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("2,2")},
+       "help, stage1: row 2, column 2 are not two neighbours to swap"}};
   for (const auto& [sketch, reason] : refused) {
     std::vector<std::string> log;
     const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
@@ -153,7 +158,8 @@ TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
       {.rows = square, .screen = Scripts("REPEAT(5000:0)", "REPEAT(5000:0)", "REPEAT(5000:1)")},
       {.rows = square, .screen = Scripts("0,0,REPEAT(5000:1)", "REPEAT(5000:0)", "REPEAT(5000:0)")},
       {.rows = {"* * *", "* * *", "* * timer_1_1"}},
-      {.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,0,1")}};
+      {.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,0,1")},
+      {.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,2,0,1,0")}};
   for (const Sketch& sketch : played) EXPECT_NO_THROW(LoadToPlay(sketch)) << std::string(sketch);
 }
 

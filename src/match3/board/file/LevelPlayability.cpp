@@ -18,11 +18,14 @@ bool HasWallBetween(const LevelLayout& layout, GridPosition a, GridPosition b) {
   });
 }
 
+bool AreNeighbours(GridPosition a, GridPosition b) {
+  const GridPosition apart = b - a;
+  return std::abs(apart.row) + std::abs(apart.column) == 1;
+}
+
 /// Neighbours whose pieces the player may swap.
 bool CanSwap(const LevelLayout& layout, const Cells& playable, GridPosition a, GridPosition b) {
-  const GridPosition apart = b - a;
-  return std::abs(apart.row) + std::abs(apart.column) == 1 && playable.contains(a) && playable.contains(b) &&
-         !HasWallBetween(layout, a, b);
+  return AreNeighbours(a, b) && playable.contains(a) && playable.contains(b) && !HasWallBetween(layout, a, b);
 }
 
 /// Whether a piece swapped into `into` from `from` could stand in a line of three with two other cells.
@@ -44,14 +47,31 @@ std::string Place(GridPosition pos) {
   return fmt::format("row {}, column {}", pos.row, pos.column);
 }
 
-/// A swap step waits for both of its cells, a booster step for any one.
+/// A swap step waits for a drag between two of its cells that are neighbours, and all of them are lit for it; a booster
+/// step waits for any one of its cells.
 bool CanBeCompleted(const HelpStep& step, const Cells& playable) {
   const auto holdsPiece = [&](GridPosition pos) { return playable.contains(pos); };
+  const auto hasNeighbour = [&](GridPosition a) {
+    return std::ranges::any_of(step.ctrlPos, [a](GridPosition b) { return AreNeighbours(a, b); });
+  };
   switch (step.gt) {
     case GuideType::ClickBorad: return std::ranges::any_of(step.ctrlPos, holdsPiece);
-    case GuideType::Drag: return std::ranges::all_of(step.ctrlPos, holdsPiece);
+    case GuideType::Drag:
+      return std::ranges::all_of(step.ctrlPos, holdsPiece) && std::ranges::any_of(step.ctrlPos, hasNeighbour);
     default: return true;
   }
+}
+
+/// Why a step that could never be completed is so.
+std::string StepFault(const HelpStep& step, const Cells& playable) {
+  if (step.ctrlPos.empty()) return "no cell is named";
+  std::string holes, named;
+  for (const GridPosition pos : step.ctrlPos) {
+    named += fmt::format("{}{}", named.empty() ? "" : "; ", Place(pos));
+    if (!playable.contains(pos)) holes += fmt::format("{}{}", holes.empty() ? "" : "; ", Place(pos));
+  }
+  if (!holes.empty()) return fmt::format("{} can hold no piece", holes);
+  return fmt::format("{} are not two neighbours to swap", named);
 }
 
 /// The colour and the number of the plain pieces that a script begins with; none for a point that brings random cells.
@@ -80,12 +100,8 @@ void RequireTutorialOnTheBoard(const std::vector<HelpStep>& steps, const Cells& 
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const HelpStep& step = steps[i];
     if (CanBeCompleted(step, playable)) continue;
-    std::string cells;
-    for (const GridPosition pos : step.ctrlPos) {
-      if (!playable.contains(pos)) cells += fmt::format("{}{}", cells.empty() ? "" : "; ", Place(pos));
-    }
-    throw Error("{}, {}{}: {} can hold no piece, so the step could never be completed", LabelString::kHelp,
-                LabelString::kStage, i + 1, cells.empty() ? "no cell is named, and none" : cells);
+    throw Error("{}, {}{}: {}, so the step could never be completed", LabelString::kHelp, LabelString::kStage, i + 1,
+                StepFault(step, playable));
   }
 }
 
