@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <tuple>
 
 #include "engine/base/Error.h"
 #include "match3/board/file/LabelString.h"
@@ -10,6 +12,9 @@ namespace Zorvik::Match3Core::LevelPlayability {
 namespace {
 
 constexpr int kMatchLength = 3;
+/// While every spawn point brings one colour, each refill matches and calls the next: the board stays busy for about
+/// half a second a piece, so that a run of this many keeps it from resting for about a minute. A shorter one plays.
+constexpr int kRestlessRun = 100;
 constexpr std::array<GridPosition, 2> kLines{GridPosition::right, GridPosition::up};
 
 bool HasWallBetween(const LevelLayout& layout, GridPosition a, GridPosition b) {
@@ -83,6 +88,19 @@ std::pair<ColorType, int> FirstRun(const std::vector<std::string_view>& codes) {
   return {*color, static_cast<int>(other - codes.begin())};
 }
 
+/// The colour of which every spawn point brings a restless run when the stage for so many moves left comes, or none.
+ColorType OneColourEverywhere(const LevelData& level, int move) {
+  const LevelLayout& layout = level.SpecialMapData;
+  ColorType color = ColorType::none;
+  for (const GridPosition point : layout.SpawnPointsInUse()) {
+    if (!layout.HasCell(point)) continue;
+    const auto [first, run] = FirstRun(level.newCellDataController.ScriptedCodes(move, point.row, point.column));
+    if (run < kRestlessRun || (color != ColorType::none && first != color)) return ColorType::none;
+    color = first;
+  }
+  return color;
+}
+
 }  // namespace
 
 void RequireSomeMatch(const LevelData& level) {
@@ -106,21 +124,18 @@ void RequireTutorialOnTheBoard(const std::vector<HelpStep>& steps, const Cells& 
 }
 
 void RequireRestingScripts(const LevelData& level) {
-  const LevelLayout& layout = level.SpecialMapData;
-  const int longRun = std::max(kMatchLength, level.row);
-  ColorType color = ColorType::none;
-  for (const GridPosition point : layout.SpawnPointsInUse()) {
-    if (!layout.HasCell(point)) continue;
-    const auto [first, run] =
-        FirstRun(level.newCellDataController.ScriptedCodes(level.stepCount, point.row, point.column));
-    if (run < longRun || (color != ColorType::none && first != color)) return;
-    color = first;
-  }
+  const ColorType color = OneColourEverywhere(level, level.stepCount);
   if (color == ColorType::none) return;
+  // The stage that applies at the start; a later one is used only while every stage still holds codes for the point.
+  std::string_view key;
+  int due = -1;
+  for (const auto& [stage, move] : level.newCellDataController.Stages()) {
+    if (move <= level.stepCount && move > due) std::tie(key, due) = std::pair(stage, move);
+  }
   throw Error(
-      "new_cell_data: every spawn point brings at least {} pieces of colour {} first; each match would make the "
-      "next, so the board would never rest",
-      longRun, ToInt(color));
+      "{}: every spawn point brings at least {} pieces of colour {} one after another; each match would make the "
+      "next for minutes, so the board would not rest",
+      key, kRestlessRun, ToInt(color));
 }
 
 }  // namespace Zorvik::Match3Core::LevelPlayability
