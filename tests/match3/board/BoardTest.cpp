@@ -124,9 +124,10 @@ std::string Scripts(std::string_view first, std::string_view second, std::string
 }
 
 // A level that could never end is refused when it is loaded, and the log says why and where: a board on which no swap
-// can line up three, refills that bring a long run of one colour everywhere from the start, a timer bomb that
-// goes off at the first move, a tutorial step that waits for a swap on holes or between cells that are not neighbours.
-// What is one cell, one colour or one move away from them is played.
+// can line up three, of its cells or of the pieces that it holds at the start (stones and chains hold the rest),
+// refills that bring a long run of one colour everywhere from the start, a timer bomb that goes off at the first move,
+// a tutorial step that waits for a swap on holes or between cells that are not neighbours. What is one cell, one colour
+// or one move away from them is played.
 TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
   const std::vector<std::string> square(3, "* * *");
   const std::string noSwap = "map: no swap on this board can line up three pieces";
@@ -139,6 +140,8 @@ TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
       {{.rows = {"* * * *"}, .screen = "[bar]0,0,0,1\n0,2,0,3[bar]"}, noSwap},
       {{.rows = {"* * * ZZ"}}, noSwap},
       {{.rows = {"* x", "* x", "* factory_1"}}, noSwap},
+      {{.rows = {"* * * stone_1"}}, noSwap},
+      {{.rows = square, .screen = "[lock]1,1,1\n1,1,1\n1,1,1[lock]"}, noSwap},
       {{.rows = square, .screen = oneColour},
        "new_cell_data: every spawn point brings at least 100 pieces of colour 0"},
       {{.rows = square, .screen = Scripts("0", "1", "2") + oneColour5},
@@ -159,6 +162,8 @@ TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
   const Sketch played[] = {
       {.rows = {"* * * *"}},
       {.rows = {"* x", "* x", "* *"}},
+      {.rows = {"stone_1 stone_1 stone_1", "stone_1 stone_1 stone_1", "- 1 stone_1"}},
+      {.rows = square, .screen = "[lock]1,1,1\n1,1,1\n1,0,0[lock]"},
       {.rows = {"* * * *"}, .screen = "[bar]0,2,0,3[bar]"},
       {.rows = square, .screen = Scripts("REPEAT(5000:0)", "REPEAT(5000:0)", "REPEAT(5000:1)")},
       {.rows = square, .screen = Scripts("0,0,REPEAT(5000:1)", "REPEAT(5000:0)", "REPEAT(5000:0)")},

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 #include <tuple>
 
 #include "engine/base/Error.h"
+#include "match3/board/file/CellCode.h"
 #include "match3/board/file/LabelString.h"
 
 namespace Zorvik::Match3Core::LevelPlayability {
@@ -33,16 +35,78 @@ bool CanSwap(const LevelLayout& layout, const Cells& playable, GridPosition a, G
   return AreNeighbours(a, b) && playable.contains(a) && playable.contains(b) && !HasWallBetween(layout, a, b);
 }
 
-/// Whether a piece swapped into `into` from `from` could stand in a line of three with two other cells.
-bool CanLineUpAt(const Cells& playable, GridPosition into, GridPosition from) {
+/// Whether a piece swapped into `into` from `from` could stand in a line of three with two cells of `lined`.
+bool CanLineUpAt(const Cells& lined, GridPosition into, GridPosition from) {
   for (const GridPosition step : kLines) {
     for (int first = 1 - kMatchLength; first <= 0; ++first) {
       bool fits = true;
       for (int i = first; i < first + kMatchLength && fits; ++i) {
         const GridPosition pos = into + step * i;
-        fits = pos != from && playable.contains(pos);
+        fits = pos == into || (pos != from && lined.contains(pos));
       }
       if (fits) return true;
+    }
+  }
+  return false;
+}
+
+/// The kinds that the player can swap, and those of them that match by colour, as the cell table has them.
+constexpr CellType kSwappable[] = {CellType::normal,      CellType::egg,
+                                   CellType::luck,        CellType::timer_bomb,
+                                   CellType::tool_row,    CellType::tool_col,
+                                   CellType::tool_bomb,   CellType::tool_butterfly,
+                                   CellType::tool_same,   CellType::collection1,
+                                   CellType::collection2, CellType::bottle,
+                                   CellType::move_stone,  CellType::hard_move_stone};
+constexpr CellType kMatching[] = {CellType::normal, CellType::egg, CellType::luck, CellType::timer_bomb};
+constexpr CellType kSpecial[] = {CellType::tool_row, CellType::tool_col, CellType::tool_bomb, CellType::tool_butterfly,
+                                 CellType::tool_same};
+
+/// What the board holds before its first move. Chains and oil hold a piece in place, and a cover hides it.
+struct StartCells {
+  Cells swappable, matching, special;
+};
+
+bool IsOf(std::span<const CellType> kinds, CellType type) {
+  return std::ranges::find(kinds, type) != kinds.end();
+}
+
+bool IsLayer(std::string_view entry) {
+  return entry != LabelString::kNothing && entry != LabelString::kNothingAlias;
+}
+
+StartCells AtStart(const LevelData& level) {
+  const LevelLayers& layers = level.NormalMapData;
+  Cells covered;
+  for (const CoveringEntry& cover : layers.covering) {
+    for (const GridPosition pos : LevelMatrix::Area{cover.anchor, cover.rows, cover.columns}.Positions()) {
+      covered.insert(pos);
+    }
+  }
+  StartCells start;
+  for (const GridPosition pos : level.playableCells) {
+    const std::string& entry = layers.middle[pos];
+    // An empty cell is filled by a falling piece.
+    const auto code = entry == LabelString::kMiddleNull ? CellCode{.type = CellType::normal} : ParseMiddleCode(entry);
+    if (!code || covered.contains(pos)) continue;
+    const bool isHeld = IsLayer(layers.lock[pos]) || IsLayer(layers.oil[pos]);
+    if (IsOf(kMatching, code->type)) start.matching.insert(pos);
+    if (isHeld || !IsOf(kSwappable, code->type)) continue;
+    start.swappable.insert(pos);
+    if (IsOf(kSpecial, code->type)) start.special.insert(pos);
+  }
+  return start;
+}
+
+/// A first move: a swap that lines up three of the pieces there are, or one that fires a special piece.
+bool HasFirstMove(const LevelData& level) {
+  const StartCells start = AtStart(level);
+  for (const GridPosition into : start.swappable) {
+    for (const GridPosition step : GridPosition::fourNeighbours) {
+      const GridPosition from = into + step;
+      if (!CanSwap(level.SpecialMapData, start.swappable, into, from)) continue;
+      if (start.special.contains(into)) return true;
+      if (start.matching.contains(from) && CanLineUpAt(start.matching, into, from)) return true;
     }
   }
   return false;
@@ -108,7 +172,13 @@ void RequireSomeMatch(const LevelData& level) {
   const Cells& playable = level.playableCells;
   for (const GridPosition into : playable) {
     for (const GridPosition step : GridPosition::fourNeighbours) {
-      if (CanSwap(layout, playable, into, into + step) && CanLineUpAt(playable, into, into + step)) return;
+      if (!CanSwap(layout, playable, into, into + step) || !CanLineUpAt(playable, into, into + step)) continue;
+      if (HasFirstMove(level)) return;
+      // Obstacles that only a match or a blast opens stay shut.
+      throw Error(
+          "{}: no swap on this board can line up three pieces of those it holds at the start, and none fires a special "
+          "piece, so it could never be played",
+          LabelString::kMap);
     }
   }
   throw Error("{}: no swap on this board can line up three pieces, so it could never be played", LabelString::kMap);
