@@ -151,8 +151,7 @@ TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
        "help, stage1: row 1, column 1; row 2, column 1 can hold no piece, so the step could never be completed"},
       {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,0,2")},
        "help, stage1: row 0, column 0; row 0, column 2 are not two neighbours to swap, so the step could never be"},
-      {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("2,2")},
-       "help, stage1: row 2, column 2 are not two neighbours to swap"}};
+      {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("")}, "help, stage1: no cell is named"}};
   for (const auto& [sketch, reason] : refused) {
     std::vector<std::string> log;
     const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });

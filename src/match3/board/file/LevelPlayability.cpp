@@ -126,7 +126,8 @@ bool CanBeCompleted(const HelpStep& step, const Cells& playable) {
   switch (step.gt) {
     case GuideType::ClickBorad: return std::ranges::any_of(step.ctrlPos, holdsPiece);
     case GuideType::Drag:
-      return std::ranges::all_of(step.ctrlPos, holdsPiece) && std::ranges::any_of(step.ctrlPos, hasNeighbour);
+      return !step.ctrlPos.empty() && std::ranges::all_of(step.ctrlPos, holdsPiece) &&
+             (step.ctrlPos.size() == 1 || std::ranges::any_of(step.ctrlPos, hasNeighbour));
     default: return true;
   }
 }
