@@ -205,7 +205,7 @@ void RequireRestingScripts(const LevelData& level) {
   }
   throw Error(
       "{}: every spawn point brings at least {} pieces of colour {} one after another; each match would make the "
-      "next for minutes, so the board would not rest",
+      "next for a minute or more, so the board would not rest",
       key, kRestlessRun, ToInt(color));
 }
 
