@@ -117,18 +117,22 @@ std::string DragStep(std::string_view cells) {
       cells);
 }
 
-/// Every spawn point of a three by three board scripted so.
-std::string Scripts(std::string_view first, std::string_view second, std::string_view third) {
-  return fmt::format("[new_cell_data]2,0,{}\n2,1,{}\n2,2,{}[new_cell_data]", first, second, third);
+/// Every spawn point of a three by three board scripted so, in the stage of that key.
+std::string Scripts(std::string_view first, std::string_view second, std::string_view third,
+                    std::string_view stage = "new_cell_data") {
+  return fmt::format("[{3}]2,0,{0}\n2,1,{1}\n2,2,{2}[{3}]", first, second, third, stage);
 }
 
 // A level that could never end is refused when it is loaded, and the log says why and where: a board on which no swap
-// can line up three, refills that begin with one colour everywhere, a timer bomb that goes off at the first move, a
-// tutorial step that waits for a swap on holes. What is one cell, one colour or one move away from them is played.
+// can line up three, of its cells or of the pieces that it holds at the start (stones and chains hold the rest),
+// refills that bring a long run of one colour everywhere from the start, a timer bomb that goes off at the first move,
+// a tutorial step that waits for a swap on holes or between cells that are not neighbours. What is one cell, one colour
+// or one move away from them is played.
 TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
   const std::vector<std::string> square(3, "* * *");
   const std::string noSwap = "map: no swap on this board can line up three pieces";
   const std::string oneColour = Scripts("REPEAT(5000:0)", "REPEAT(5000:0)", "REPEAT(5000:0)");
+  const std::string oneColour5 = Scripts("REPEAT(5000:0)", "REPEAT(5000:0)", "REPEAT(5000:0)", "new_cell_data_step_5");
   const std::pair<Sketch, std::string> refused[] = {
       {{.rows = {"* * *"}}, noSwap},
       {{.rows = {"*"}}, noSwap},
@@ -136,10 +140,18 @@ TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
       {{.rows = {"* * * *"}, .screen = "[bar]0,0,0,1\n0,2,0,3[bar]"}, noSwap},
       {{.rows = {"* * * ZZ"}}, noSwap},
       {{.rows = {"* x", "* x", "* factory_1"}}, noSwap},
-      {{.rows = square, .screen = oneColour}, "new_cell_data: every spawn point brings at least 3 pieces of colour 0"},
+      {{.rows = {"* * * stone_1"}}, noSwap},
+      {{.rows = square, .screen = "[lock]1,1,1\n1,1,1\n1,1,1[lock]"}, noSwap},
+      {{.rows = square, .screen = oneColour},
+       "new_cell_data: every spawn point brings at least 100 pieces of colour 0"},
+      {{.rows = square, .screen = Scripts("0", "1", "2") + oneColour5},
+       "new_cell_data_step_5: every spawn point brings at least 100 pieces of colour 0"},
       {{.rows = {"* * *", "* * *", "* * timer_1_0"}}, "middle, row 0, column 2: timer_1_0: 0 is not between 1"},
       {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("1,1,2,1")},
-       "help, stage1: row 1, column 1; row 2, column 1 can hold no piece, so the step could never be completed"}};
+       "help, stage1: row 1, column 1; row 2, column 1 can hold no piece, so the step could never be completed"},
+      {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,0,2")},
+       "help, stage1: row 0, column 0; row 0, column 2 are not two neighbours to swap, so the step could never be"},
+      {{.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("")}, "help, stage1: no cell is named"}};
   for (const auto& [sketch, reason] : refused) {
     std::vector<std::string> log;
     const Log::Listener listener([&](LogType, std::string_view message) { log.emplace_back(message); });
@@ -149,11 +161,16 @@ TEST_F(BoardTest, LevelsThatCouldNeverEndAreRefusedWithTheReason) {
   const Sketch played[] = {
       {.rows = {"* * * *"}},
       {.rows = {"* x", "* x", "* *"}},
+      {.rows = {"stone_1 stone_1 stone_1", "stone_1 stone_1 stone_1", "- 1 stone_1"}},
+      {.rows = square, .screen = "[lock]1,1,1\n1,1,1\n1,0,0[lock]"},
       {.rows = {"* * * *"}, .screen = "[bar]0,2,0,3[bar]"},
       {.rows = square, .screen = Scripts("REPEAT(5000:0)", "REPEAT(5000:0)", "REPEAT(5000:1)")},
       {.rows = square, .screen = Scripts("0,0,REPEAT(5000:1)", "REPEAT(5000:0)", "REPEAT(5000:0)")},
+      {.rows = square, .screen = Scripts("REPEAT(99:0)", "REPEAT(99:0)", "REPEAT(99:0)")},
+      {.rows = square, .screen = Scripts("0", "1", "2") + oneColour5, .moves = 4},
       {.rows = {"* * *", "* * *", "* * timer_1_1"}},
-      {.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,0,1")}};
+      {.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,0,1")},
+      {.rows = {"* x *", "* x *", "* * *"}, .goals = DragStep("0,0,2,0,1,0")}};
   for (const Sketch& sketch : played) EXPECT_NO_THROW(LoadToPlay(sketch)) << std::string(sketch);
 }
 

@@ -17,8 +17,8 @@ void RequireSomeMatch(const LevelData& level);
 /// least of those that a booster may be fired at.
 void RequireTutorialOnTheBoard(const std::vector<HelpStep>& steps, const Cells& playable);
 
-/// While every spawn point brings pieces of one colour, each match makes the next. A script that does so at the start,
-/// for as many pieces as fill a column and at least three, would keep the board from resting.
+/// While every spawn point brings pieces of one colour, each match makes the next. A script whose stage brings a long
+/// run of them at every point, at the start or when that stage comes, would keep the board from resting.
 void RequireRestingScripts(const LevelData& level);
 
 }  // namespace Zorvik::Match3Core::LevelPlayability

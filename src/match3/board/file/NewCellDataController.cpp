@@ -87,16 +87,17 @@ std::string Repeated(std::string_view group) {
 NewCellDataController::NewCellDataController(std::string_view screen, int rows, int columns) {
   for (const auto& [key, move] : kStages) {
     try {
-      Parse(ConfigReader::ReadKey(screen, key), move, rows, columns);
+      Parse(ConfigReader::ReadKey(screen, key), key, move, rows, columns);
     } catch (const Error& error) {
       throw Error("{}: {}", key, error.what());
     }
   }
 }
 
-void NewCellDataController::Parse(std::string_view script, int move, int rows, int columns) {
+void NewCellDataController::Parse(std::string_view script, std::string_view key, int move, int rows, int columns) {
   if (script.size() < kShortestScript) return;
   NewCellData& stage = newCellDatas_.emplace_back();
+  stage.key = key;
   stage.move = move;
 
   const std::string lines = ReplaceAll(Trim(script), "\r\n", "\n");
@@ -162,6 +163,12 @@ std::optional<std::string> NewCellDataController::PopNextNew(int move, int r, in
 std::vector<std::string_view> NewCellDataController::ScriptedCodes(int move, int r, int c) const {
   const Queue* queue = HasNextNew(move, r, c) ? DueQueue(move, r, c) : nullptr;
   return queue ? std::vector<std::string_view>(queue->begin(), queue->end()) : std::vector<std::string_view>{};
+}
+
+std::vector<std::pair<std::string_view, int>> NewCellDataController::Stages() const {
+  std::vector<std::pair<std::string_view, int>> stages;
+  for (const NewCellData& stage : newCellDatas_) stages.emplace_back(stage.key, stage.move);
+  return stages;
 }
 
 std::optional<ColorType> NewCellDataController::PieceColor(std::string_view code) {

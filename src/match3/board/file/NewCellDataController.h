@@ -44,6 +44,8 @@ public:
 
   /// The codes that the point brings while it stays scripted, at so many moves left; none when it brings random cells.
   std::vector<std::string_view> ScriptedCodes(int move, int r, int c) const;
+  /// The key of each stage that the level writes, and the fewest moves left at which it applies.
+  std::vector<std::pair<std::string_view, int>> Stages() const;
 
   /// Writes out each REPEAT(n:code) of a script line.
   static std::string ParseRepeat(std::string_view row);
@@ -54,12 +56,13 @@ private:
   using Queue = std::deque<std::string>;
 
   struct NewCellData {
+    std::string_view key;
     /// The stage applies while at least this many moves are left.
     int move = 0;
     std::map<std::pair<int, int>, Queue> lists;
   };
 
-  void Parse(std::string_view script, int move, int rows, int columns);
+  void Parse(std::string_view script, std::string_view key, int move, int rows, int columns);
   const Queue* DueQueue(int move, int r, int c) const;
   Queue* DueQueue(int move, int r, int c) { return const_cast<Queue*>(std::as_const(*this).DueQueue(move, r, c)); }
 
