@@ -14,7 +14,8 @@ inline constexpr std::string_view GarderobeExitView_Content = "Perfect! Save the
 inline constexpr std::string_view GiftBoxOpenView_Continue_Txt = "Tap to continue";
 /// The tips when the saves cannot reach the disk, by what keeps them; one shows once until a save lands again.
 inline constexpr std::string_view Tips_CannotSave_Text = "Progress can't be saved until there's room.";
-inline constexpr std::string_view Tips_CannotSaveLocked_Text = "Progress can't be saved until its folder can be written.";
+inline constexpr std::string_view Tips_CannotSaveLocked_Text =
+    "Progress can't be saved until its folder can be written.";
 inline constexpr std::string_view Tips_CannotSaveFolder_Text =
     "Progress can't be saved until the folder in a save file's place is removed.";
 inline constexpr std::string_view Tips_CannotSaveDisk_Text = "Progress can't be saved until the disk works again.";

@@ -23,14 +23,10 @@ constexpr std::string_view kBookPrefix = "book_";
 
 std::string_view CannotSaveText(const Error& failure) {
   switch (Files::CauseOf(failure)) {
-    case Files::Cause::NoRoom:
-      return TextEnum::Tips_CannotSave_Text;
-    case Files::Cause::NotAllowed:
-      return TextEnum::Tips_CannotSaveLocked_Text;
-    case Files::Cause::FolderInTheWay:
-      return TextEnum::Tips_CannotSaveFolder_Text;
-    case Files::Cause::Other:
-      break;
+    case Files::Cause::NoRoom: return TextEnum::Tips_CannotSave_Text;
+    case Files::Cause::NotAllowed: return TextEnum::Tips_CannotSaveLocked_Text;
+    case Files::Cause::FolderInTheWay: return TextEnum::Tips_CannotSaveFolder_Text;
+    case Files::Cause::Other: break;
   }
   return TextEnum::Tips_CannotSaveDisk_Text;
 }
@@ -42,7 +38,8 @@ std::vector<Files::Path> SaveNames(const Files::Path& folder) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder / kBookFolder, error)) {
     const std::string name = entry.path().filename().string();
-    if (name.starts_with(kBookPrefix) && name.find('.') == std::string::npos) names.push_back(Files::Path(kBookFolder) / name);
+    if (name.starts_with(kBookPrefix) && name.find('.') == std::string::npos)
+      names.push_back(Files::Path(kBookFolder) / name);
   }
   return names;
 }

@@ -1,8 +1,8 @@
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -41,14 +41,11 @@ std::vector<FileLister>& Listers() {
 
 std::string_view Advice(Cause cause) {
   switch (cause) {
-    case Cause::NoRoom:
-      return "Free some room on the disk, then start the game again";
+    case Cause::NoRoom: return "Free some room on the disk, then start the game again";
     case Cause::NotAllowed:
       return "The data folder cannot be written: let the game write into it, then start the game again";
-    case Cause::FolderInTheWay:
-      return "Remove that folder, then start the game again";
-    case Cause::Other:
-      break;
+    case Cause::FolderInTheWay: return "Remove that folder, then start the game again";
+    case Cause::Other: break;
   }
   return "Make sure that the disk works, then start the game again";
 }
@@ -326,16 +323,12 @@ void OnWritesStalled(StallHook hook) {
 Cause CauseOf(const Error& failure) {
   switch (failure.Code()) {
     case ENOSPC:
-    case EDQUOT:
-      return Cause::NoRoom;
+    case EDQUOT: return Cause::NoRoom;
     case EROFS:
     case EACCES:
-    case EPERM:
-      return Cause::NotAllowed;
-    case EISDIR:
-      return Cause::FolderInTheWay;
-    default:
-      return Cause::Other;
+    case EPERM: return Cause::NotAllowed;
+    case EISDIR: return Cause::FolderInTheWay;
+    default: return Cause::Other;
   }
 }
 

@@ -7,8 +7,8 @@
 #include <set>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fmt/ranges.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Crypto.h"

@@ -377,10 +377,9 @@ TEST_P(CopiesOutOfReachTest, HoldNoSaveBack) {
   EXPECT_GE(Count(log.Take(), "copies are left as they were"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, CopiesOutOfReachTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return info.param ? "AFullDiskOfTheirOwn" : "APlainFile";
-                         });
+INSTANTIATE_TEST_SUITE_P(Places, CopiesOutOfReachTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "AFullDiskOfTheirOwn" : "APlainFile";
+});
 
 }  // namespace
 }  // namespace Zorvik

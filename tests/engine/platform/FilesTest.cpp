@@ -154,8 +154,8 @@ TEST_F(WriteSoonTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   Files::WriteSoon("file/save", "x");
   Files::FinishWrites();
   EXPECT_THAT(ended_, testing::ElementsAre(testing::StartsWith("save failed: Cannot open ")));
-  EXPECT_THAT(log.Take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("file/save"),
-                                                              testing::HasSubstr("Not a directory"))));
+  EXPECT_THAT(log.Take(), testing::ElementsAre(
+                              testing::AllOf(testing::HasSubstr("file/save"), testing::HasSubstr("Not a directory"))));
   EXPECT_EQ(Files::Read("save"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::DataFolder()), {}), 3);
   // A folder of the data folder's own that has gone is made again.
