@@ -160,13 +160,14 @@ printf 'hall\n' >"$work/stopped.drive"
 if "$drive" --data "$data" "$work/stopped.drive" >"$work/stopped.out" 2>"$work/stopped.log"; then
   fail "the start with common a folder did not stop"
 fi
-grep -q 'common is a folder where a save file belongs. Remove that folder' "$work/stopped.log" ||
-  fail "the start with common a folder did not say so: $(tail -1 "$work/stopped.log")"
+grep -q 'common is a folder where a save file belongs. Remove that folder' "$work/stopped.out" ||
+  fail "the start with common a folder did not say so: $(tail -1 "$work/stopped.out")"
 rmdir "$data/common"
 after=$(wallet common-after)
 [[ $after == "$won" ]] || fail "a win with common a folder: $after at the start after the folder went, $won after it"
 
-# The copies' folder a plain file, then a full disk of its own: the next start has the win all the same.
+# The copies' folder a plain file, then a full disk of its own, from the start on: the next start has the win all the
+# same.
 backup_to_file() {
   rm -rf "$data/backup"
   : >"$data/backup"
@@ -179,10 +180,13 @@ backup_on_full_disk() {
   touch "$data/backup/a" "$data/backup/b" "$data/backup/c" 2>/dev/null || true
 }
 for place in backup_to_file backup_on_full_disk; do
-  win_after "$place" "$place"
+  logged=$(wc -l <"$data/log.txt")
+  $place
+  win_after "$place" :
   after=$(wallet "$place-after")
   [[ $after == "$won" ]] || fail "a win with $place: $after at the next start, $won after the win"
-  grep -q 'copies are left as they were' "$work/$place.log" || fail "with $place the copies that failed were not logged"
+  tail -n +"$((logged + 1))" "$data/log.txt" | grep -q 'copies are left as they were' ||
+    fail "with $place the copies that failed were not logged"
 done
 umount "$data/backup"
 rm -rf "$data/backup"
@@ -194,7 +198,7 @@ before=$(fingerprint)
 if "$drive" --data "$data" "$work/stopped.drive" >"$work/item.out" 2>"$work/item.log"; then
   fail "the start with item a folder did not stop"
 fi
-grep -q 'item is a folder where a save file belongs' "$work/item.log" || fail "the start with item a folder did not say so"
+grep -q 'item is a folder where a save file belongs' "$work/item.out" || fail "the start with item a folder did not say so"
 [[ $(fingerprint) == "$before" ]] || fail "the start with item a folder changed the files"
 rmdir "$data/item"
 
