@@ -185,7 +185,7 @@ for place in backup_to_file backup_on_full_disk; do
   win_after "$place" :
   after=$(wallet "$place-after")
   [[ $after == "$won" ]] || fail "a win with $place: $after at the next start, $won after the win"
-  tail -n +"$((logged + 1))" "$data/log.txt" | grep -q 'copies are left as they were' ||
+  grep -q 'copies are left as they were' <(tail -n +"$((logged + 1))" "$data/log.txt") ||
     fail "with $place the copies that failed were not logged"
 done
 umount "$data/backup"
