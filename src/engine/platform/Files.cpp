@@ -16,6 +16,7 @@
 #include "engine/platform/FileQueue.h"
 #include "engine/platform/FileSteps.h"
 #include "engine/platform/Journal.h"
+#include "engine/platform/KeptJournal.h"
 #include "engine/scene/World.h"
 
 namespace Engine::Files {
@@ -98,45 +99,7 @@ void WriteNow(const Path& target, std::string_view bytes) {
   Tell({{target, bytes}}, {});
 }
 
-/// The files of the journal that a group left in a data folder, one of them being out of reach: they read as the
-/// journal leaves them, until a later group or the next start finishes it.
-class KeptJournal {
-public:
-  using Files = std::vector<std::pair<Path, std::string>>;
-
-  Files Of(const Path& folder) const {
-    const std::lock_guard lock(mutex_);
-    return folder == folder_ ? files_ : Files();
-  }
-
-  void Set(const Path& folder, const std::vector<Journal::Entry>& entries) {
-    const std::lock_guard lock(mutex_);
-    folder_ = folder;
-    files_.clear();
-    for (const Journal::Entry& entry : entries) files_.emplace_back(entry.path, entry.bytes);
-  }
-
-  void Clear() { Set({}, {}); }
-
-  std::optional<std::string> Find(const Path& path) const {
-    const std::lock_guard lock(mutex_);
-    const auto file = std::ranges::find(files_, path, &Files::value_type::first);
-    return file != files_.end() ? std::optional(file->second) : std::nullopt;
-  }
-
-private:
-  mutable std::mutex mutex_;
-  Path folder_;
-  Files files_;
-};
-
 KeptJournal keptJournal;
-
-void Put(KeptJournal::Files& files, const Path& path, const std::string& bytes) {
-  const auto same = std::ranges::find(files, path, &KeptJournal::Files::value_type::first);
-  if (same == files.end()) return files.emplace_back(path, bytes), void();
-  same->second = bytes;
-}
 
 /// What keeps the files from their bytes, once their journal is on the disk; throws when no journal can be written.
 std::optional<Error> LandFiles(const Path& folder, const KeptJournal::Files& files, bool isReplacing) {
@@ -202,7 +165,7 @@ std::optional<Error> Land(const WriteGroup& group) {
     if (write.isCopy && !keptJournal.Find(write.path)) {
       copies.push_back(&write);
     } else {
-      Put(files, write.path, write.bytes);
+      KeptJournal::Put(files, write.path, write.bytes);
     }
   }
   std::optional<Error> obstacle = LandFiles(group.folder, files, isReplacing);

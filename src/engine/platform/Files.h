@@ -61,10 +61,11 @@ void OnWritesStalled(StallHook hook);
 /// finished by its next try or the next start). A group ends at the end of each frame and whenever a call waits
 /// for its writes; code that runs outside frames may end one here. Groups that have not begun may land as one.
 void EndWriteGroup();
-/// The journal of the group being written, in the data folder: the path of each of its files relative to the folder
-/// and their bytes, closed by a checksum. A start that finds it whole applies it; a torn one is dropped.
-/// `SetDataFolder` does so, as does the first use of the default folder, before anything in the folder is read; when
-/// the journal cannot be applied they throw, saying what the player can do, and the folder is not used.
+/// The journal of the group being written, in the data folder, or of every file that waits while one of them cannot be
+/// replaced: the path of each of its files relative to the folder and their bytes, closed by a checksum. A start that
+/// finds it whole applies it; a torn one is dropped. `SetDataFolder` does so, as does the first use of the default
+/// folder, before anything in the folder is read; when the journal cannot be applied they throw, saying what the player
+/// can do, and the folder is not used.
 constexpr std::string_view kJournalName = "saves.journal";
 
 /// What keeps a file from being written, as far as the player can do something about it.
