@@ -1,6 +1,7 @@
 #include "core/save/DataManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "core/ConstDefine.h"
@@ -18,6 +19,32 @@ namespace Zorvik {
 namespace {
 
 constexpr std::string_view kBookFolder = "allbook";
+constexpr std::string_view kBookPrefix = "book_";
+
+std::string_view CannotSaveText(const Error& failure) {
+  switch (Files::CauseOf(failure)) {
+    case Files::Cause::NoRoom: return TextEnum::Tips_CannotSave_Text;
+    case Files::Cause::NotAllowed: return TextEnum::Tips_CannotSaveLocked_Text;
+    case Files::Cause::FolderInTheWay: return TextEnum::Tips_CannotSaveFolder_Text;
+    case Files::Cause::Other: break;
+  }
+  return TextEnum::Tips_CannotSaveDisk_Text;
+}
+
+/// Each type's file and each book's that is there: a start stops where one of them cannot be read.
+std::vector<Files::Path> SaveNames(const Files::Path& folder) {
+  std::vector<Files::Path> names;
+  for (const ServerDataType type : EnumValues<ServerDataType>()) names.emplace_back(EnumName(type));
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / kBookFolder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(kBookPrefix) && name.find('.') == std::string::npos)
+      names.push_back(Files::Path(kBookFolder) / name);
+  }
+  return names;
+}
+
+const Files::ExpectedFiles kSaveNames(&SaveNames);
 
 void LogFailureOf(const std::function<void()>& fileOperation) {
   try {
@@ -36,7 +63,7 @@ DataManager::DataManager() {
     if (isLoaded_) SaveOwners::ShiftMoments(set);
   });
   // The saves wait and are tried again; the player hears of it once, until one lands.
-  Files::OnWritesStalled([](const Error&) { GlobalFunction::ShowTip(TextEnum::Tips_CannotSave_Text); });
+  Files::OnWritesStalled([](const Error& failure) { GlobalFunction::ShowTip(CannotSaveText(failure)); });
 }
 
 DataManager::~DataManager() {
@@ -125,7 +152,7 @@ std::string DataManager::GetGlobalDataByKey(std::string_view key) {
 }
 
 std::string DataManager::BookFileName(int bookId) {
-  return fmt::format("{}/book_{}", kBookFolder, bookId);
+  return fmt::format("{}/{}{}", kBookFolder, kBookPrefix, bookId);
 }
 
 SaveRecord& DataManager::Record(ServerDataType type) {

@@ -72,7 +72,7 @@ SaveFileState SaveFiles::Read(const std::string& name, SaveRecord& record) {
   mends.insert(mends.end(), fieldMends.begin(), fieldMends.end());
   if (!mends.empty()) return Mended(name, mends);
   // Copies are written only of whole files, so that a copy is never worse than the file it stands in for.
-  Files::WriteSoon(CopyName(name), *std::move(text));
+  Files::WriteCopySoon(CopyName(name), *std::move(text));
   return record.IsNew() ? SaveFileState::New : SaveFileState::Held;
 }
 

@@ -34,6 +34,47 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
   return words;
 }
 
+namespace {
+
+bool IsWithinCharacter(char byte) {
+  constexpr unsigned char kContinuationMask = 0xC0;
+  constexpr unsigned char kContinuation = 0x80;
+  return (static_cast<unsigned char>(byte) & kContinuationMask) == kContinuation;
+}
+
+/// Where a word too long for a line is broken: after its last "/" within the width, or at the width.
+std::size_t BreakOf(std::string_view word, std::size_t width) {
+  const auto slash = word.substr(0, width).rfind('/');
+  if (slash != kNowhere && slash > 0) return slash + 1;
+  std::size_t at = width;
+  while (at > 1 && IsWithinCharacter(word[at])) --at;
+  return at;
+}
+
+}  // namespace
+
+std::string WrapLines(std::string_view text, std::size_t width) {
+  std::string wrapped;
+  std::size_t line = 0;
+  for (std::string_view word : SplitWords(text)) {
+    if (line > 0 && line + 1 + word.size() > width) {
+      wrapped += '\n';
+      line = 0;
+    } else if (line > 0) {
+      wrapped += ' ';
+      ++line;
+    }
+    while (line == 0 && word.size() > width) {
+      const std::size_t at = BreakOf(word, width);
+      wrapped.append(word.substr(0, at)) += '\n';
+      word.remove_prefix(at);
+    }
+    wrapped += word;
+    line += word.size();
+  }
+  return wrapped;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
   for (auto at = text.find(from); !from.empty() && at != kNowhere; at = text.find(from)) {

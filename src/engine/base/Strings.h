@@ -20,6 +20,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// The pieces between runs of white space.
 std::vector<std::string_view> SplitWords(std::string_view text);
 
+/// The words of `text` in lines of at most `width` bytes, joined by line feeds. A longer word, a path say, is broken
+/// after a "/" where it has one within the width, and otherwise at the width, never within a character.
+std::string WrapLines(std::string_view text, std::size_t width);
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// Lowers the ASCII letters.

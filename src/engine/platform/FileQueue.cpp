@@ -25,12 +25,12 @@ FileQueue::~FileQueue() {
   thread_.join();
 }
 
-void FileQueue::Add(const Path& folder, Path path, std::string bytes, Done done) {
+void FileQueue::Add(const Path& folder, GroupWrite write) {
   const std::lock_guard lock(mutex_);
   // A group lands in one folder: the writes for another begin one of their own.
   if (open_.folder != folder) EndOpenGroup();
   open_.folder = folder;
-  open_.Add({std::move(path), std::move(bytes), std::move(done)});
+  open_.Add(std::move(write));
 }
 
 void FileQueue::EndGroup() {
@@ -86,8 +86,15 @@ void FileQueue::Finish() {
   std::unique_lock lock(mutex_);
   EndOpenGroup();
   Release();
-  const int asked = AskForTry();
-  settled_.wait(lock, [&] { return !IsBusy() || (HasFailedSince(asked) && !landing_); });
+  const auto settled = [&](int asked) {
+    settled_.wait(lock, [&] { return !IsBusy() || (HasFailedSince(asked) && !landing_); });
+  };
+  settled(AskForTry());
+  // A journal that stays gets one more try too.
+  if (stuck_ && !stall_) {
+    waiting_.push_back({*stuck_, {}});
+    settled(AskForTry());
+  }
   if (!stall_) return;
   for (WriteGroup& group : waiting_) {
     for (GroupWrite& write : group.writes) ended_.push_back({std::move(write.done), std::move(write.bytes), stall_});
@@ -106,7 +113,9 @@ void FileQueue::Report(const std::function<void(const Error& failure)>& onStall)
     stall.swap(newStall_);
   }
   if (stall) {
-    Log::Error("{}; the writes wait and are tried again until they land", stall->what());
+    Log::Error("{}; {}", stall->what(),
+               isNewStallKept_ ? "the journal keeps the writes until they can land"
+                               : "the writes wait and are tried again until they land");
     if (onStall) onStall(*stall);
   }
   // The writes of a group that failed share its failure: the log needs it once.
@@ -167,9 +176,22 @@ bool FileQueue::WaitForWork(std::unique_lock<std::mutex>& lock, const std::stop_
   return false;
 }
 
-void FileQueue::Landed() {
+void FileQueue::Begin(const Error& failure, bool isKept) {
+  if (stall_ || stuck_) return;
+  newStall_ = failure;
+  isNewStallKept_ = isKept;
+}
+
+void FileQueue::Landed(std::optional<Error> obstacle) {
   for (GroupWrite& write : landing_->writes) ended_.push_back({std::move(write.done), std::move(write.bytes), {}});
+  if (obstacle) {
+    Begin(*obstacle, true);
+    stall_.reset();
+    stuck_ = landing_->folder;
+    return;
+  }
   stall_.reset();
+  stuck_.reset();
   // Landed before anyone heard of it, the failure needs no telling.
   newStall_.reset();
 }
@@ -177,7 +199,7 @@ void FileQueue::Landed() {
 void FileQueue::Failed(const Error& failure) {
   // First again: what came after it must not land before it.
   waiting_.push_front(std::move(*landing_));
-  if (!stall_) newStall_ = failure;
+  Begin(failure, false);
   stall_ = failure;
   nextTry_ = std::chrono::steady_clock::now() + kRetryPace;
 }
@@ -189,8 +211,9 @@ void FileQueue::Work(const std::stop_token& stop) {
     const int attempt = ++attempts_;
     lock.unlock();
     std::optional<Error> failure;
+    std::optional<Error> obstacle;
     try {
-      lander_(*landing_);
+      obstacle = lander_(*landing_);
     } catch (const Error& error) {
       failure = error;
     } catch (const std::exception& error) {
@@ -201,7 +224,7 @@ void FileQueue::Work(const std::stop_token& stop) {
       Failed(*failure);
       lastFailure_ = attempt;
     } else {
-      Landed();
+      Landed(std::move(obstacle));
     }
     landing_.reset();
     settled_.notify_all();

@@ -20,6 +20,8 @@ struct GroupWrite {
   Path path;
   std::string bytes;
   Done done;
+  /// A copy, which lands outside the group's journal.
+  bool isCopy = false;
 };
 
 /// Writes that land as one, in the data folder they were handed over for.
@@ -36,11 +38,13 @@ struct WriteGroup {
 ///
 /// A group that fails stays first in the queue and is tried again, together with the groups behind it, every
 /// `kRetryPace` until it lands: a full disk with room again takes the writes in their order. Its writes end only when
-/// they land, or when `Finish` gives them up.
+/// they land, or when `Finish` gives them up. A group that lands with an obstacle, a file that keeps its old bytes
+/// while the journal keeps the new ones, has ended; the next group, or `Finish`, tries again.
 class FileQueue {
 public:
-  /// Lands a whole group, or throws the failure that leaves it undone.
-  using Lander = std::function<void(const WriteGroup& group)>;
+  /// Lands a whole group, and gives what keeps one of its files from its bytes, or throws the failure that leaves the
+  /// group undone.
+  using Lander = std::function<std::optional<Error>(const WriteGroup& group)>;
   static constexpr std::chrono::milliseconds kRetryPace{1000};
 
   explicit FileQueue(Lander lander) : lander_(std::move(lander)) {}
@@ -50,7 +54,7 @@ public:
   ~FileQueue();
 
   /// Into the group that is open.
-  void Add(const Path& folder, Path path, std::string bytes, Done done);
+  void Add(const Path& folder, GroupWrite write);
   /// The open group waits to land; groups that have not begun may land as one.
   void EndGroup();
   /// Until no write of the file is open, waiting or under way, or until one more try at writes that failed has failed
@@ -77,8 +81,10 @@ private:
   void Work(const std::stop_token& stop);
   bool WaitForWork(std::unique_lock<std::mutex>& lock, const std::stop_token& stop);
   bool IsDue() const;
-  void Landed();
+  void Landed(std::optional<Error> obstacle);
   void Failed(const Error& failure);
+  /// A failure that begins a run of them, to be told.
+  void Begin(const Error& failure, bool isKept);
   /// With the lock held.
   void EndOpenGroup();
   bool Involves(const Path& path) const;
@@ -100,8 +106,11 @@ private:
   bool isHeld_ = false;
   /// The failure of the group first in the queue, which waits for its next try.
   std::optional<Error> stall_;
-  /// The first failure of a run of them, until it is reported.
+  /// The folder whose journal stays, its last group having met an obstacle.
+  std::optional<Path> stuck_;
+  /// The first failure of a run of them, until it is reported, and whether a journal keeps the writes.
   std::optional<Error> newStall_;
+  bool isNewStallKept_ = false;
   std::chrono::steady_clock::time_point nextTry_;
   bool isTryAsked_ = false;
   /// Tries are numbered from 1 as they begin.

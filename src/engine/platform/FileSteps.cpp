@@ -38,8 +38,11 @@ bool IsFailurePending() {
   return stepsUntilFailure > 0;
 }
 
+FileError::FileError(int code, std::string_view verb, const Path& path)
+    : FileError(code, "Cannot {} {}: {}", verb, path.string(), std::generic_category().message(code)) {}
+
 void Fail(std::string_view verb, const Path& path, int code) {
-  throw Error("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(code));
+  throw FileError(code, verb, path);
 }
 
 void Step(std::string_view verb, const Path& path) {
@@ -92,8 +95,8 @@ bool Holds(const Path& path, std::string_view bytes) {
 void WriteDraft(const Path& target, std::string_view bytes) {
   const Path draft = DraftOf(target);
   // Made afresh: whatever stands at its name, a link planted there included, is never written through. What cannot be
-  // removed makes the opening fail.
-  unlink(draft.c_str());
+  // removed fails for its own reason, and not as a file that is there.
+  if (unlink(draft.c_str()) != 0 && errno != ENOENT) Fail("remove", draft, errno);
   try {
     OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     file.WriteAll(bytes);

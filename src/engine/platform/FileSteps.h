@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Error.h"
 #include "engine/platform/Files.h"
 
 /// The single steps that the writes of the player's files are made of, each of which a test can make fail.
@@ -13,6 +14,18 @@ bool IsFlushing();
 void SetFlushing(bool on);
 void FailStep(int nth);
 bool IsFailurePending();
+
+/// A step that the system refused, with its reason.
+class FileError : public Error {
+public:
+  FileError(int code, std::string_view verb, const Path& path);
+
+protected:
+  template <class... Args>
+  FileError(int code, fmt::format_string<Args...> format, Args&&... args) : Error(format, std::forward<Args>(args)...) {
+    SetCode(code);
+  }
+};
 
 [[noreturn]] void Fail(std::string_view verb, const Path& path, int code);
 /// Counts one step, and fails it when a test asked for this one.

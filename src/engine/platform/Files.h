@@ -43,10 +43,17 @@ void WriteSoon(const Path& path, std::string bytes, Done done = {});
 /// Waits until each write handed to `WriteSoon` has ended, and runs their `done`. Writes that failed get one more
 /// try, and what still fails then ends with its failure. A run ends with it.
 void FinishWrites();
+/// Writes a copy as `WriteSoon` does, once the group that is open has landed, but outside its journal: a copy that
+/// cannot be written is logged and holds no write back. For copies that only stand in for a file that breaks.
+void WriteCopySoon(const Path& path, std::string bytes);
 /// What the game hears, at the end of a frame, when a group handed to `WriteSoon` fails to land: once for each run of
-/// failures, with its first one. The group stays first in the queue, with every later group behind it, and is tried
-/// again every second, and at once by any call that waits for its files, until it lands, which ends the run; the
-/// writes' `done` runs only then. An empty hook ends the hearing; the failure is logged all the same.
+/// failures, with its first one, and it ends when a group lands whole. A group is saved once its journal is on the
+/// disk: when one of its files cannot be replaced (a folder in its place, say), the journal stays, and the next group
+/// writes one journal of every file that still waits, the newest bytes winning, for the next group or the next start
+/// to finish; the writes' `done` runs as the journal lands. A group whose journal cannot be written at all (a full
+/// disk) stays first in the queue, with every later group behind it, and is tried again every second, and at once by
+/// any call that waits for its files, until it lands; its writes' `done` runs only then. An empty hook ends the
+/// hearing; the failure is logged all the same.
 using StallHook = std::function<void(const Error& failure)>;
 void OnWritesStalled(StallHook hook);
 /// The writes handed to `WriteSoon` since the last group ended form one group, which lands whole: after a kill or a
@@ -54,11 +61,32 @@ void OnWritesStalled(StallHook hook);
 /// finished by its next try or the next start). A group ends at the end of each frame and whenever a call waits
 /// for its writes; code that runs outside frames may end one here. Groups that have not begun may land as one.
 void EndWriteGroup();
-/// The journal of the group being written, in the data folder: the path of each of its files relative to the folder
-/// and their bytes, closed by a checksum. A start that finds it whole applies it; a torn one is dropped.
-/// `SetDataFolder` does so, as does the first use of the default folder, before anything in the folder is read; when
-/// the journal cannot be applied they throw, saying what the player can do, and the folder is not used.
+/// The journal of the group being written, in the data folder, or of every file that waits while one of them cannot be
+/// replaced: the path of each of its files relative to the folder and their bytes, closed by a checksum. A start that
+/// finds it whole applies it; a torn one is dropped. `SetDataFolder` does so, as does the first use of the default
+/// folder, before anything in the folder is read; when the journal cannot be applied they throw, saying what the player
+/// can do, and the folder is not used.
 constexpr std::string_view kJournalName = "saves.journal";
+
+/// What keeps a file from being written, as far as the player can do something about it.
+enum class Cause {
+  NoRoom,
+  /// A read-only disk, or a folder that the game may not write into.
+  NotAllowed,
+  /// A folder where a file belongs.
+  FolderInTheWay,
+  Other,
+};
+Cause CauseOf(const Error& failure);
+
+/// Lists the files that the game reads from a data folder, relative to it.
+using FileLister = std::function<std::vector<Path>(const Path& folder)>;
+/// Made at static initialisation: each start on a data folder, after its journal, checks the place of every file that
+/// `lister` names, and stops, before anything is read, at one that is a folder or cannot be opened.
+class ExpectedFiles {
+public:
+  explicit ExpectedFiles(FileLister lister);
+};
 
 /// Creates the file when it is absent. A link in its place is removed, not followed.
 void Append(const Path& path, std::string_view bytes);

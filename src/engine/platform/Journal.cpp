@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Crypto.h"
@@ -22,6 +23,7 @@ using namespace Steps;
 
 constexpr std::string_view kHeader = "zorvik journal 1\n";
 constexpr std::size_t kChecksumDigits = 8;
+constexpr mode_t kFolderMode = 0755;
 
 /// Reads a journal from the front, and fails on anything it did not write.
 class Reader {
@@ -89,19 +91,53 @@ void Remove(const Path& folder, const std::vector<Entry>& files) {
   SyncFolder(folder);
 }
 
-void WriteJournal(const Path& folder, std::string_view bytes) {
-  const Path journal = Named(folder);
-  Replace(journal, bytes);
-  SyncFolder(folder);
+/// A folder of the data folder's own that has gone is made again, or the files that belong in it could never land.
+void MakeFolders(const Path& folder, const Path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  const Path relative = file.parent_path().lexically_relative(folder);
+  if (relative.empty() || *relative.begin() == "..") return;
+  Path each = folder;
+  for (const Path& part : relative) {
+    each /= part;
+    if (part == "." || std::filesystem::symlink_status(each, error).type() != std::filesystem::file_type::not_found) {
+      continue;
+    }
+    // What cannot be made here, the file's own step says.
+    if (mkdir(each.c_str(), kFolderMode) != 0 && errno != EEXIST) return;
+  }
 }
 
 /// Replaces each file that does not hold its bytes yet, and removes the journal.
 void Apply(const Path& folder, const std::vector<Entry>& files) {
   for (const Entry& file : files) {
+    if (Holds(file.path, file.bytes)) continue;
     if (std::filesystem::is_directory(file.path)) throw FolderInTheWay(file.path);
-    if (!Holds(file.path, file.bytes)) Replace(file.path, file.bytes);
+    Prepare(folder, file.path);
+    Replace(file.path, file.bytes);
   }
   Remove(folder, files);
+}
+
+/// Each draft that could be written; the first failure of those that could not.
+std::vector<bool> WriteDrafts(const Path& folder, const std::vector<Entry>& files, std::optional<Error>& failure) {
+  std::vector<bool> drafted(files.size(), false);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      Prepare(folder, files[i].path);
+      WriteDraft(files[i].path, files[i].bytes);
+      drafted[i] = true;
+    } catch (const Error& error) {
+      if (!failure) failure = error;
+    }
+  }
+  return drafted;
+}
+
+void RemoveDrafts(const std::vector<Entry>& files, const std::vector<bool>& drafted) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (drafted[i]) unlink(DraftOf(files[i].path).c_str());
+  }
 }
 
 /// What the text of a path cannot show: a link on the way that leads out of the folder.
@@ -123,6 +159,14 @@ std::string Names(const Path& folder, const std::vector<Entry>& files) {
 }
 
 }  // namespace
+
+void Prepare(const Path& folder, const Path& file) {
+  MakeFolders(folder, file);
+}
+
+void Close(const Path& folder, const std::vector<Entry>& files) {
+  Remove(folder, files);
+}
 
 std::string Encode(const Path& folder, const std::vector<Entry>& files) {
   std::string journal(kHeader);
@@ -160,31 +204,45 @@ std::optional<std::vector<Entry>> Decode(const Path& folder, std::string_view jo
   return files;
 }
 
-std::string Land(const Path& folder, const std::vector<Entry>& files) {
-  std::string journal = Encode(folder, files);
-  // Every draft is written before the journal: a file that cannot be written then leaves the group undone.
-  std::size_t drafted = 0;
+Landing Land(const Path& folder, const std::vector<Entry>& files, bool isReplacing) {
+  Landing landing{.journal = Encode(folder, files)};
+  // Every draft is written before the journal, so that a full disk fails the journal before the first file is touched.
+  std::vector<bool> drafted = WriteDrafts(folder, files, landing.obstacle);
+  const Path journal = Named(folder);
   try {
-    for (; drafted < files.size(); ++drafted) WriteDraft(files[drafted].path, files[drafted].bytes);
-    WriteJournal(folder, journal);
+    Replace(journal, landing.journal);
   } catch (const Error&) {
-    // A journal renamed into place but not yet made to last would still finish the group at the next start.
-    unlink(Named(folder).c_str());
-    for (std::size_t i = 0; i < drafted; ++i) unlink(DraftOf(files[i].path).c_str());
+    RemoveDrafts(files, drafted);
+    // A file's own failure says more than the journal's.
+    if (landing.obstacle) throw *landing.obstacle;
+    throw;
+  }
+  try {
+    SyncFolder(folder);
+  } catch (const Error& error) {
+    RemoveDrafts(files, drafted);
+    // The journal from before is replaced either way, by one that holds each of its files.
+    if (isReplacing) return {std::move(landing.journal), error};
+    // Renamed into place but not yet made to last, it would still finish the group at the next start.
+    unlink(journal.c_str());
     throw;
   }
   // From here on, a start finishes the group.
-  std::size_t replaced = 0;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!drafted[i]) continue;
+    try {
+      ReplaceWithDraft(files[i].path);
+    } catch (const Error& error) {
+      if (!landing.obstacle) landing.obstacle = error;
+    }
+  }
+  if (landing.obstacle) return landing;
   try {
-    for (; replaced < files.size(); ++replaced) ReplaceWithDraft(files[replaced].path);
     Remove(folder, files);
   } catch (const Error& error) {
-    for (std::size_t i = replaced; i < files.size(); ++i) unlink(DraftOf(files[i].path).c_str());
-    Log::Warning("{}; the journal finishes the group", error.what());
-    // Left in place when this fails too, for the next group or the next start to finish.
-    Recover(folder);
+    landing.obstacle = error;
   }
-  return journal;
+  return landing;
 }
 
 void Recover(const Path& folder) {

@@ -8,6 +8,7 @@
 #include "engine/assets/Bitmap.h"
 #include "engine/assets/RawData.h"
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -18,6 +19,8 @@ namespace Engine {
 namespace {
 
 constexpr const char* kTitle = "Zorvik";
+/// About 500 pixels in the message box's font.
+constexpr std::size_t kFailureLineBytes = 72;
 constexpr glm::ivec2 kMinimumSize{180, 320};
 /// Left free for the title bar on a display too low for the usual size.
 constexpr int kFrameAllowance = 48;
@@ -109,7 +112,8 @@ Window::Video::~Video() {
 }
 
 void Window::ShowFailure(const char* text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text, nullptr);
+  // The box takes each line as it is, however wide.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, WrapLines(text, kFailureLineBytes).c_str(), nullptr);
 }
 
 Window::Window() : window_(OpenWindow(), SDL_DestroyWindow) {

@@ -102,7 +102,9 @@ TEST_F(SaveTest, ASaveThatFailsAtAnyStepLeavesTheOldRecordOrTheNew) {
     DataManager::Instance().SaveDataByType(ServerDataType::common, true);
     Files::EndWriteGroup();
     if (Files::IsFailurePending()) break;
-    EXPECT_EQ(onDisk(), old) << "step " << step;
+    // Where the file cannot be replaced at once, the journal replaces it.
+    EXPECT_THAT(onDisk(), testing::AnyOf(old, testing::Optional(testing::HasSubstr(R"("openShopCount":9,)"))))
+        << "step " << step;
     EXPECT_EQ(files(), before) << "step " << step;
   }
   EXPECT_GT(step, 1);

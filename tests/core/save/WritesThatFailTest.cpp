@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view kWinLevel2 =
     "level 2\nplay\nuntil window UIReward\nwait 1\ntap UIReward ContinueBtn\nwait 3\nhall";
@@ -182,10 +183,60 @@ TEST_F(WritesThatFailTest, AQuitThatStillCannotSaveWritesSoInTheLogFile) {
   fs::create_directory(Data() / "common");
   SwitchMusic();
   Game().Quit();
-  // The tracking record is saved by the quit alone: it waits behind the group that fails, and fails with it.
+  // The tracking record is saved by the quit alone: the journal keeps it along with the file that cannot land.
   const std::string log = Bytes(Data() / "log.txt");
-  EXPECT_THAT(log, HasSubstr(kStalled));
-  EXPECT_THAT(log, HasSubstr("WriteAllText fail name = dataTrack"));
+  EXPECT_THAT(log, HasSubstr("common: Is a directory; the journal keeps the writes until they can land"));
+  EXPECT_THAT(log, HasSubstr("WriteAllText name = dataTrack"));
+  EXPECT_THAT(log, Not(HasSubstr("WriteAllText fail")));
+}
+
+TEST_F(WritesThatFailTest, ASaveFileTurnedIntoAFolderCostsNoOtherSaveAndLandsOnceTheFolderGoes) {
+  Run("hall");
+  const fs::path common = Data() / "common";
+  fs::remove(common);
+  fs::create_directory(common);
+  SwitchMusic();
+  Run(fmt::format("expect ShowTipView/tipText \"{}\"", TextEnum::Tips_CannotSaveFolder_Text));
+  Run(kWinLevel2);
+  const Wallet won = Held();
+  const int reached = EliminateManager::Instance().LastLevel();
+  ASSERT_GE(reached, 2);
+  Game().Quit();
+  ExpectTheStartToStop(fmt::format("{} is a folder where a save file belongs. Remove that folder", common.string()));
+  fs::remove(common);
+  Run("restart\nhall");
+  EXPECT_EQ(Held(), won);
+  EXPECT_EQ(EliminateManager::Instance().LastLevel(), reached);
+  EXPECT_FALSE(fs::exists(Data() / Files::kJournalName));
+}
+
+TEST_F(WritesThatFailTest, AStartWithAFolderInASaveFilesPlaceStopsBeforeReadingAnything) {
+  PlayOnceAndClose();
+  for (const std::string name : {"item", "allbook/book_1001"}) {
+    SCOPED_TRACE(name);
+    const fs::path file = Data() / name;
+    const std::string bytes = Bytes(file);
+    fs::remove(file);
+    fs::create_directory(file);
+    const auto before = Snapshot(Data());
+    ExpectTheStartToStop(fmt::format("{} is a folder where a save file belongs. Remove that folder", file.string()));
+    EXPECT_EQ(Snapshot(Data()), before);
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+  Run("restart\nhall");
+}
+
+TEST_F(WritesThatFailTest, AJournalNamingAFolderThatWasRemovedMakesItAgain) {
+  PlayOnceAndClose();
+  const fs::path book = Data() / "allbook" / "book_1001";
+  const std::string bytes = Bytes(book);
+  std::ofstream(Data() / Files::kJournalName, std::ios::binary)
+      << Files::Journal::Encode(Data(), {{book, bytes}, {Data() / "item", Bytes(Data() / "item")}});
+  fs::remove_all(Data() / "allbook");
+  Run("restart\nhall");
+  EXPECT_EQ(Bytes(book), bytes);
+  EXPECT_FALSE(fs::exists(Data() / Files::kJournalName));
 }
 
 TEST_F(WritesThatFailTest, DataClearedWhileTheSavesWaitStaysClearedOnceTheyLand) {
@@ -268,6 +319,67 @@ TEST_F(WritesThatFailTest, AJournalThatLeadsOutThroughALinkIsDropped) {
   EXPECT_FALSE(fs::exists(Data() / Files::kJournalName));
   EXPECT_EQ(Count(log.Take(), "names a place outside its folder"), 1);
 }
+
+TEST_F(FullDiskTest, AStartOnAReadOnlyFolderWithAJournalSaysTheFolderCannotBeWritten) {
+  PlayOnceAndClose();
+  LeaveAJournal();
+  // A draft that a kill left, which the read-only folder keeps.
+  std::ofstream(Data() / "common.tmp") << "{";
+  ASSERT_EQ(mount(nullptr, Data().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  ExpectTheStartToStop("Read-only file system. The data folder cannot be written");
+  mount(nullptr, Data().c_str(), nullptr, MS_REMOUNT, nullptr);
+}
+
+/// Where the copies cannot be written: a plain file in the place of their folder, or a full disk of its own.
+class CopiesOutOfReachTest : public WritesThatFailTest, public testing::WithParamInterface<bool> {
+protected:
+  fs::path Copies() const { return Data() / "backup"; }
+
+  void PutOutOfReach() {
+    if (!GetParam()) {
+      fs::remove_all(Copies());
+      std::ofstream(Copies()) << "";
+      return;
+    }
+    if (mount("tmpfs", Copies().c_str(), "tmpfs", 0, "size=16k,nr_inodes=4") != 0) {
+      GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    isMounted_ = true;
+    std::ofstream blocks(Copies() / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (blocks.write(block.data(), block.size())) blocks.flush();
+    for (int i = 0; std::ofstream(Copies() / fmt::format("filler{}", i)); ++i) {
+    }
+  }
+
+  void TearDown() override {
+    WritesThatFailTest::TearDown();
+    if (isMounted_) umount2(Copies().c_str(), MNT_DETACH);
+  }
+
+private:
+  bool isMounted_ = false;
+};
+
+TEST_P(CopiesOutOfReachTest, HoldNoSaveBack) {
+  PlayOnceAndClose();
+  PutOutOfReach();
+  if (IsSkipped()) return;
+  LogCapture log;
+  Run("restart\nhall");
+  Run(kWinLevel2);
+  const Wallet won = Held();
+  const int reached = EliminateManager::Instance().LastLevel();
+  ASSERT_GE(reached, 2);
+  Run("restart\nhall");
+  EXPECT_EQ(Held(), won);
+  EXPECT_EQ(EliminateManager::Instance().LastLevel(), reached);
+  EXPECT_GE(Count(log.Take(), "copies are left as they were"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CopiesOutOfReachTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "AFullDiskOfTheirOwn" : "APlainFile";
+});
 
 }  // namespace
 }  // namespace Zorvik

@@ -2,6 +2,7 @@
 
 #include "engine/base/Curve.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Xml.h"
 
 namespace Engine {
@@ -19,6 +20,18 @@ TEST(EnumTest, NamesFollowTheDeclaration) {
   EXPECT_EQ(ParseEnum<Fruit>("none"), Fruit::none);
   EXPECT_EQ(ParseEnum<Fruit>("Plum"), std::nullopt);
   EXPECT_THAT(EnumValues<Fruit>(), ElementsAre(Fruit::none, Fruit::apple, Fruit::pear, Fruit::plum));
+}
+
+TEST(WrapLinesTest, BreaksBetweenWordsThenAfterASlashThenWithinNoCharacter) {
+  for (const auto& [text, wrapped] : std::vector<std::pair<std::string, std::string>>{
+           {"one two three", "one two\nthree"},
+           {"  one   two  ", "one two"},
+           {"see /a/bb/cccc/ddd: no", "see\n/a/bb/\ncccc/ddd:\nno"},
+           {"abcdefghijkl", "abcdefghij\nkl"},
+           {"ééééééé", "ééééé\néé"},
+       }) {
+    EXPECT_EQ(WrapLines(text, 10), wrapped) << text;
+  }
 }
 
 TEST(OrderedMapTest, KeepsInsertionOrderThroughErasingAndCopying) {

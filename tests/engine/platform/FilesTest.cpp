@@ -145,24 +145,33 @@ TEST_F(WriteSoonTest, EveryOtherCallOnAFileWaitsForItsWrites) {
 TEST_F(WriteSoonTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
   LogCapture log;
   Files::Write("save", "old");
+  Files::Write("file", "");
+  // Where not even a journal can be written, a write fails.
+  Files::CreateFolder(Files::kJournalName);
   Files::FailStep(1);
   Files::WriteSoon("save", "newer", Noting("save"));
   Files::FinishWrites();
-  Files::WriteSoon("missing/save", "x");
+  Files::WriteSoon("file/save", "x");
   Files::FinishWrites();
   EXPECT_THAT(ended_, testing::ElementsAre(testing::StartsWith("save failed: Cannot open ")));
-  EXPECT_THAT(log.Take(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("missing/save"),
-                                                              testing::HasSubstr("No such file or directory"))));
+  EXPECT_THAT(log.Take(), testing::ElementsAre(
+                              testing::AllOf(testing::HasSubstr("file/save"), testing::HasSubstr("Not a directory"))));
   EXPECT_EQ(Files::Read("save"), "old");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::DataFolder()), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::DataFolder()), {}), 3);
+  // A folder of the data folder's own that has gone is made again.
+  std::filesystem::remove(Files::DataFolder() / Files::kJournalName);
+  Files::WriteSoon("missing/save", "x");
+  Files::FinishWrites();
+  EXPECT_TRUE(OnDisk("missing/save"));
 }
 
 TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCan) {
   LogCapture log;
   std::vector<std::string> stalls;
   Files::OnWritesStalled([&](const Error& failure) { stalls.emplace_back(failure.what()); });
-  // A folder where the file belongs fails every try, until it is removed.
+  // A folder where the file belongs, with no room for a journal either, fails every try until it is removed.
   Files::CreateFolder("a");
+  Files::CreateFolder(Files::kJournalName);
   Files::WriteSoon("a", "1", Noting("a"));
   Files::EndWriteGroup();
   Files::WriteSoon("b", "1", Noting("b"));
@@ -179,6 +188,7 @@ TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCa
   EXPECT_EQ(stalls.size(), 1);
 
   std::filesystem::remove(Files::DataFolder() / "a");
+  std::filesystem::remove(Files::DataFolder() / Files::kJournalName);
   const auto patience = std::chrono::steady_clock::now() + 4 * Files::FileQueue::kRetryPace;
   while (!OnDisk("b") && std::chrono::steady_clock::now() < patience) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -194,7 +204,8 @@ TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCa
   World::Step(0);
   EXPECT_EQ(Files::Exists("c"), true);
   World::Step(0);
-  EXPECT_THAT(stalls, testing::ElementsAre(testing::HasSubstr("/a"), testing::HasSubstr("/c")));
+  // What kept the first group from landing was its journal; the folder at "c" only keeps its file out.
+  EXPECT_THAT(stalls, testing::ElementsAre(testing::HasSubstr(Files::kJournalName), testing::HasSubstr("/c")));
   Files::OnWritesStalled({});
   Files::FinishWrites();
   EXPECT_THAT(log.Take(),
@@ -203,8 +214,10 @@ TEST_F(WriteSoonTest, AGroupThatFailsWaitsFirstAndLandsWithThoseBehindItOnceItCa
 
 TEST_F(WriteSoonTest, AFileWhoseWritesWaitIsReadAsTheyLeaveItAndIsNotTouchedBesideThem) {
   Files::Write("b", "old");
-  // The group holds "b" behind a folder where "a" belongs: every try fails until the folder goes.
+  // The group holds "b" behind a folder where "a" belongs, with no room for a journal: every try fails until the
+  // folders go.
   Files::CreateFolder("a");
+  Files::CreateFolder(Files::kJournalName);
   Files::WriteSoon("a", "1");
   Files::WriteSoon("b", "waiting");
   Files::WriteSoon("new", "");
@@ -220,6 +233,7 @@ TEST_F(WriteSoonTest, AFileWhoseWritesWaitIsReadAsTheyLeaveItAndIsNotTouchedBesi
     EXPECT_THROW(call(), Error);
   }
   std::filesystem::remove(Files::DataFolder() / "a");
+  std::filesystem::remove(Files::DataFolder() / Files::kJournalName);
   Files::FinishWrites();
   EXPECT_EQ(Files::Read("b"), "waiting");
   // Once landed, the file is the caller's again.
