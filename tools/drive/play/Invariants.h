@@ -13,6 +13,9 @@ std::optional<std::string> FindBoardFault();
 /// cell pool never had to refuse a cell that the board still held.
 std::optional<std::string> FindTurnFault();
 
+/// At a rest of the board, since the last: an obstacle that left it without counting on its goal, the goal being open.
+std::optional<std::string> FindGoalFault();
+
 /// The moves that the running level has spent.
 int MovesUsed();
 

@@ -89,6 +89,7 @@ void MakeMove(Driver& driver) {
 void CheckBoard(Driver& driver) {
   WaitForSoundBoard(driver);
   if (const auto fault = FindTurnFault()) Fail(*fault);
+  if (const auto fault = FindGoalFault()) Fail(*fault);
   const UIManager& windows = UIManager::Instance();
   // The offer may lead on to other windows, but a failed level never stands with nothing but its display.
   if (Managers::stateManager->State == LevelState::Fail && !windows.HaveVisibleWindowExceptParam("UILevelPanel")) {
