@@ -29,12 +29,15 @@ void EnergyBombCtrl::CellBeCollect(const GoalMessage& message) {
 
 void EnergyBombCtrl::Fire() {
   CellActions::RecordRemoval();
+  // A cell that is locked or falling is left to what holds it, the bomb's own cells as much as the others.
   for (const Ref<Grid>& grid : Managers::board->AllGrids()) {
-    if (grid && !grid->IsLocked() && !grid->IsFallDown() && !Covers(grid->gridPosition)) {
+    if (!grid || grid->IsLocked() || grid->IsFallDown()) continue;
+    if (Covers(grid->gridPosition)) {
+      grid->DespawnMoveGridAndCell();
+    } else {
       grid->BeTriggered(kEnergyWave, true);
     }
   }
-  ClearCells();
   if (skin) skin->transform->SetActive(false);
   collectEvent_.Dispose();
   LeaveBoard();
