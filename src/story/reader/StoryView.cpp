@@ -121,6 +121,8 @@ void StoryView::MakeChooseEffect() {
 }
 
 void StoryView::OnHide() {
+  // A diamond still in the air is the player's: it is granted now, and its landing grants nothing more.
+  rewardFlight_.Settle();
   ReleasePickerModel();
   stage_.Release();
   storyShowItems.clear();
