@@ -1,16 +1,23 @@
+#include <vector>
+
+#include "core/ConstDefine.h"
 #include "core/config/ConfigManager.h"
+#include "drive/Roads.h"
 #include "economy/items/ItemManager.h"
+#include "engine/base/Bus.h"
 #include "story/flow/ChapterFlow.h"
 #include "story/flow/NextChapterView.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
 #include "story/reader/StoryView.h"
-#include "support/game/GameTest.h"
+#include "support/game/KillTest.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using UI::UIManager;
 
 constexpr int kBook = 1001;
@@ -39,35 +46,75 @@ void FlyFromNextChapter() {
   UIManager::Instance().FindWindow<UI::NextChapterView>("NextChapterView")->ShowRewardFly();
 }
 
-class RewardFlightTest : public Drive::GameTest {};
+struct Window {
+  const char* name;
+  void (*fly)();
+};
+constexpr Window kWindows[] = {{"StoryView", FlyFromReader}, {"NextChapterView", FlyFromNextChapter}};
 
-// The diamond is granted once, whether it lands or its window goes while it flies, and the grant is on the disk.
-TEST_F(RewardFlightTest, ADiamondInFlightIsGrantedOnceWhetherItLandsOrItsWindowGoes) {
-  struct Case {
-    const char* window;
-    void (*fly)();
-    bool isClosedInFlight;
-  };
-  for (const Case& c :
-       {Case{"StoryView", FlyFromReader, false}, Case{"StoryView", FlyFromReader, true},
-        Case{"NextChapterView", FlyFromNextChapter, false}, Case{"NextChapterView", FlyFromNextChapter, true}}) {
-    SCOPED_TRACE(testing::Message() << c.window << (c.isClosedInFlight ? ", closed in flight" : ", landed"));
-    Run(fmt::format("book {}", kBook));
-    const int before = Diamonds();
-    c.fly();
-    if (c.isClosedInFlight) {
+class RewardFlightTest : public Drive::KillTest {
+protected:
+  void ListenToCounter() {
+    listener_.Reset();
+    announced_.clear();
+    Bus::Subscribe(listener_, ConstDefine::Event_DiamondChange, [this](int count) { announced_.push_back(count); });
+  }
+
+  Scope listener_;
+  std::vector<int> announced_;
+};
+
+// The diamond is granted once, as it starts, and the counter hears of it once: when it lands, or when its window goes
+// while it flies. The grant is on the disk.
+TEST_F(RewardFlightTest, ADiamondInFlightCountsOnceWhetherItLandsOrItsWindowGoes) {
+  // Closing first: the book reopens the next-chapter window after a restart, and the landing takes it as it is.
+  for (const Window& window : kWindows) {
+    for (const bool isClosedInFlight : {true, false}) {
+      SCOPED_TRACE(testing::Message() << window.name << (isClosedInFlight ? ", closed in flight" : ", landed"));
+      Run(fmt::format("book {}", kBook));
+      ListenToCounter();
+      const int before = Diamonds();
+      window.fly();
+      EXPECT_EQ(Diamonds(), before + 1);
       Wait(kInTheAir);
-      EXPECT_EQ(Diamonds(), before);
-      UIManager::Instance().CloseWindow(c.window);
+      EXPECT_THAT(announced_, IsEmpty());
+      if (isClosedInFlight) {
+        UIManager::Instance().CloseWindow(window.name);
+        Wait(kClosing);
+        EXPECT_THAT(announced_, ElementsAre(before + 1));
+      }
+      Wait(kLanded);
+      EXPECT_THAT(announced_, ElementsAre(before + 1));
+      UIManager::Instance().CloseWindow(window.name);
       Wait(kClosing);
+      EXPECT_THAT(announced_, ElementsAre(before + 1));
+      EXPECT_EQ(Diamonds(), before + 1);
+      Run("restart\nhall");
       EXPECT_EQ(Diamonds(), before + 1);
     }
-    Wait(kLanded);
-    EXPECT_EQ(Diamonds(), before + 1);
-    UIManager::Instance().CloseWindow(c.window);
-    EXPECT_EQ(Diamonds(), before + 1);
-    Run("restart\nhall");
-    EXPECT_EQ(Diamonds(), before + 1);
+  }
+}
+
+// Killed while the diamond flies, the game starts again with it or, killed before its write, without it; never with
+// two.
+TEST_F(RewardFlightTest, AKillWhileTheDiamondFliesKeepsIt) {
+  for (const Window& window : kWindows) {
+    SCOPED_TRACE(window.name);
+    Run(fmt::format("book {}", kBook));
+    const int before = Diamonds();
+    ForEachKill(
+        [&] {
+          window.fly();
+          Wait(kInTheAir);
+        },
+        [&](int kill, int kills) {
+          Drive::FinishLoading(Game());
+          if (kill == kills) {
+            EXPECT_EQ(Diamonds(), before + 1);
+          } else {
+            EXPECT_THAT(Diamonds(), testing::AnyOf(before, before + 1)) << "kill " << kill;
+          }
+        });
   }
 }
 

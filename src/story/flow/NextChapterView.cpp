@@ -255,7 +255,7 @@ void NextChapterView::OnSDKAdReward(const std::string& page) {
 
 void NextChapterView::OnClose() {
   BaseWindow::OnClose();
-  // A diamond still in the air is the player's: it is granted now, and its landing grants nothing more.
+  // A diamond still in the air is on the counter from now on; its landing changes nothing.
   rewardFlight_.Settle();
   ShowReaderTopPanel(true);
   Util::SetEnabledEventSystem(true);

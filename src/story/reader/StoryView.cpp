@@ -121,7 +121,7 @@ void StoryView::MakeChooseEffect() {
 }
 
 void StoryView::OnHide() {
-  // A diamond still in the air is the player's: it is granted now, and its landing grants nothing more.
+  // A diamond still in the air is on the counter from now on; its landing changes nothing.
   rewardFlight_.Settle();
   ReleasePickerModel();
   stage_.Release();
