@@ -5,6 +5,7 @@
 #include "bridge/attribution/AdjustDotManager.h"
 #include "core/ConstDefine.h"
 #include "core/app/GameDriver.h"
+#include "core/resource/RTemplate.h"
 #include "core/resource/RTexture.h"
 #include "core/save/DataManager.h"
 #include "core/util/GlobalFunction.h"
@@ -19,6 +20,7 @@
 #include "story/flow/Typing.h"
 #include "story/model/StoryBook.h"
 #include "story/model/StoryManager.h"
+#include "ui/hall/TopPanel.h"
 #include "ui/window/UIManager.h"
 
 namespace Zorvik::UI {
@@ -77,6 +79,8 @@ void NextChapterView::Init() {
   pauseBtn = FindDeep("pauseBtn");
   continueBtn = FindDeep("continueBtn");
   playBtn = FindDeep("playBtn");
+  rewardIcon = FindDeep("rewardIcon");
+  diamondObj = FindDeep("diamondObj");
   hideSlideController = FindDeep<Animator>("slide");
   BindButtons();
 }
@@ -105,8 +109,25 @@ void NextChapterView::BindButtons() {
 void NextChapterView::OnShow() {
   currentLevelText->SetText(fmt::format("Puzzle {}", EliminateManager::Instance().Prepare2Level()));
   ShowReaderTopPanel(false);
+  InitTopPanel();
   PlayOpening();
   StartCountDown();
+}
+
+// The bar shows neither count here, the corner buttons stand in its place; it is where the reward's diamond lands.
+void NextChapterView::InitTopPanel() {
+  if (topPanel) return;
+  const Ref<Node> bar = RTemplate::Instance().Instantiate(TEMPLATETYPE::UI, "TopPanel", diamondObj);
+  if (!bar) return;
+  topPanel = bar->Get<TopPanel>();
+  topPanel->Init();
+  topPanel->SetBtnVisible(Item::Diamond, false);
+  topPanel->SetBtnVisible(Item::Ticket, false);
+}
+
+void NextChapterView::ShowRewardFly() {
+  const Vec3 target = topPanel ? topPanel->GetItemPosByItemId(ToInt(Item::Diamond)) : Vec3(0);
+  rewardFlight_.Start(rewardIcon, target);
 }
 
 void NextChapterView::PlayOpening() {
@@ -234,6 +255,8 @@ void NextChapterView::OnSDKAdReward(const std::string& page) {
 
 void NextChapterView::OnClose() {
   BaseWindow::OnClose();
+  // A diamond still in the air is on the counter from now on; its landing changes nothing.
+  rewardFlight_.Settle();
   ShowReaderTopPanel(true);
   Util::SetEnabledEventSystem(true);
   countDownTimer.Remove();

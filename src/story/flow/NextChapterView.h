@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/config/BookRecords.h"
+#include "economy/rewards/RewardFlight.h"
 #include "ui/window/BaseWindow.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ class Text;
 }  // namespace Engine
 
 namespace Zorvik::UI {
+class TopPanel;
 
 /// Offers the next chapter when one ends: its picture and description, its ticket price, and a countdown after which
 /// the book goes on by itself. The first offer of a chapter gives a diamond.
@@ -23,6 +25,9 @@ public:
   void OnClickContinue();
   /// Hides the controls for a moment.
   void OnHideObjectClick();
+  /// Flies one diamond from the reward icon to the counter bar and grants it.
+  void ShowRewardFly();
+  bool IsCanGetReward() const { return rewardFlight_.IsCanGetReward(); }
   const ChapterData& Chapter() const { return chapterData; }
 
 private:
@@ -30,6 +35,7 @@ private:
   void OnShow() override;
   void OnClose() override;
   void BindButtons();
+  void InitTopPanel();
   void GiveFirstOfferGift();
   void StartCountDown();
   void PlayOpening();
@@ -52,7 +58,11 @@ private:
   Ref<Node> pauseBtn;
   Ref<Node> continueBtn;
   Ref<Node> playBtn;
+  Ref<Node> rewardIcon;
+  Ref<Node> diamondObj;
+  Ref<TopPanel> topPanel;
   Ref<Animator> hideSlideController;
+  RewardFlight rewardFlight_;
   ChapterData chapterData;
   Timer countDownTimer;
   Timer timer;

@@ -121,6 +121,8 @@ void StoryView::MakeChooseEffect() {
 }
 
 void StoryView::OnHide() {
+  // A diamond still in the air is on the counter from now on; its landing changes nothing.
+  rewardFlight_.Settle();
   ReleasePickerModel();
   stage_.Release();
   storyShowItems.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/ApprearancePos.h"
+#include "economy/rewards/RewardFlight.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 #include "story/reader/OptionItem.h"
@@ -50,6 +51,9 @@ public:
   /// The playback speed of the cards' animations; their timers keep their lengths.
   void SetDialogueSpeed(float speed);
   void SetClickLock(bool isLock) { m_clickLock = isLock; }
+  /// Flies one diamond from the reward icon to the counter bar and grants it.
+  void ShowRewardFly();
+  bool IsCanGetReward() const { return rewardFlight_.IsCanGetReward(); }
   /// A choice, once pressed, takes the look panel's fold button away.
   void HidePickBtn();
 
@@ -283,6 +287,8 @@ private:
   Ref<Node> diamondObj;
   Ref<Node> topDiamondPanel;
   Ref<TopPanel> topItemPanel;
+  Ref<Node> rewardIcon;
+  RewardFlight rewardFlight_;
   Ref<Node> dialogueObj;
   Ref<Node> dialogueNoRoleObj;
   Ref<Node> optionsObj;

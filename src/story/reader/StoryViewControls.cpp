@@ -84,6 +84,7 @@ void StoryView::FindWidgets() {
   giftBtn = FindDeep("giftBtn");
   pickDialogueBtn = FindDeep("pickDialogueBtn");
   diamondObj = FindDeep("diamondObj");
+  rewardIcon = FindDeep("rewardIcon");
   dialogueObj = FindDeep("dialogueObj");
   dialogueNoRoleObj = FindDeep("dialogueNoRoleObj");
   roleCardY_ = dialogueObj->Rect().AnchoredPosition().y;
@@ -193,6 +194,11 @@ void StoryView::InitTopPanel() {
   if (!topDiamondPanel) return;
   topItemPanel = topDiamondPanel->Get<TopPanel>();
   topItemPanel->Init();
+}
+
+void StoryView::ShowRewardFly() {
+  const Vec3 target = topItemPanel ? topItemPanel->GetItemPosByItemId(ToInt(Item::Diamond)) : Vec3(0);
+  rewardFlight_.Start(rewardIcon, target);
 }
 
 void StoryView::UpdateProgross() {
