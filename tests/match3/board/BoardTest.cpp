@@ -224,14 +224,17 @@ TEST_F(BoardTest, ASwapAcrossAWallIsRefusedAndCostsNoMove) {
 }
 
 TEST_F(BoardTest, AWallStopsAPieceMovedTowardAnEmptyGrid) {
-  // The stones keep the empty grid empty; a line piece moved into it would fire there.
-  Sketch sketch{.rows = {"stone_2 stone_2 1 3", ". - 0 0", "stone_2 2 1 4"}, .screen = "[bar]1,0,1,1[bar]"};
+  // The stones keep the empty grid empty, for only the other columns are fed; a line piece moved into it would fire
+  // there.
+  const std::string spawnPoints = "[new]2,2\n2,3[new]";
+  Sketch sketch{.rows = {"stone_2 stone_2 1 3", ". - 0 0", "stone_2 2 1 4"},
+                .screen = spawnPoints + "[bar]1,0,1,1[bar]"};
   Start(sketch);
   Swap({1, 1}, {1, 0});
   WaitForRest();
   EXPECT_THAT(Rows(), ElementsAre("##13", ".-00", "#214"));
 
-  sketch.screen.clear();
+  sketch.screen = spawnPoints;
   Start(sketch);
   Swap({1, 1}, {1, 0});
   WaitForRest();

@@ -93,9 +93,10 @@ TEST_F(ObstaclesTest, BigStoneCountsAtMostFourHitsABlastAndGoesWithItsLastWare) 
 }
 
 TEST_F(ObstaclesTest, PieLosesASliceAHitAndItsLastSetsOffAWaveOverTheRestOfTheBoard) {
-  // Stones of two stages show that the wave hits each cell once.
-  const Sketch sketch{
-      .rows = {"stone_2 stone_2 stone_2 stone_2", ". . stone_2 stone_2", "piebomb_1 . stone_2 stone_2"}};
+  // Stones of two stages show that the wave hits each cell once. The one spawn point holds a stone that outlasts the
+  // wave, so nothing comes in.
+  const Sketch sketch{.rows = {"stone_2 stone_2 stone_2 stone_2", ". . stone_2 stone_2", "piebomb_1 . stone_2 stone_2"},
+                      .screen = "[new]2,3[new]"};
   Open(sketch, true);
   Ref<PieBombCtrl> pie = Sole<PieBombCtrl>();
   ASSERT_TRUE(pie);

@@ -55,6 +55,32 @@ TEST_F(FallTest, MovesOnABoardOfPortalsWallsAndRoadsLeaveItSound) {
   EXPECT_EQ(Run("play 12").Find("moves_used")->AsInt(), 12);
 }
 
+// Without listed spawn points the top row feeds the board, though stones stand there: the grids under them fill after
+// a match, and so does the grid of a stone that it breaks. A colour bomb keeps a move on the board.
+TEST_F(FallTest, ColumnsUnderStonesOnTheTopRowFill) {
+  struct Case {
+    const char* board;
+    std::vector<std::string> rows;
+    GridPosition from, to;
+  };
+  const Case cases[] = {
+      {"stones along the top", {"stone_1 stone_1 stone_1 stone_1", "3 4 2 S", "2 1 3 4", "0 0 1 0"}, {0, 3}, {0, 2}},
+      {"a stone under one of them, beside the match",
+       {"stone_1 stone_1 stone_1 stone_1", "stone_1 4 2 S", "0 0 1 0", "2 1 3 4"},
+       {1, 3},
+       {1, 2}},
+  };
+  for (const Case& board : cases) {
+    Start(Sketch{.rows = board.rows});
+    Swap(board.from, board.to);
+    WaitForRest();
+    const std::vector<std::string> rows = Rows();
+    EXPECT_TRUE(std::ranges::none_of(rows, [](const std::string& row) { return row.find('.') != std::string::npos; }))
+        << board.board << ": " << testing::PrintToString(rows);
+    EXPECT_EQ(Drive::FindBoardFault(), std::nullopt) << board.board;
+  }
+}
+
 /// The pixel at a point of the board, in grids from the centre of the grid at `pos`.
 Engine::Pixel PixelNear(const Engine::Bitmap& picture, GridPosition pos, Vec2 offset) {
   const Grid& grid = *Managers::board->GetGrid(pos);

@@ -100,6 +100,31 @@ std::vector<GridPosition> ExitsOf(const Board& board, const std::vector<GridPosi
   return exits;
 }
 
+/// The grids under a spawn point that pieces which stay put, such as stones, hold at the start, one after another, and
+/// the grid under the last of them.
+std::vector<GridPosition> RunUnder(const Board& board, GridPosition point) {
+  const auto staysPut = [](const Grid& grid) { return grid.moveGrid && !grid.IsMoveable(); };
+  std::vector<GridPosition> run;
+  for (Ref<Grid> grid = board.FindGrid(point); grid && staysPut(*grid);) {
+    const GridPosition below = grid->gridPosition + GridPosition::down;
+    if (!Managers::wallManager->CanMove(grid->gridPosition, below)) break;
+    grid = board.FindGrid(below);
+    if (grid) run.push_back(below);
+  }
+  return run;
+}
+
+/// The spawn points that the map gives lie on its highest row, whatever stands there. Under one held by a stone, the
+/// column would get no piece until the stone broke, and the board would keep its holes or fill by slides from the few
+/// columns open. So each grid of what stands there is a spawn point too, which fills once it is broken, and so is the
+/// grid under them. Listed spawn points stay as listed.
+void AddSpawnPointsUnderStandingPieces(const Board& board, const LevelLayout& layout) {
+  if (!layout.spawnPoints.empty()) return;
+  for (const GridPosition point : layout.SpawnPointsInUse()) {
+    for (const GridPosition pos : RunUnder(board, point)) Managers::spawnCellManager->AddPoint(pos);
+  }
+}
+
 }  // namespace
 
 void Board::GenerateGrids() {
@@ -119,6 +144,7 @@ void Board::GenerateGrids() {
   for (const auto& road : layout.roads) CreateRoad(*this, road);
   CreatePortal(*this, layout.portals);
   CreateAllCell(rows_, columns_);
+  AddSpawnPointsUnderStandingPieces(*this, layout);
   CreateAreas(*this);
   CreateTarget(*this, level.goalCounts);
   AllBoardObj->SetPosition(BoardFit::Origin(level));
