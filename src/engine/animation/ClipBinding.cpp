@@ -1,7 +1,6 @@
 #include "engine/animation/ClipBinding.h"
 
 #include "engine/animation/Clip.h"
-#include "engine/animation/KeyReader.h"
 #include "engine/animation/Property.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/scene/Node.h"
@@ -116,13 +115,12 @@ struct ChannelMaker {
 
   template <class T>
   KeyFrames<T> Keys() {
-    KeyFrames<T> keys;
-    reader.Read(attribute, keys);
-    return keys;
+    return clip.KeysOf<T>(track, attribute);
   }
 
-  KeyReader reader;
-  std::string_view attribute;
+  const Clip& clip;
+  std::size_t track;
+  const std::string& attribute;
 };
 
 Node* FindTarget(Node& root, std::string_view path) {
@@ -134,14 +132,15 @@ Node* FindTarget(Node& root, std::string_view path) {
 }  // namespace
 
 ClipBinding::ClipBinding(const Clip& clip, Node& root) {
-  for (const XmlElement& track : clip.tracks) {
+  for (std::size_t index = 0; index < clip.tracks.size(); ++index) {
+    const XmlElement& track = clip.tracks[index];
     const auto componentName = track.Get("component", std::string());
     float lag = 0;
     for (const std::string& path : track.Get("path", std::vector<std::string>{"."})) {
       Node* node = FindTarget(root, path);
       for (const auto& [attribute, text] : track.attributes) {
         if (!Clip::HoldsKeys(attribute)) continue;
-        ChannelMaker maker{KeyReader(track, clip.ease), attribute};
+        ChannelMaker maker{clip, index, attribute};
         if (ChannelPtr channel = node ? maker.Make(*node, componentName) : nullptr) {
           channel->isRelative = track.Get("relative", false);
           channel->lag = lag;

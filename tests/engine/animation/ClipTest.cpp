@@ -58,6 +58,18 @@ TEST_F(ClipTest, MovesNodesAndFieldsAndHoldsTheLastFrame) {
   EXPECT_TRUE(renderer.GetSprite());
 }
 
+// A clip's keys are read once and kept: each play starts from the same keys, its delay counted once.
+TEST_F(ClipTest, EveryPlayOfAClipMovesAlike) {
+  Make(R"(<clip name="go"><track path="a" delay="0.5" x="0: 0, 1: 100" sortingOrder="0: 0, 1: 8"/></clip>)");
+  for (int play = 0; play < 3; ++play) {
+    player->Play("go");
+    Step(60);
+    EXPECT_NEAR(a->LocalPosition().x, 50, 0.01) << "play " << play;
+    EXPECT_NEAR(a->Get<SpriteRenderer>()->SortingOrder(), 4, 1) << "play " << play;
+    Step(30);
+  }
+}
+
 TEST_F(ClipTest, ALoopIsUndoneAndASinglePlayIsFinishedWhenCutShort) {
   Make(R"(<clip name="hint" loop="true"><track path="a" x="0: 0, 1: 100"/></clip>
           <clip name="fade"><track path="a" alpha="0: 1, 1: 0.5"/></clip>)");

@@ -36,7 +36,7 @@ constexpr std::array kLevelPools{
     LevelPool{"effect_normal_3", 10, 1},
     LevelPool{"effect_normal_4", 10, 1},
     LevelPool{"effect_normal_5", 10, 1},
-    LevelPool{"effect_bomb_1", 8, 1},
+    LevelPool{"effect_bomb_1", 20, 1},
     LevelPool{"effect_fly_bomb", 8, 1},
     LevelPool{"effect_fly_bomb_end", 8, 1},
     LevelPool{"effect_line_1", 8, 1},
@@ -52,6 +52,7 @@ constexpr std::array kLevelPools{
     LevelPool{"effect_same_bomb", 1, 1},
     LevelPool{"effect_same_bomb_2", 1, 1},
     LevelPool{"effect_same_end", 10, 1},
+    LevelPool{"effect_same_end_bomb", 32, 0},  // a colour bomb turned to bombs sets off one for each piece
     LevelPool{"effect_TWO_same", 1, 1},
     LevelPool{"effect_TWO_same2", 1, 1},
     LevelPool{"effect_same_bomb_glow", 8, 1},
