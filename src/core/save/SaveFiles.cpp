@@ -1,5 +1,7 @@
 #include "core/save/SaveFiles.h"
 
+#include <filesystem>
+
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/json/JsonSalvage.h"
@@ -23,6 +25,19 @@ void LogWriteFailure(const std::string& name, std::string_view json, const Error
 std::string WithOutcome(std::string_view failure, bool hasCopy, std::string_view withCopy,
                         std::string_view withoutCopy) {
   return fmt::format("{}; {}", failure, hasCopy ? withCopy : withoutCopy);
+}
+
+/// Whether something else than a folder stands on the way to the file: nothing can be read from there.
+bool IsOutOfReach(const std::string& name) {
+  Files::Path each = Files::DataFolder();
+  for (const Files::Path& part : Files::Path(name).parent_path()) {
+    each /= part;
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(each, error).type();
+    if (type == std::filesystem::file_type::not_found) return false;
+    if (type != std::filesystem::file_type::directory) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -107,9 +122,13 @@ void SaveFiles::Write(const std::string& name, std::string_view json) const {
 }
 
 void SaveFiles::ForgetCopy(const std::string& name) {
+  const std::string copyName = CopyName(name);
+  // A copy that no start can read brings nothing back, and emptying it would hold the clear in the journal and stop
+  // every start after.
+  if (IsOutOfReach(copyName)) return;
   // Emptied in turn with the files, rather than removed at once: a copy whose writes wait would come back over a
   // removal.
-  Files::WriteSoon(CopyName(name), "");
+  Files::WriteSoon(copyName, "");
 }
 
 std::string SaveFiles::CopyName(const std::string& name) {

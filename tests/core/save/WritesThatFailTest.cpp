@@ -357,7 +357,6 @@ protected:
     if (isMounted_) umount2(Copies().c_str(), MNT_DETACH);
   }
 
-private:
   bool isMounted_ = false;
 };
 
@@ -375,6 +374,28 @@ TEST_P(CopiesOutOfReachTest, HoldNoSaveBack) {
   EXPECT_EQ(Held(), won);
   EXPECT_EQ(EliminateManager::Instance().LastLevel(), reached);
   EXPECT_GE(Count(log.Take(), "copies are left as they were"), 1);
+}
+
+TEST_P(CopiesOutOfReachTest, AClearOfTheDataStaysClearedAndStartsAgainWhereNoCopyCanBeRead) {
+  PlayOnceAndClose();
+  Run("restart\nhall");
+  const Wallet firstRun = Held();
+  Run(kWinLevel2);
+  ASSERT_NE(Held(), firstRun);
+  PutOutOfReach();
+  if (IsSkipped()) return;
+  DataManager::Instance().ClearData(true);
+  Step(2);
+  Game().Quit();
+  // A full disk of their own may still hold the player in the copies: the clear waits in the journal until there is
+  // room. A plain file in their place holds no copy that could bring it back.
+  if (GetParam()) {
+    ExpectTheStartToStop("Free some room on the disk");
+    umount2(Copies().c_str(), MNT_DETACH);
+    isMounted_ = false;
+  }
+  Run("restart\nhall");
+  EXPECT_EQ(Held(), firstRun);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CopiesOutOfReachTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
